@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The command line of the program.
+struct Options {
+    bool headless = false;
+    int width = 720;
+    int height = 1280;
+    std::string dataDir;
+    std::string script;
+    std::string assetsDir;
+    float fixedDt = 0; // 0: measured frame time in a window, 1/60 s headless
+    long frames = -1;  // -1: run until the window closes (headless: 1)
+    std::string screenshot;
+    std::string dump;
+    std::string screen = "boot";
+    std::string lang; // system language as an ISO 639-1 code, for testing
+};
+
+// Parses the arguments; prints help or the error and returns the exit status when the program
+// should not run.
+std::optional<int> ParseOptions(int argc, char** argv, Options& options);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/Options.h"
+
+#include <memory>
+
+namespace engine {
+class Window;
+}
+
+// One run of the game: the window (or headless surface), the frame loop and, with a script,
+// the driver feeding it input.
+class Program {
+public:
+    explicit Program(const Options& options);
+    ~Program();
+
+    bool Ok() const;
+    // Runs until the window closes, the frame count is reached or the script ends; the exit
+    // status (2: a script line could not be carried out).
+    int Run();
+
+    void RunFrame();
+    float FrameTime() const;
+    engine::Window& GetWindow() { return *window; }
+
+private:
+    void RunInteractive();
+    void Finish();
+
+    Options options;
+    std::unique_ptr<engine::Window> window;
+};

@@ -1,0 +1,205 @@
+#include "app/ScriptDriver.h"
+
+#include "app/Program.h"
+#include "app/StateDump.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "game/board/Pavlon.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line.substr(0, line.find('#')));
+    std::string word;
+    while (in >> word) words.push_back(word);
+    return words;
+}
+
+bool ToNumber(const std::string& text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && !text.empty() && std::isfinite(value);
+}
+
+bool ToInt(const std::string& text, int& value) {
+    double d = 0;
+    if (!ToNumber(text, d) || d != std::floor(d) || std::fabs(d) > 1e6) return false;
+    value = static_cast<int>(d);
+    return true;
+}
+
+// The rest of a line as typed text: everything after the command word and one blank.
+std::string RestOf(const std::string& line, const std::string& command) {
+    const size_t at = line.find(command);
+    std::string rest = line.substr(at + command.size());
+    if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+    return rest;
+}
+
+Pavlon* FindBoard() { return engine::Scene::Root().GetComponentInChildren<Pavlon>(true); }
+
+} // namespace
+
+ScriptDriver::ScriptDriver(Program& p) : program(p) {}
+
+void ScriptDriver::Frames(long count) {
+    for (long i = 0; i < count; ++i) program.RunFrame();
+}
+
+void ScriptDriver::Pointer(int kind, engine::Vector2 pixels, int button) {
+    engine::Input::QueuePointer(static_cast<engine::Input::RawKind>(kind), pixels, button);
+    Frames(1);
+}
+
+std::string ScriptDriver::CellCentre(int x, int y, engine::Vector2& pixels) const {
+    const Pavlon* board = FindBoard();
+    if (!board || board->w == 0) return "no board on the screen";
+    if (x < 0 || y < 0 || x >= board->w || y >= board->h) return "cell outside the grid";
+    float left, bottom, width, height;
+    board->FieldScreenRect(left, bottom, width, height);
+    const float size = width / static_cast<float>(board->w);
+    const float screenHeight = static_cast<float>(engine::Renderer::Current()->PixelHeight());
+    pixels = {left + (x + 0.5f) * size, screenHeight - (bottom + (y + 0.5f) * size)};
+    return {};
+}
+
+std::string ScriptDriver::ObjectCentre(const std::string& path, engine::Vector2& pixels) const {
+    engine::GameObject* object = engine::Scene::Root().Find(path);
+    if (!object) object = engine::Scene::PersistentRoot().Find(path);
+    if (!object) return "no object at " + path;
+    if (!object->ActiveInHierarchy()) return path + " is hidden";
+    const engine::Vector2 size = object->Size();
+    const engine::Vector2 pivot = object->rect ? object->rect->pivot : engine::Vector2{0.5f, 0.5f};
+    const engine::Vector2 centre{(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y};
+    pixels = engine::Renderer::Current()->UnitsToPixels(object->LocalToRoot().Apply(centre));
+    return {};
+}
+
+std::string ScriptDriver::ParsePoint(const std::vector<std::string>& words, size_t& at, engine::Vector2& pixels) const {
+    if (at < words.size() && words[at].size() > 1 && words[at][0] == '@') {
+        int x = 0, y = 0;
+        const std::string spec = words[at].substr(1);
+        const size_t comma = spec.find(',');
+        if (comma == std::string::npos || !ToInt(spec.substr(0, comma), x) || !ToInt(spec.substr(comma + 1), y))
+            return "a cell point is @X,Y";
+        ++at;
+        return CellCentre(x, y, pixels);
+    }
+    double x = 0, y = 0;
+    if (at + 1 >= words.size() || !ToNumber(words[at], x) || !ToNumber(words[at + 1], y))
+        return "a point is X Y in pixels or @X,Y";
+    at += 2;
+    pixels = {static_cast<float>(x), static_cast<float>(y)};
+    return {};
+}
+
+std::string ScriptDriver::Execute(const std::vector<std::string>& w) {
+    using Kind = engine::Input::RawKind;
+    const std::string& command = w[0];
+    auto rightAt = [&](size_t at) -> int {
+        return at < w.size() && w[at] == "right" ? 1 : 0;
+    };
+    auto noExtra = [&](size_t at) { return at + static_cast<size_t>(rightAt(at)) == w.size(); };
+
+    if (command == "wait" || command == "frames") {
+        double amount = 0;
+        if (w.size() != 2 || !ToNumber(w[1], amount) || amount < 0) return command + " wants one number";
+        const double frames = command == "wait" ? std::ceil(amount / program.FrameTime() - 1e-9) : amount;
+        if (frames != std::floor(frames)) return "frames wants a whole number";
+        Frames(static_cast<long>(frames));
+        return {};
+    }
+    if (command == "down" || command == "move" || command == "up" || command == "tap") {
+        size_t at = 1;
+        engine::Vector2 pixels;
+        if (auto error = ParsePoint(w, at, pixels); !error.empty()) return error;
+        if (!noExtra(at)) return "unexpected words after the point";
+        const int button = rightAt(at);
+        if (command == "down" || command == "tap") Pointer(static_cast<int>(Kind::Down), pixels, button);
+        if (command == "move") Pointer(static_cast<int>(Kind::Move), pixels, button);
+        if (command == "up" || command == "tap") Pointer(static_cast<int>(Kind::Up), pixels, button);
+        return {};
+    }
+    if (command == "click") {
+        if (w.size() != 2) return "click wants one object path";
+        engine::Vector2 pixels;
+        if (auto error = ObjectCentre(w[1], pixels); !error.empty()) return error;
+        Pointer(static_cast<int>(Kind::Down), pixels, 0);
+        Pointer(static_cast<int>(Kind::Up), pixels, 0);
+        return {};
+    }
+    if (command == "cell") {
+        int x = 0, y = 0;
+        if (w.size() != 3 || !ToInt(w[1], x) || !ToInt(w[2], y)) return "cell wants X Y";
+        engine::Vector2 pixels;
+        if (auto error = CellCentre(x, y, pixels); !error.empty()) return error;
+        Pointer(static_cast<int>(Kind::Down), pixels, 0);
+        Pointer(static_cast<int>(Kind::Up), pixels, 0);
+        return {};
+    }
+    if (command == "drag") {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (w.size() < 5 || !ToInt(w[1], x1) || !ToInt(w[2], y1) || !ToInt(w[3], x2) || !ToInt(w[4], y2) || !noExtra(5))
+            return "drag wants X1 Y1 X2 Y2 [right]";
+        const int button = rightAt(5);
+        engine::Vector2 pixels;
+        if (auto error = CellCentre(x1, y1, pixels); !error.empty()) return error;
+        if (auto error = CellCentre(x2, y2, pixels); !error.empty()) return error;
+        CellCentre(x1, y1, pixels);
+        Pointer(static_cast<int>(Kind::Down), pixels, button);
+        const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+        for (int i = 1; i <= steps; ++i) {
+            const int x = x1 + static_cast<int>(std::lround((x2 - x1) * static_cast<double>(i) / steps));
+            const int y = y1 + static_cast<int>(std::lround((y2 - y1) * static_cast<double>(i) / steps));
+            CellCentre(x, y, pixels);
+            Pointer(static_cast<int>(Kind::Move), pixels, button);
+        }
+        Pointer(static_cast<int>(Kind::Up), pixels, button);
+        return {};
+    }
+    if (command == "key") {
+        if (w.size() != 2 || w[1] != "escape") return "the only key is escape";
+        engine::Input::QueueEscape();
+        Frames(1);
+        return {};
+    }
+    if (command == "screenshot") {
+        if (w.size() != 2) return "screenshot wants a file";
+        return program.GetWindow().GetRenderer().SaveScreenshot(w[1]) ? std::string{} : "screenshot not written";
+    }
+    if (command == "dump") {
+        if (w.size() != 2) return "dump wants a file";
+        return StateDump::Write(w[1]) ? std::string{} : "dump not written";
+    }
+    return "unknown command " + command;
+}
+
+int ScriptDriver::Run(std::istream& script) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        const std::vector<std::string> words = Words(line);
+        if (words.empty()) continue;
+        std::string error;
+        if (words[0] == "type") {
+            engine::Input::QueueText(RestOf(line, "type"));
+            Frames(1);
+        } else {
+            error = Execute(words);
+        }
+        if (!error.empty()) {
+            std::fprintf(stderr, "script line %d: %s: %s\n", number, line.c_str(), error.c_str());
+            return 2;
+        }
+    }
+    return 0;
+}

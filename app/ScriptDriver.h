@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <istream>
+#include <string>
+#include <vector>
+
+class Program;
+
+// Runs a script of input commands through the same input queue a player's input takes
+// (one command a line, '#' starts a comment). A line that cannot be carried out ends the run
+// with status 2 and says which line and why.
+class ScriptDriver {
+public:
+    explicit ScriptDriver(Program& program);
+    int Run(std::istream& script);
+
+private:
+    // Carries out one line; an empty result means success, else the reason it failed.
+    std::string Execute(const std::vector<std::string>& words);
+    std::string ParsePoint(const std::vector<std::string>& words, size_t& at, engine::Vector2& pixels) const;
+    std::string CellCentre(int x, int y, engine::Vector2& pixels) const;
+    std::string ObjectCentre(const std::string& path, engine::Vector2& pixels) const;
+    void Frames(long count);
+    void Pointer(int kind, engine::Vector2 pixels, int button);
+
+    Program& program;
+};

@@ -1,0 +1,106 @@
+#include "engine/assets/Assets.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace engine {
+namespace {
+struct AssetState {
+    std::string root = "assets";
+    std::string dataFolder;
+    std::map<std::string, std::shared_ptr<Picture>> pictures; // null entries remember misses
+};
+AssetState& State() {
+    static AssetState state;
+    return state;
+}
+
+std::shared_ptr<Picture> ReadPicture(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return nullptr;
+    const int w = rgba->w, h = rgba->h;
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+    const auto* src = static_cast<const uint8_t*>(rgba->pixels);
+    for (int y = 0; y < h; ++y) // bottom row first
+        std::copy_n(src + static_cast<size_t>(h - 1 - y) * rgba->pitch, static_cast<size_t>(w) * 4,
+                    pixels.begin() + static_cast<long>(static_cast<size_t>(y) * w * 4));
+    SDL_FreeSurface(rgba);
+    return std::make_shared<Picture>(w, h, std::move(pixels));
+}
+
+std::string Resolve(const std::string& assetPath) {
+    const std::string base = Assets::FullPath(assetPath);
+    for (const char* ext : {"", ".png", ".jpg"}) {
+        const std::string candidate = base + ext;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return {};
+}
+} // namespace
+
+void Assets::SetRoot(const std::string& folder) {
+    State().root = folder;
+    ForgetPictures();
+}
+const std::string& Assets::Root() { return State().root; }
+std::string Assets::FullPath(const std::string& assetPath) { return State().root + "/" + assetPath; }
+
+std::shared_ptr<Picture> Assets::LoadPicture(const std::string& assetPath) {
+    auto& cache = State().pictures;
+    if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
+    const std::string file = Resolve(assetPath);
+    auto picture = file.empty() ? nullptr : ReadPicture(file);
+    cache[assetPath] = picture;
+    return picture;
+}
+
+std::shared_ptr<Picture> Assets::LoadPictureFile(const std::string& filePath) { return ReadPicture(filePath); }
+
+bool Assets::Exists(const std::string& assetPath) { return !Resolve(assetPath).empty(); }
+void Assets::ForgetPictures() { State().pictures.clear(); }
+
+std::string Assets::SuppliedFolder() { return State().root + "/supplied"; }
+
+std::optional<std::string> Assets::RequestText(const std::string& url) {
+    constexpr std::string_view scheme = "file://";
+    if (url.compare(0, scheme.size(), scheme) != 0) return std::nullopt;
+    std::ifstream in(url.substr(scheme.size()), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Assets::SetDataFolder(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    State().dataFolder = folder;
+}
+
+const std::string& Assets::DataFolder() {
+    AssetState& s = State();
+    if (s.dataFolder.empty()) {
+        if (char* pref = SDL_GetPrefPath("Huegrid", "Huegrid")) {
+            s.dataFolder = pref;
+            SDL_free(pref);
+            while (!s.dataFolder.empty() && s.dataFolder.back() == '/') s.dataFolder.pop_back();
+        } else {
+            s.dataFolder = ".";
+        }
+    }
+    return s.dataFolder;
+}
+
+} // namespace engine

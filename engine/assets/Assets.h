@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Picture;
+
+// Assets by path below the assets folder, the folder of supplied files and the persistent
+// data folder. A missing asset is null, never an error.
+class Assets {
+public:
+    static void SetRoot(const std::string& folder);
+    static const std::string& Root();
+    static std::string FullPath(const std::string& assetPath);
+
+    // A picture by asset path, with or without ".png"/".jpg"; loaded once and shared.
+    static std::shared_ptr<Picture> LoadPicture(const std::string& assetPath);
+    static std::shared_ptr<Picture> LoadPictureFile(const std::string& filePath);
+    static bool Exists(const std::string& assetPath);
+    static void ForgetPictures();
+
+    // Supplied files live in the "supplied" folder of the assets.
+    static std::string SuppliedFolder();
+    // A "file://" request for a local file as text; nullopt when it cannot be read.
+    static std::optional<std::string> RequestText(const std::string& url);
+
+    static void SetDataFolder(const std::string& folder);
+    static const std::string& DataFolder();
+};
+
+} // namespace engine

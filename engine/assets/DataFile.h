@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Whole-file access to the persistent data folder, by full path.
+class DataFile {
+public:
+    static bool Exists(const std::string& path);
+    static std::optional<std::vector<uint8_t>> ReadAll(const std::string& path);
+
+    // Replaces the file as a whole: the bytes go to a new file beside it, which is flushed to
+    // the disk and then renamed over the old one. On any failure the old file stays as it was
+    // and false is returned.
+    static bool WriteAtomically(const std::string& path, std::span<const uint8_t> bytes);
+
+    // The two steps of WriteAtomically. WriteTemp returns the new file's path, or nothing
+    // when it could not be written; Commit renames it over `path` (and removes it if that
+    // fails).
+    static std::optional<std::string> WriteTemp(const std::string& path,
+                                                std::span<const uint8_t> bytes);
+    static bool Commit(const std::string& tempPath, const std::string& path);
+
+    static bool Remove(const std::string& path);
+    // Renames a file that cannot be read to path + ".damaged", replacing an older one, so
+    // that it is kept for inspection and no longer loaded.
+    static bool MoveAside(const std::string& path);
+};
+
+} // namespace engine

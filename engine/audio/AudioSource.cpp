@@ -1,0 +1,113 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+#include <SDL_mixer.h>
+
+#include <map>
+
+namespace engine {
+namespace {
+struct Clips {
+    std::map<std::string, Mix_Chunk*> chunks;
+    Mix_Music* music = nullptr;
+    std::string musicClip;
+    AudioSource* musicOwner = nullptr;
+};
+Clips& State() {
+    static Clips clips;
+    return clips;
+}
+
+Mix_Chunk* Chunk(const std::string& clip) {
+    auto& chunks = State().chunks;
+    if (auto it = chunks.find(clip); it != chunks.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(Assets::FullPath(clip).c_str());
+    if (!chunk) Log::Warning("sound not loaded: " + clip);
+    chunks[clip] = chunk;
+    return chunk;
+}
+
+int MixVolume(float sourceVolume, AudioSystem::Group group) {
+    return static_cast<int>(sourceVolume * AudioSystem::GroupVolume(group) * MIX_MAX_VOLUME + 0.5f);
+}
+} // namespace
+
+void AudioSource::Play() {
+    if (!music) {
+        AudioSystem::RecordEffect(gameObject ? gameObject->name : clip);
+        if (!AudioSystem::IsOpen()) return;
+        if (channel >= 0 && Mix_Playing(channel)) Mix_HaltChannel(channel);
+        Mix_Chunk* chunk = Chunk(clip);
+        if (!chunk) return;
+        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        if (channel >= 0) Mix_Volume(channel, MixVolume(volume, AudioSystem::Group::Effects));
+        return;
+    }
+    Clips& s = State();
+    if (s.musicOwner && s.musicOwner != this) s.musicOwner->musicPlaying = false;
+    s.musicOwner = this;
+    musicPlaying = true;
+    if (!AudioSystem::IsOpen()) return;
+    if (s.musicClip != clip) {
+        Mix_HaltMusic();
+        if (s.music) Mix_FreeMusic(s.music);
+        s.music = Mix_LoadMUS(Assets::FullPath(clip).c_str());
+        s.musicClip = clip;
+        if (!s.music) Log::Warning("music not loaded: " + clip);
+    }
+    if (!s.music) return;
+    Mix_VolumeMusic(MixVolume(volume, AudioSystem::Group::Music));
+    Mix_PlayMusic(s.music, loop ? -1 : 1);
+}
+
+void AudioSource::Stop() {
+    if (!music) {
+        if (AudioSystem::IsOpen() && channel >= 0 && Mix_Playing(channel)) Mix_HaltChannel(channel);
+        channel = -1;
+        return;
+    }
+    if (!musicPlaying) return;
+    musicPlaying = false;
+    if (State().musicOwner == this) {
+        State().musicOwner = nullptr;
+        if (AudioSystem::IsOpen()) Mix_HaltMusic();
+    }
+}
+
+bool AudioSource::IsPlaying() const {
+    if (music) {
+        if (!musicPlaying) return false;
+        return !AudioSystem::IsOpen() || loop || Mix_PlayingMusic();
+    }
+    return AudioSystem::IsOpen() && channel >= 0 && Mix_Playing(channel);
+}
+
+void AudioSource::OnDestroy() {
+    if (music && State().musicOwner == this) Stop();
+}
+
+void AudioSource::ApplyVolumes() {
+    Clips& s = State();
+    if (!AudioSystem::IsOpen()) return;
+    if (s.musicOwner) Mix_VolumeMusic(MixVolume(s.musicOwner->volume, AudioSystem::Group::Music));
+    Mix_Volume(-1, MixVolume(1.0f, AudioSystem::Group::Effects));
+}
+
+void AudioSource::ReleaseClips() {
+    Clips& s = State();
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [name, chunk] : s.chunks)
+        if (chunk) Mix_FreeChunk(chunk);
+    s.chunks.clear();
+    if (s.music) Mix_FreeMusic(s.music);
+    s.music = nullptr;
+    s.musicClip.clear();
+    if (s.musicOwner) s.musicOwner->musicPlaying = false;
+    s.musicOwner = nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Component.h"
+
+#include <string>
+
+namespace engine {
+
+// A sound on a named object. Effects are loaded whole and overlap one another; a music
+// source streams its file, and only one music source sounds at a time.
+class AudioSource : public Cloneable<AudioSource> {
+public:
+    std::string clip; // asset path, e.g. "sfx/good.ogg"
+    bool loop = false;
+    bool music = false;
+    float volume = 1.0f;
+
+    void Play(); // from the beginning; an effect already sounding restarts
+    void Stop();
+    bool IsPlaying() const;
+
+    void OnDestroy() override;
+
+    static void ApplyVolumes();
+    static void ReleaseClips();
+
+private:
+    int channel = -1;
+    bool musicPlaying = false;
+};
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Sequence.h"
+
+#include <memory>
+
+namespace engine {
+
+class GameObject;
+class ObjectMap;
+struct PointerEvent;
+
+// Behaviour attached to a GameObject. The frame loop calls the hooks; see Engine::RunFrame for
+// their order within a frame.
+class Component {
+public:
+    virtual ~Component();
+
+    GameObject* gameObject = nullptr;
+    bool enabled = true;
+
+    virtual void Awake() {}       // created (after the whole screen or copy exists)
+    virtual void Start() {}       // first active, before the first Update
+    virtual void Update() {}      // every frame
+    virtual void FixedUpdate() {} // every fixed step
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+    // Pointer events reach the nearest object, from the hit one up to the root, that has a
+    // component wanting them; the press, drag and release all go to that object.
+    virtual bool WantsPointer() const { return false; }
+    virtual void OnPointerDown(const PointerEvent&) {}
+    virtual void OnPointerMove(const PointerEvent&) {}
+    virtual void OnPointerUp(const PointerEvent&) {}
+
+    // Instantiate copies components with this and then remaps references into the copy.
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    virtual void RemapReferences(const ObjectMap&) {}
+
+    void StartSequence(Sequence sequence);
+    void StopAllSequences();
+    bool ActiveAndEnabled() const;
+
+    bool started = false;
+    bool awoken = false;
+};
+
+// Gives a component type its Clone through its copy constructor.
+template <typename Derived, typename Base = Component> class Cloneable : public Base {
+public:
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+} // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Destroyer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SequenceRunner.h"
+#include "engine/core/Time.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+float fixedAccumulator = 0;
+
+void Collect(GameObject& object, std::vector<Component*>& out) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    for (auto& c : object.Components())
+        if (c->enabled) out.push_back(c.get());
+    for (auto& child : object.Children()) Collect(*child, out);
+}
+
+// Active, enabled components of the screen and of the kept-alive objects, in tree order.
+std::vector<Component*> ActiveComponents() {
+    std::vector<Component*> out;
+    Collect(Scene::Root(), out);
+    Collect(Scene::PersistentRoot(), out);
+    return out;
+}
+} // namespace
+
+void Engine::ResetClocks() {
+    Time::Reset();
+    fixedAccumulator = 0;
+}
+
+void Engine::RunFixedSteps(float deltaTime) {
+    fixedAccumulator += deltaTime;
+    int steps = 0;
+    while (fixedAccumulator + 1e-6f >= Time::fixedDeltaTime) {
+        fixedAccumulator -= Time::fixedDeltaTime;
+        if (++steps > Time::kMaxFixedStepsPerFrame) {
+            fixedAccumulator = 0;
+            break;
+        }
+        Time::fixedTime += Time::fixedDeltaTime;
+        Time::inFixedStep = true;
+        for (Component* c : ActiveComponents())
+            if (c->started && c->ActiveAndEnabled()) c->FixedUpdate();
+        SequenceRunner::Instance().CountFixedStep();
+        SequenceRunner::Instance().ResumeFixedStepWaiters();
+        Time::inFixedStep = false;
+    }
+}
+
+void Engine::DeliverInput(Renderer* renderer) {
+    Input::BeginFrame();
+    for (const Input::Raw& raw : Input::TakeQueued()) {
+        const Vector2 units = renderer ? renderer->PixelsToUnits(raw.pixels) : raw.pixels;
+        Input::Apply(raw, units);
+        EventSystem::Route(raw, units, &Scene::Root(), &Scene::PersistentRoot());
+    }
+}
+
+void Engine::StartPending() {
+    for (Component* c : ActiveComponents())
+        if (!c->started && c->awoken && c->ActiveAndEnabled()) {
+            c->started = true;
+            c->Start();
+        }
+}
+
+void Engine::UpdateAll() {
+    for (Component* c : ActiveComponents())
+        if (c->started && c->ActiveAndEnabled()) c->Update();
+}
+
+void Engine::Draw(Renderer& renderer) {
+    renderer.Clear({0.93f, 0.94f, 0.96f, 1});
+    Canvas::Draw(Scene::Root(), renderer);
+    Canvas::Draw(Scene::PersistentRoot(), renderer);
+    renderer.Present();
+}
+
+void Engine::RunFrame(float deltaTime, Renderer* renderer) {
+    Time::deltaTime = deltaTime;
+    Time::time += deltaTime;
+    ++Time::frameCount;
+
+    RunFixedSteps(deltaTime);
+    DeliverInput(renderer);
+    StartPending();
+    UpdateAll();
+    SequenceRunner::Instance().ResumeFrameWaiters();
+
+    if (GameObject* pressed = EventSystem::Pressed(); pressed && pressed->IsDestroyed()) EventSystem::Forget(pressed);
+    if (auto* focus = EventSystem::Focus(); focus && focus->gameObject->IsDestroyed()) EventSystem::Forget(focus->gameObject);
+    Destroyer::Instance().FreeQueued();
+    if (Scene::ApplyPendingLoad()) EventSystem::Reset();
+
+    if (renderer) Draw(*renderer);
+}
+
+void Engine::ApplicationPause(bool paused) {
+    for (Component* c : ActiveComponents()) c->OnApplicationPause(paused);
+}
+
+} // namespace engine

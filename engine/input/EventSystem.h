@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/input/Input.h"
+#include "engine/input/PointerEvent.h"
+
+namespace engine {
+
+class GameObject;
+class InputField;
+
+// Routes pointer input: a press goes to the nearest object, from the front-most hit one up to
+// the root, with a component that wants pointer events; the drag and release go to the same
+// object. Typed text goes to the focused input field.
+class EventSystem {
+public:
+    static void Route(const Input::Raw& raw, Vector2 units, GameObject* screenRoot, GameObject* overlayRoot);
+    static GameObject* Pressed();
+    static void SetFocus(InputField* field);
+    static InputField* Focus();
+    static void Forget(const GameObject* object); // an object going away
+    static void Reset();
+};
+
+} // namespace engine

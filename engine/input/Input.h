@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Input as the frame sees it. Platform events and the script driver both queue raw input here;
+// the frame loop turns it into state and routed pointer events.
+class Input {
+public:
+    enum class RawKind { Down, Move, Up, Escape, TextTyped };
+    struct Raw {
+        RawKind kind;
+        Vector2 pixels;
+        int button = 0;
+        std::string text;
+    };
+
+    static void Queue(const Raw& raw);
+    static void QueuePointer(RawKind kind, Vector2 pixels, int button = 0);
+    static void QueueEscape();
+    static void QueueText(const std::string& text);
+    static std::vector<Raw> TakeQueued();
+
+    static void BeginFrame();                // clears the per-frame flags
+    static void Apply(const Raw& raw, Vector2 units);
+
+    static bool GetMouseButton(int button);     // held now
+    static bool GetMouseButtonDown(int button); // pressed in this frame
+    static bool GetMouseButtonUp(int button);   // released in this frame
+    static bool EscapePressed();
+    static Vector2 PointerPosition(); // root units
+    static Vector2 PointerPixels();
+    static void Reset();
+};
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+// What the game asks of the operating system.
+class Platform {
+public:
+    // The system language as an ISO 639-1 code ("en", "ja", "zh", "pt", ...).
+    static std::string SystemLanguage();
+    static void SetSystemLanguageOverride(const std::string& code); // tests and --lang
+    static std::string AppVersion();
+    static void OpenUrl(const std::string& url);
+    static void Quit();
+    static bool QuitRequested();
+    static void ClearQuit();
+    static void SetTargetFrameRate(int fps);
+    static int TargetFrameRate();
+    static void ResetCursor(); // the system's own pointer cursor
+};
+
+// Usage statistics: named events appended as JSON lines to a file in the data folder. Nothing
+// leaves the device.
+class UsageStats {
+public:
+    static void Event(const std::string& name, const std::map<std::string, std::string>& values = {});
+    static std::string FilePath();
+};
+
+} // namespace engine

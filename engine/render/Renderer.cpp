@@ -1,0 +1,127 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+namespace {
+Renderer* current = nullptr;
+
+SDL_Color ToSdl(Color c) {
+    auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+} // namespace
+
+Renderer::Renderer(SDL_Window* w, int pw, int ph) : window(w), pixelWidth(pw), pixelHeight(ph) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (window) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer) SDL_GetRendererOutputSize(renderer, &pixelWidth, &pixelHeight);
+    } else {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
+    }
+    if (!renderer) {
+        Log::Warning(std::string("renderer not created: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    current = this;
+    Scene::SetScreenSize(ScreenSizeUnits());
+}
+
+Renderer::~Renderer() {
+    if (current == this) current = nullptr;
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+}
+
+Renderer* Renderer::Current() { return current; }
+
+void Renderer::Resize(int pw, int ph) {
+    if (surface) return; // headless keeps its size
+    if (renderer) SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    pixelWidth = pw;
+    pixelHeight = ph;
+    Scene::SetScreenSize(ScreenSizeUnits());
+}
+
+float Renderer::PixelsPerUnit() const { return static_cast<float>(pixelWidth) / Scene::kReferenceWidth; }
+
+Vector2 Renderer::ScreenSizeUnits() const {
+    return {Scene::kReferenceWidth, static_cast<float>(pixelHeight) / PixelsPerUnit()};
+}
+
+Affine Renderer::ViewTransform() const {
+    if (targetSet) return targetView;
+    const float k = PixelsPerUnit();
+    return {k, 0, 0, -k, pixelWidth * 0.5f, pixelHeight * 0.5f};
+}
+
+Vector2 Renderer::PixelsToUnits(Vector2 pixels) const { return ViewTransform().Inverse().Apply(pixels); }
+Vector2 Renderer::UnitsToPixels(Vector2 units) const { return ViewTransform().Apply(units); }
+
+void Renderer::Clear(Color color) {
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer);
+}
+
+void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], float u0, float v0,
+                        float u1, float v1, Color tint) {
+    if (!renderer || tint.a <= 0.0f) return;
+    const Affine view = ViewTransform();
+    const SDL_Color c = ToSdl(tint);
+    const float us[4] = {u0, u1, u1, u0};
+    const float vs[4] = {v1, v1, v0, v0};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 p = view.Apply(corners[i]);
+        vertices[i] = {{p.x, p.y}, c, {us[i], vs[i]}};
+    }
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, texture ? texture->Handle() : nullptr, vertices, 4, indices, 6);
+}
+
+void Renderer::Present() {
+    if (renderer && window) SDL_RenderPresent(renderer);
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) const {
+    if (!renderer) return false;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return false;
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    if (ok) {
+        // What the screen shows is opaque; keep the file so.
+        auto* pixels = static_cast<Uint8*>(shot->pixels);
+        for (int y = 0; y < shot->h; ++y)
+            for (int x = 0; x < shot->w; ++x) pixels[y * shot->pitch + x * 4 + 3] = 255;
+        ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    }
+    SDL_FreeSurface(shot);
+    if (!ok) Log::Warning("screenshot not written: " + path);
+    return ok;
+}
+
+void Renderer::SetTarget(Texture* target, const Affine& unitsToPixels) {
+    SDL_SetRenderTarget(renderer, target ? target->Handle() : nullptr);
+    targetSet = target != nullptr;
+    targetView = unitsToPixels;
+}
+
+void Renderer::ResetTarget() {
+    SDL_SetRenderTarget(renderer, nullptr);
+    targetSet = false;
+}
+
+} // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace engine {
+
+class Texture;
+
+// Draws in reference units (y up, origin at the screen centre) onto a window or, headless,
+// onto a software surface; only this class converts to SDL's pixels.
+class Renderer {
+public:
+    // Window mode when `window` is given, else headless into a surface of the given size.
+    Renderer(SDL_Window* window, int pixelWidth, int pixelHeight);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    static Renderer* Current();
+    bool Ok() const { return renderer != nullptr; }
+    SDL_Renderer* Handle() const { return renderer; }
+
+    int PixelWidth() const { return pixelWidth; }
+    int PixelHeight() const { return pixelHeight; }
+    void Resize(int pixelWidth, int pixelHeight);
+    // Pixels per reference unit: the screen is 1366 units across.
+    float PixelsPerUnit() const;
+    Vector2 ScreenSizeUnits() const;
+    Vector2 PixelsToUnits(Vector2 pixels) const;
+    Vector2 UnitsToPixels(Vector2 units) const;
+
+    void Clear(Color color);
+    // Draws a textured quad (texture null: flat colour). Corners in root units, counter-clockwise
+    // from the lower left; uv rectangle in texture fractions (u0, v0 top-left, u1, v1).
+    void DrawQuad(const Texture* texture, const Vector2 corners[4], float u0, float v0, float u1,
+                  float v1, Color tint);
+    void Present();
+    bool SaveScreenshot(const std::string& path) const;
+
+    // Redirect drawing into an off-screen target with its own unit-to-pixel mapping.
+    void SetTarget(Texture* target, const Affine& unitsToPixels);
+    void ResetTarget();
+
+private:
+    Affine ViewTransform() const;
+
+    SDL_Window* window;
+    SDL_Surface* surface = nullptr; // headless
+    SDL_Renderer* renderer = nullptr;
+    int pixelWidth;
+    int pixelHeight;
+    bool targetSet = false;
+    Affine targetView;
+};
+
+} // namespace engine

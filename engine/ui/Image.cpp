@@ -1,0 +1,94 @@
+#include "engine/ui/Image.h"
+
+#include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Image::SetSliced(float left, float bottom, float right, float top, float unitsPerPixel) {
+    type = Type::Sliced;
+    border[0] = left;
+    border[1] = bottom;
+    border[2] = right;
+    border[3] = top;
+    borderUnitsPerPixel = unitsPerPixel;
+}
+
+void Image::DrawPart(const DrawContext& context, Vector2 ll, Vector2 size, float u0, float v0,
+                     float u1, float v1, Color tint) {
+    if (size.x <= 0 || size.y <= 0) return;
+    const Vector2 local[4] = {ll, {ll.x + size.x, ll.y}, {ll.x + size.x, ll.y + size.y}, {ll.x, ll.y + size.y}};
+    Vector2 corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = context.toRoot.Apply(local[i]);
+    const Texture* texture = sprite ? sprite->GetTexture() : nullptr;
+    context.renderer.DrawQuad(texture, corners, u0, v0, u1, v1, tint);
+}
+
+void Image::Draw(const DrawContext& context) {
+    Vector2 ll, size;
+    LocalRect(ll, size);
+    const Color tint = color.WithAlpha(color.a * context.alpha);
+    if (tint.a <= 0) return;
+    if (sprite && !sprite->GetTexture()) return;
+
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    float pw = sprite ? static_cast<float>(sprite->Width()) : 1;
+    float ph = sprite ? static_cast<float>(sprite->Height()) : 1;
+    if (sprite && sourceRect) {
+        u0 = sourceRect->x / pw;
+        v0 = sourceRect->y / ph;
+        u1 = (sourceRect->x + sourceRect->w) / pw;
+        v1 = (sourceRect->y + sourceRect->h) / ph;
+        pw = static_cast<float>(sourceRect->w);
+        ph = static_cast<float>(sourceRect->h);
+    }
+    if (aspect == Aspect::Fit && sprite && pw > 0 && ph > 0) {
+        const float scale = std::min(size.x / pw, size.y / ph);
+        const Vector2 fitted{pw * scale, ph * scale};
+        ll = ll + (size - fitted) * 0.5f;
+        size = fitted;
+    }
+    if (aspect == Aspect::Fill && sprite && pw > 0 && ph > 0 && size.x > 0 && size.y > 0) {
+        // Crop the picture's overflow evenly on both sides.
+        const float scale = std::max(size.x / pw, size.y / ph);
+        const float keepU = size.x / (pw * scale), keepV = size.y / (ph * scale);
+        const float du = (u1 - u0) * (1 - keepU) * 0.5f, dv = (v1 - v0) * (1 - keepV) * 0.5f;
+        u0 += du;
+        u1 -= du;
+        v0 += dv;
+        v1 -= dv;
+    }
+
+    switch (type) {
+    case Type::Simple:
+        DrawPart(context, ll, size, u0, v0, u1, v1, tint);
+        return;
+    case Type::FilledHorizontal: {
+        const float f = std::clamp(fillAmount, 0.0f, 1.0f);
+        DrawPart(context, ll, {size.x * f, size.y}, u0, v0, u0 + (u1 - u0) * f, v1, tint);
+        return;
+    }
+    case Type::Sliced:
+        break;
+    }
+    // Nine parts: the corners keep their size, the edges and centre stretch.
+    const float l = border[0] * borderUnitsPerPixel, b = border[1] * borderUnitsPerPixel;
+    const float r = border[2] * borderUnitsPerPixel, t = border[3] * borderUnitsPerPixel;
+    const float shrink = std::min({1.0f, size.x / std::max(l + r, 1e-3f), size.y / std::max(b + t, 1e-3f)});
+    const float xs[4] = {ll.x, ll.x + l * shrink, ll.x + size.x - r * shrink, ll.x + size.x};
+    const float ys[4] = {ll.y, ll.y + b * shrink, ll.y + size.y - t * shrink, ll.y + size.y};
+    const float us[4] = {u0, u0 + border[0] / (sprite ? sprite->Width() : 1.0f),
+                         u1 - border[2] / (sprite ? sprite->Width() : 1.0f), u1};
+    // v runs from the top of the picture, y from the bottom.
+    const float vs[4] = {v1, v1 - border[1] / (sprite ? sprite->Height() : 1.0f),
+                         v0 + border[3] / (sprite ? sprite->Height() : 1.0f), v0};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            DrawPart(context, {xs[i], ys[j]}, {xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, us[i], vs[j + 1],
+                     us[i + 1], vs[j], tint);
+}
+
+} // namespace engine

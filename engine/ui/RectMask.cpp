@@ -1,0 +1,51 @@
+#include "engine/ui/RectMask.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+bool RectMask::ContainsLocal(Vector2 p) const {
+    const Vector2 size = gameObject->Size();
+    const Vector2 pivot = gameObject->rect ? gameObject->rect->pivot : Vector2{0.5f, 0.5f};
+    const Vector2 ll{-pivot.x * size.x, -pivot.y * size.y};
+    return p.x >= ll.x && p.y >= ll.y && p.x <= ll.x + size.x && p.y <= ll.y + size.y;
+}
+
+bool RectMask::Begin(Renderer& renderer, const Affine& toUnits) {
+    const Vector2 size = gameObject->Size();
+    const Vector2 pivot = gameObject->rect ? gameObject->rect->pivot : Vector2{0.5f, 0.5f};
+    const Vector2 ll{-pivot.x * size.x, -pivot.y * size.y};
+    const Vector2 a = renderer.UnitsToPixels(toUnits.Apply(ll));
+    const Vector2 b = renderer.UnitsToPixels(toUnits.Apply(ll + size));
+    SDL_Rect clip{static_cast<int>(std::floor(std::min(a.x, b.x))), static_cast<int>(std::floor(std::min(a.y, b.y))),
+                  static_cast<int>(std::ceil(std::fabs(b.x - a.x))), static_cast<int>(std::ceil(std::fabs(b.y - a.y)))};
+    hadClip = SDL_RenderIsClipEnabled(renderer.Handle());
+    if (hadClip) {
+        SDL_Rect old;
+        SDL_RenderGetClipRect(renderer.Handle(), &old);
+        previous[0] = old.x;
+        previous[1] = old.y;
+        previous[2] = old.w;
+        previous[3] = old.h;
+        SDL_IntersectRect(&old, &clip, &clip);
+    }
+    SDL_RenderSetClipRect(renderer.Handle(), &clip);
+    return true;
+}
+
+void RectMask::End(Renderer& renderer) {
+    if (hadClip) {
+        const SDL_Rect old{previous[0], previous[1], previous[2], previous[3]};
+        SDL_RenderSetClipRect(renderer.Handle(), &old);
+    } else {
+        SDL_RenderSetClipRect(renderer.Handle(), nullptr);
+    }
+}
+
+} // namespace engine

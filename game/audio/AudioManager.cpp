@@ -1,0 +1,35 @@
+#include "game/audio/AudioManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/audio/CollectSources.h"
+#include "game/audio/SoundMode.h"
+
+void AudioManager::Sfx(const std::string& sfx) {
+    if (!manager || !SoundMode::EffectsAllowed()) return;
+    manager->Play(sfx);
+}
+
+void AudioManager::Play(const std::string& transformName) {
+    for (engine::AudioSource* source : _audioSources)
+        if (source->gameObject->name == transformName) {
+            source->Stop();
+            source->Play();
+            return;
+        }
+}
+
+void AudioManager::Awake() {
+    if (!manager) {
+        engine::Scene::KeepAlive(gameObject);
+        manager = this;
+        _audioSources = CollectActiveSources(*gameObject);
+    } else if (manager != this) {
+        engine::GameObject::Destroy(gameObject);
+    }
+}
+
+void AudioManager::OnDestroy() {
+    if (manager == this) manager = nullptr;
+}

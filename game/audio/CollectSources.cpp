@@ -1,0 +1,11 @@
+#include "game/audio/CollectSources.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+
+std::vector<engine::AudioSource*> CollectActiveSources(const engine::GameObject& object) {
+    std::vector<engine::AudioSource*> sources;
+    object.GetComponentsInChildren(sources, false);
+    std::erase_if(sources, [](const engine::AudioSource* s) { return !s->enabled; });
+    return sources;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+class AudioSource;
+class GameObject;
+} // namespace engine
+
+// The active audio sources of an object and its children, in tree order.
+std::vector<engine::AudioSource*> CollectActiveSources(const engine::GameObject& object);

@@ -1,0 +1,144 @@
+#include "game/board/Pavlon.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectMap.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/board/Cell.h"
+#include "game/profile/Player.h"
+
+#include <algorithm>
+#include <cmath>
+
+void Pavlon::RemapReferences(const engine::ObjectMap& map) {
+    for (engine::GameObject** o : {&field, &fieldBackground, &cell, &number, &back, &coin, &hint, &counter,
+                                   &loadingBar, &levelTitle, &continueButton, &continueRightButton,
+                                   &didYouKnowButton, &flare})
+        map.RemapInPlace(*o);
+    map.RemapInPlace(background1);
+    map.RemapInPlace(background2);
+    map.RemapInPlace(counterLabel);
+}
+
+void Pavlon::Start() {
+    if (coin) coin->SetActive(false);
+    hard = activeColor = nextVol = nextLvl = -1;
+    t = 1;
+    if (counter) counter->SetActive(false);
+    if (counterLabel) counterLabel->text.clear();
+    for (engine::GameObject* templ : {cell, number, back, hint})
+        if (templ) templ->SetActive(false);
+    Player& player = *Player::player;
+    if (player.vol == 0) {
+        engine::UsageStats::Event("game_start");
+        engine::UsageStats::Event("tutorial_start");
+        player.vol = player.orvane ? 1000 : 1;
+        player.lvl = 1;
+    }
+    StartSequence(LoadLevel(player.vol, player.lvl));
+}
+
+void Pavlon::Reload() {
+    Player::player->depletedLifes = 0;
+    reload = true;
+    nextVol = vol;
+    nextLvl = lvl;
+}
+
+void Pavlon::LoadNextLevel(int v, int l) {
+    nextVol = v;
+    nextLvl = l;
+}
+
+void Pavlon::Update() {
+    if (Player::player->hard != hard && !loading) {
+        hard = Player::player->hard;
+        UpdateField(true);
+    }
+    if (hint && hint->ActiveSelf()) {
+        const float s = 1 + std::fabs(0.2f * std::sin(2 * engine::Time::fixedTime));
+        hint->localScale = {s, s};
+    }
+    LayOut();
+    if (loadingBar) {
+        const bool turning = t == 1 && loading;
+        loadingBar->SetActive(turning);
+        if (turning) loadingBar->localRotation = -30 * engine::Time::fixedTime;
+    }
+    ChangeLevelAndClock();
+    const float fit = Fit();
+    const float swell = fit * (1 + 0.3f * std::sin(3.14159265f * win) - 0.5f * win);
+    gameObject->localScale = {swell, swell};
+    CrossFadeBackground();
+}
+
+float Pavlon::Fit() const {
+    const engine::Vector2 screen = engine::Scene::ScreenSize();
+    const float availW = screen.x;
+    const float availH = screen.y * 0.8f;
+    const float needW = (std::max(w, 10) + 1.5f) * 100 + (1 - win) * maxHNums * 80;
+    const float needH = (std::max(h, 10) + 1.5f) * 100 + (1 - win) * maxVNums * 90;
+    const float fw = needW > availW ? availW / needW : 1;
+    const float fh = needH > availH ? availH / needH : 1;
+    return std::min(fw, fh);
+}
+
+void Pavlon::LayOut() {
+    const float fit = Fit();
+    const float slide = t * engine::Scene::ScreenSize().y;
+    gameObject->localPosition = {fit * (maxHNums + 0.5f) * (1 - win) * 70 * 0.5f + slide,
+                                 -fit * (1 - win) * maxVNums * 95 * 0.5f};
+}
+
+void Pavlon::ChangeLevelAndClock() {
+    Player& player = *Player::player;
+    const float dt = engine::Time::deltaTime;
+    if (nextLvl != lvl || nextVol != vol || reload || player.menu) {
+        t += dt;
+        if (t > 1) {
+            t = 1;
+            // A request made during a build waits for it: two builds never run at once.
+            if (!player.menu && !buildRunning) {
+                player.currentLevel = nullptr;
+                player.clr = 0;
+                player.completeColors = nullptr;
+                StartSequence(LoadLevel(nextVol, nextLvl));
+            }
+        }
+        return;
+    }
+    if (!loading) t -= dt;
+    if (t < 0) {
+        t = 0;
+        if (!player.pause && completeColors->size() < colors.size()) time += dt;
+    }
+}
+
+void Pavlon::CrossFadeBackground() {
+    if (!background2) return;
+    const float a = background2->color.a;
+    if (a >= 1) return;
+    const float next = a + engine::Time::deltaTime;
+    if (next >= 1 && background1) background1->sprite = background2->sprite;
+    background2->color.a = next;
+}
+
+void Pavlon::FieldScreenRect(float& left, float& bottom, float& width, float& height) const {
+    left = bottom = width = height = 0;
+    engine::Renderer* renderer = engine::Renderer::Current();
+    if (!field || !renderer) return;
+    const engine::Affine m = field->LocalToRoot();
+    const engine::Vector2 size = field->Size();
+    const float k = renderer->PixelsPerUnit();
+    const float scaleX = std::sqrt(m.a * m.a + m.b * m.b);
+    const float scaleY = std::sqrt(m.c * m.c + m.d * m.d);
+    const engine::Vector2 centre = renderer->UnitsToPixels(m.Apply({0, 0}));
+    width = size.x * scaleX * k;
+    height = size.y * scaleY * k;
+    left = centre.x - width / 2;
+    bottom = (renderer->PixelHeight() - centre.y) - height / 2;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/content/SheetLang.h"
+#include "game/content/SheetVolumes.h"
+
+// The built-in tables, made together on first use and kept for the whole run.
+class Data {
+public:
+    static DataTypes::SheetLang& lang();
+    static DataTypes::SheetVolumes& volumes();
+
+private:
+    struct Tables;
+    static Tables& Get();
+};

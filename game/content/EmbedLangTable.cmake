@@ -1,0 +1,11 @@
+# Writes the TSV blocks into one C++ source as a raw string (see content/LangTableText.h).
+set(text "")
+foreach(block ${BLOCKS})
+    file(READ ${block} part)
+    string(APPEND text "${part}")
+    if(NOT part MATCHES "\n$")
+        string(APPEND text "\n")
+    endif()
+endforeach()
+file(WRITE ${OUT}.tmp "#include \"game/content/LangTableText.h\"\n\nconst char* const kLangTableText = R\"tsv(${text})tsv\";\n")
+file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)

@@ -1,0 +1,4 @@
+#pragma once
+
+// The localisation table as TSV text, compiled from content/lang/*.tsv (see its README).
+extern const char* const kLangTableText;

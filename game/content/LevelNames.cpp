@@ -1,0 +1,37 @@
+#include "game/content/LevelNames.h"
+
+#include "game/content/Volumes.h"
+
+namespace LevelNames {
+
+std::string LevelId(int vol, int lvl) {
+    return std::to_string(vol) + "_" + std::to_string(lvl);
+}
+std::string TitleKey(int vol, int lvl) {
+    return "level_" + LevelId(vol, lvl);
+}
+std::string FactKey(int vol, int lvl) {
+    return TitleKey(vol, lvl) + "_desc";
+}
+std::string PicturePath(int vol, int lvl) {
+    return "vol" + std::to_string(vol) + "/" + std::to_string(lvl);
+}
+std::string ThumbnailPath(int vol) {
+    return "vol" + std::to_string(vol) + "/thumb";
+}
+
+std::string BackgroundPath(const DataTypes::Volumes& volume, int lvl) {
+    const std::string folder = "vol" + std::to_string(volume.id) + "/bg";
+    if (volume.bgcount <= 1) return folder;
+    // Single precision, truncated toward zero, as the backgrounds were numbered.
+    const float share = static_cast<float>(volume.bgcount) * static_cast<float>(lvl - 1) /
+                        static_cast<float>(volume.count);
+    return folder + std::to_string(static_cast<int>(share) + 1);
+}
+
+int LevelInSlot(const DataTypes::Volumes& volume, int slot) {
+    if (slot >= 0 && slot < static_cast<int>(volume.order.size())) return volume.order[slot];
+    return slot + 1;
+}
+
+} // namespace LevelNames

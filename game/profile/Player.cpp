@@ -1,0 +1,129 @@
+#include "game/profile/Player.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "game/profile/ProfileStore.h"
+
+#include <algorithm>
+
+int32_t Player::GetLevelStars(const std::string& levid) const {
+    const StringIntPair* record = GetLevelStats(levid);
+    return record ? record->count : -1;
+}
+
+StringIntPair* Player::GetLevelStats(const std::string& levid) const {
+    if (!levels) return nullptr;
+    for (auto& record : *levels)
+        if (record.id == levid) return &record;
+    return nullptr;
+}
+
+void Player::UnlockLevel(const std::string& levelId) {
+    if (GetLevelStats(levelId)) return;
+    if (!levels) levels = std::make_shared<std::vector<StringIntPair>>();
+    levels->push_back({levelId, -1, 0, 0});
+}
+
+StringIntPair& Player::LevelComplete(const std::string& levelId, int32_t newStars, int32_t newTime,
+                                     int32_t newMistakes) {
+    levelComplete = true;
+    UnlockLevel(levelId);
+    StringIntPair& record = *GetLevelStats(levelId);
+    record.time = newTime;
+    record.mistakes = newMistakes;
+    if (record.count < newStars) {
+        record.count = newStars;
+        UpdateScore();
+    }
+    return record;
+}
+
+void Player::UpdateScore() {
+    score = 0;
+    if (!levels) return;
+    for (const auto& record : *levels)
+        if (record.count > 0) score += record.count;
+}
+
+std::string Player::LanguageCodeFor(const std::string& systemLanguage) {
+    if (systemLanguage == "zh") return "ch";
+    if (systemLanguage == "ja") return "jp";
+    for (const char* code : {"fr", "de", "pt", "es"})
+        if (systemLanguage == code) return code;
+    return "en";
+}
+
+void Player::Defaults() {
+    gold = 100;
+    hints = 5;
+    undos = 5;
+    vol = 0;
+    lvl = 0;
+    cover = 5;
+    name = "player";
+    time = 0;
+    id = 0;
+    tutorial = 0;
+    hard = 0;
+    settings = std::make_shared<std::vector<std::string>>();
+    levels = std::make_shared<std::vector<StringIntPair>>();
+    score = 0;
+    stars = 0;
+    lang = LanguageCodeFor(engine::Platform::SystemLanguage());
+}
+
+bool Player::HasSetting(const std::string& marker) const {
+    return settings && std::find(settings->begin(), settings->end(), marker) != settings->end();
+}
+
+bool Player::Load() { return ProfileStore::LoadPlayer(*this); }
+void Player::Save() { ProfileStore::SavePlayer(*this); }
+void Player::DeleteProfile() {
+    if (ProfileStore::DeletePlayerFile(*this)) Defaults();
+}
+
+engine::Sequence Player::LoadTextConfig() {
+    const std::string url = "file://" + engine::Assets::SuppliedFolder() + "/language.txt";
+    // A local file is read at once; one frame stands for the request's completion.
+    co_await engine::NextFrame();
+    const std::optional<std::string> text = engine::Assets::RequestText(url);
+    if (text && !text->empty()) {
+        lang = *text;
+        if (player) player->lang = *text;
+    }
+}
+
+void Player::Awake() {
+    Defaults();
+    if (!player) {
+        player = this;
+        engine::Scene::KeepAlive(gameObject);
+    } else if (player != this) {
+        engine::GameObject::Destroy(gameObject);
+        return;
+    }
+    Load();
+}
+
+void Player::Start() {
+    if (player != this) return;
+    engine::Platform::SetTargetFrameRate(60);
+    Defaults();
+    Load();
+}
+
+void Player::Update() {
+    if (player != this) return;
+    if (!pause && engine::Input::EscapePressed() && quitQuestion) quitQuestion();
+    if (needSave) {
+        Save();
+        needSave = false;
+    }
+}
+
+void Player::OnDestroy() {
+    if (player == this) player = nullptr;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+// The "boot" screen: it carries the long-lived objects and moves on to the game at once.
+void BuildBootScreen(engine::GameObject& root);

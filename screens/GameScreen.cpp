@@ -1,0 +1,91 @@
+#include "screens/GameScreen.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/board/Cell.h"
+#include "game/board/Number.h"
+#include "game/board/Pavlon.h"
+#include "screens/ColorAfterBuild.h"
+#include "screens/LayoutBuilder.h"
+#include "screens/SharedObjects.h"
+#include "screens/UiArt.h"
+
+namespace {
+
+engine::Image* FullScreenBackground(engine::GameObject& root, const char* name) {
+    engine::GameObject* object = Layout::Stretched(root, name);
+    engine::Image* image = Layout::AddImage(*object);
+    image->aspect = engine::Image::Aspect::Fill;
+    image->raycastTarget = false;
+    image->color = {1, 1, 1, 0};
+    return image;
+}
+
+engine::GameObject* CellTemplate(engine::GameObject& board) {
+    engine::GameObject* cell = Layout::Object(board, "cell");
+    cell->AddComponent<Cell>();
+    auto visual = [&](const char* name, const std::string& picture, engine::Color color) {
+        engine::GameObject* object = Layout::Object(*cell, name);
+        Layout::AddImage(*object, picture, color)->raycastTarget = false;
+    };
+    visual("color", "cell_tile", engine::Color::White());
+    visual("cover", "", engine::Color::White());
+    cell->Find("cover")->GetComponent<engine::Image>()->sprite = engine::Assets::LoadPicture("covers/cover_5");
+    visual("wrong", "cell_wrong", engine::Color::White());
+    visual("unused", "cell_unused", engine::Color::White());
+    return cell;
+}
+
+engine::GameObject* NumberTemplate(engine::GameObject& board) {
+    engine::GameObject* number = Layout::Object(board, "number", {0, 0}, {90, 100});
+    engine::Text* label = Layout::AddText(*number, "0", 62, engine::Color::White());
+    label->bold = true;
+    label->wrap = false;
+    label->outlineWidth = 3;
+    label->outlineColor = {0.08f, 0.1f, 0.16f, 0.85f};
+    number->AddComponent<Number>()->cross = Layout::Object(*number, "cross", {0, 0}, {80, 80});
+    Layout::AddImage(*number->Find("cross"), "clue_cross", {0.1f, 0.1f, 0.15f, 0.9f})->raycastTarget = false;
+    return number;
+}
+
+engine::GameObject* StripTemplate(engine::GameObject& board) {
+    engine::GameObject* strip = Layout::Object(board, "back");
+    Layout::AddImage(*strip, "clue_strip")->raycastTarget = false;
+    return strip;
+}
+
+} // namespace
+
+void BuildGameScreen(engine::GameObject& root) {
+    SharedObjects::Add(root);
+    engine::Image* background1 = FullScreenBackground(root, "background1");
+    background1->color = engine::Color::White();
+    engine::Image* background2 = FullScreenBackground(root, "background2");
+
+    engine::GameObject* boardObject = root.AddChild("Pavlon");
+    Pavlon* board = boardObject->AddComponent<Pavlon>();
+    board->background1 = background1;
+    board->background2 = background2;
+
+    board->fieldBackground = Layout::Object(*boardObject, "fieldBackground");
+    Layout::AddImage(*board->fieldBackground, "panel", {1, 1, 1, 0.92f})->raycastTarget = false;
+    board->fieldBackground->AddComponent<engine::CanvasGroup>();
+
+    board->field = Layout::Object(*boardObject, "field");
+    Layout::AddImage(*board->field);
+    board->field->AddComponent<engine::CanvasGroup>();
+    board->hint = Layout::Object(*board->field, "hint");
+    Layout::AddImage(*board->hint, "hint_marker")->raycastTarget = false;
+
+    board->cell = CellTemplate(*boardObject);
+    board->number = NumberTemplate(*boardObject);
+    board->back = StripTemplate(*boardObject);
+
+    board->loadingBar = Layout::Object(root, "loadingBar", {0, 0}, {160, 160});
+    Layout::AddImage(*board->loadingBar, "loading")->raycastTarget = false;
+
+    root.AddChild("ColorAfterBuild")->AddComponent<ColorAfterBuild>()->board = board;
+}

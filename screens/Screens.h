@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every screen layout of the program by its name.
+void RegisterScreens();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Image;
+class Picture;
+} // namespace engine
+
+// The interface pictures of assets/ui by name, with the slice borders of assets/ui/slices.txt.
+namespace UiArt {
+
+std::shared_ptr<engine::Picture> Picture(const std::string& name);
+// Gives the image the picture and, when it has slice borders, sliced drawing.
+void Apply(engine::Image& image, const std::string& name, float unitsPerPixel = 0.5f);
+
+} // namespace UiArt

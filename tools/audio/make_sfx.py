@@ -1,0 +1,107 @@
+#!/usr/bin/python3
+"""Builds the sound effects in assets/sfx/: btn, good, bad, coin, hint (synthesized here) and
+win (a short fanfare rendered with FluidSynth). Each is matched to the same loudness of its
+loudest 100 ms, faded at both edges and encoded as mono Ogg Vorbis.
+
+Usage: make_sfx.py [NAME ...]   (no NAME: all of them)
+"""
+import argparse
+import os
+import sys
+
+import numpy as np
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # keep the source folder clean
+sys.path.insert(0, HERE)
+
+from audiolib import gm  # noqa: E402
+from audiolib.dsp import fade_edges, loudest_moment, to_loudness, write_ogg  # noqa: E402
+from audiolib.render import render_once  # noqa: E402
+from audiolib.song import Part, Song, line  # noqa: E402
+from audiolib.voices import lowpass, noise_band, place, struck  # noqa: E402
+
+OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "sfx"))
+TARGET_LUFS = -16.0
+OGG_QUALITY = 3
+
+
+def note(name):
+    steps = {"c": -9, "d": -7, "e": -5, "f": -4, "g": -2, "a": 0, "b": 2}
+    return 440.0 * 2 ** ((steps[name[0]] + 12 * (int(name[-1]) - 4) + name.count("#")) / 12)
+
+
+def btn():
+    """A soft wooden tock."""
+    tock = struck(1050, 0.07, [(1, 1.0, 0.012), (2.7, 0.25, 0.005)])
+    tick = noise_band(0.07, 2000, 5000, 0.002, seed=1) * 0.3
+    return lowpass(tock + tick, 5000)
+
+
+def good():
+    """A small marimba-like pluck on G5."""
+    mallet = noise_band(0.25, 1500, 4000, 0.003, seed=2) * 0.1
+    return struck(note("g5"), 0.25, [(1, 1.0, 0.07), (3.93, 0.18, 0.02), (9.2, 0.04, 0.008)]) + mallet
+
+
+def bad():
+    """A low muffled thud that sinks a little, with a faint buzz."""
+    thud = struck(150, 0.32, [(1, 1.0, 0.09), (2, 0.35, 0.06), (3, 0.18, 0.04), (5, 0.06, 0.03)],
+                  glide=-0.35)
+    t = np.arange(len(thud)) / 44100
+    return lowpass(thud * (1 - 0.25 * (0.5 + 0.5 * np.sin(2 * np.pi * 38 * t))), 1400)
+
+
+def coin():
+    """Two bright bell notes a fourth apart."""
+    bell = [(1, 1.0, 0.16), (2.0, 0.3, 0.08), (3.0, 0.12, 0.05), (4.07, 0.08, 0.03)]
+    return place(0.38, [(0.0, struck(note("b5"), 0.07, bell) * 0.8),
+                        (0.06, struck(note("e6"), 0.32, bell))])
+
+
+def hint():
+    """A rising shimmer of glass-like tones over a breath of airy noise."""
+    bell = [(1, 1.0, 0.18), (2.76, 0.2, 0.05), (5.4, 0.05, 0.02)]
+    notes = ["c6", "e6", "g6", "b6", "d7", "e7"]
+    tones = [(0.05 * i, struck(note(n), 0.55, bell) * (0.85 ** i)) for i, n in enumerate(notes)]
+    air = noise_band(0.7, 5000, 11000, 0.25, seed=3) * 0.05
+    air *= np.minimum(np.arange(len(air)) / (0.15 * 44100), 1.0)
+    return place(0.8, tones + [(0.0, air)])
+
+
+def win():
+    """A short, bright fanfare: a rising arpeggio landing on a major chord."""
+    song = Song(tempo=132, meter=3, bars=1, parts=[
+        Part(gm.FRENCH_HORN, line("g4:1/3 c5 e5 g5:2"), velocity=72, reverb=50),
+        Part(gm.STRINGS, line("r:1 c4+e4+g4+c5:2"), velocity=64, reverb=60),
+        Part(gm.GLOCKENSPIEL, line("g5:1/3 c6 e6 g6:2"), velocity=64, reverb=60),
+        Part(gm.PIZZICATO, line("c3:1/3 r:2/3 c3:2"), velocity=80),
+    ])
+    return render_once(song, tail=0.45).mean(axis=1)
+
+
+EFFECTS = {"btn": btn, "good": good, "bad": bad, "coin": coin, "hint": hint, "win": win}
+
+
+def build(name):
+    sound = fade_edges(EFFECTS[name](), 0.001, 0.02 if name != "win" else 0.35)
+    sound = to_loudness(sound, TARGET_LUFS, measure=loudest_moment)
+    path = os.path.join(OUT, name + ".ogg")
+    write_ogg(sound, path, OGG_QUALITY)
+    print(f"{name}: {len(sound) / 44100:.2f} s, {os.path.getsize(path) / 1024:.0f} KiB")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
+    parser.add_argument("names", nargs="*", help=f"effects: {' '.join(EFFECTS)} (default: all)")
+    args = parser.parse_args()
+    unknown = [n for n in args.names if n not in EFFECTS]
+    if unknown:
+        parser.error(f"unknown effects: {' '.join(unknown)}")
+    os.makedirs(OUT, exist_ok=True)
+    for name in args.names or EFFECTS:
+        build(name)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,89 @@
+#include "tools/levelcheck/LevelVerdict.h"
+
+#include "game/puzzle/Difficulty.h"
+#include "game/puzzle/PuzzleSolver.h"
+#include "tools/levelcheck/LevelFile.h"
+
+#include <sstream>
+
+namespace {
+
+std::vector<std::string> LineLogicPicture(game::PuzzleSolver& solver, const game::Clues& clues) {
+    std::vector<game::CellDomain> cells(static_cast<std::size_t>(clues.Width() * clues.Height()),
+                                        game::FullDomain(clues.ColorCount()));
+    int sweeps = 0;
+    solver.Propagate(cells, sweeps);
+    std::vector<std::string> rows;
+    for (int y = clues.Height() - 1; y >= 0; --y) {
+        std::string row;
+        for (int x = 0; x < clues.Width(); ++x) {
+            const game::CellDomain cell = cells[static_cast<std::size_t>(y * clues.Width() + x)];
+            const int color = game::DecidedColor(cell);
+            row += !game::IsDecided(cell) ? '?' : color < 0 ? '.' : static_cast<char>('a' + color);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string OutcomeText(game::SolveResult::Outcome outcome) {
+    switch (outcome) {
+    case game::SolveResult::Outcome::Unique:
+        return "unique";
+    case game::SolveResult::Outcome::Multiple:
+        return "NOT UNIQUE";
+    case game::SolveResult::Outcome::NoSolution:
+        return "NO SOLUTION";
+    case game::SolveResult::Outcome::GaveUp:
+        return "UNDECIDED (search too long)";
+    }
+    return "";
+}
+
+} // namespace
+
+LevelVerdict LevelVerdict::Judge(const std::string& name, const std::filesystem::path& path) {
+    LevelVerdict verdict;
+    verdict.name = name;
+    std::string error;
+    const auto grid = LevelFile::Load(path, error);
+    if (!grid) {
+        verdict.problem = "unreadable: " + error;
+        return verdict;
+    }
+    verdict.width = grid->Width();
+    verdict.height = grid->Height();
+    verdict.colors = grid->ColorCount();
+    if (verdict.width < 1 || verdict.height < 1 || verdict.width > maxSide ||
+        verdict.height > maxSide) {
+        verdict.problem = "size outside 1x1 to 25x25";
+        return verdict;
+    }
+    if (verdict.colors < 1 || verdict.colors > maxColors) {
+        verdict.problem = "needs 1 to 6 opaque colours";
+        return verdict;
+    }
+    const game::Clues clues = game::Clues::FromGrid(*grid);
+    game::PuzzleSolver solver(clues);
+    verdict.result = solver.Solve();
+    verdict.solved = true;
+    verdict.grade = game::Difficulty::Grade(verdict.result, clues);
+    verdict.lineLogicPicture = LineLogicPicture(solver, clues);
+    if (verdict.result.outcome != game::SolveResult::Outcome::Unique)
+        verdict.problem = OutcomeText(verdict.result.outcome);
+    return verdict;
+}
+
+std::string LevelVerdict::Line() const {
+    std::ostringstream line;
+    line << name << "  ";
+    if (width > 0) line << width << "x" << height << "  " << colors << " colours  ";
+    if (!solved) {
+        line << problem;
+        return line.str();
+    }
+    line << OutcomeText(result.outcome) << "  "
+         << (result.byLineLogic ? "line logic" : "search needed") << "  passes "
+         << result.linePasses << "  guesses " << result.searchNodes << "  grade " << grade;
+    return line.str();
+}
