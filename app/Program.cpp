@@ -8,6 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -19,10 +21,15 @@
 #include <fstream>
 
 Program::Program(const Options& opts) : options(opts) {
+    // Every run starts from a clean slate, also when several run in one process (tests).
+    engine::Input::Reset();
+    engine::EventSystem::Reset();
+    engine::AudioSystem::ClearRecord();
+    engine::Platform::ClearQuit();
     if (options.headless && !std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Assets::SetRoot(options.assetsDir.empty() ? HUEGRID_ASSETS_DIR : options.assetsDir);
     if (!options.dataDir.empty()) engine::Assets::SetDataFolder(options.dataDir);
-    if (!options.lang.empty()) engine::Platform::SetSystemLanguageOverride(options.lang);
+    engine::Platform::SetSystemLanguageOverride(options.lang);
     engine::Fonts::SetFiles(engine::Assets::FullPath("fonts/regular.otf"), engine::Assets::FullPath("fonts/bold.otf"));
     window = std::make_unique<engine::Window>(options.headless, options.width, options.height, "Huegrid");
     if (!window->Ok()) return;

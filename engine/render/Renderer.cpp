@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace engine {
@@ -76,18 +77,46 @@ void Renderer::Clear(Color color) {
     SDL_RenderClear(renderer);
 }
 
-void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], float u0, float v0,
-                        float u1, float v1, Color tint) {
+void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], float u0, float v0, float u1,
+                        float v1, Color tint) {
     if (!renderer || tint.a <= 0.0f) return;
     const Affine view = ViewTransform();
+    Vector2 p[4];
+    for (int i = 0; i < 4; ++i) p[i] = view.Apply(corners[i]);
     const SDL_Color c = ToSdl(tint);
+    const Vector2 across = p[1] - p[0], up = p[3] - p[0];
+    const float width = std::sqrt(across.x * across.x + across.y * across.y);
+    const float height = std::sqrt(up.x * up.x + up.y * up.y);
+    if (width <= 0 || height <= 0) return;
+    const bool rectangular = std::fabs(across.x * up.x + across.y * up.y) <= 1e-3f * width * height;
+    if (rectangular) {
+        // Rectangles go through the blitters, which are exact in every backend.
+        const float angle = std::atan2(across.y, across.x) * 180.0f / 3.14159265f;
+        const bool flipped = across.x * up.y - across.y * up.x > 0; // "up" points down the screen
+        const Vector2 centre = (p[0] + p[2]) * 0.5f;
+        const SDL_FRect dst{centre.x - width / 2, centre.y - height / 2, width, height};
+        if (!texture) {
+            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+            if (std::fabs(angle) < 1e-3f || std::fabs(std::fabs(angle) - 180) < 1e-3f) {
+                SDL_RenderFillRectF(renderer, &dst);
+                return;
+            }
+        } else {
+            const float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+            const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                               static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+            if (src.w <= 0 || src.h <= 0) return;
+            SDL_SetTextureColorMod(texture->Handle(), c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture->Handle(), c.a);
+            SDL_RenderCopyExF(renderer, texture->Handle(), &src, &dst, angle, nullptr,
+                              flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+            return;
+        }
+    }
     const float us[4] = {u0, u1, u1, u0};
     const float vs[4] = {v1, v1, v0, v0};
     SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) {
-        const Vector2 p = view.Apply(corners[i]);
-        vertices[i] = {{p.x, p.y}, c, {us[i], vs[i]}};
-    }
+    for (int i = 0; i < 4; ++i) vertices[i] = {{p[i].x, p[i].y}, c, {us[i], vs[i]}};
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer, texture ? texture->Handle() : nullptr, vertices, 4, indices, 6);
 }

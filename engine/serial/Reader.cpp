@@ -194,7 +194,8 @@ bool Reader::ReadLayout(RecordType type, Layout& layout) {
     }
     const bool typed = type == RecordType::SystemClassWithMembersAndTypes ||
                        type == RecordType::ClassWithMembersAndTypes;
-    std::vector<uint8_t> binaryTypes(size_t(memberCount), uint8_t(BinaryType::Object));
+    std::vector<uint8_t> binaryTypes(static_cast<size_t>(memberCount),
+                                     static_cast<uint8_t>(BinaryType::Object));
     if (typed)
         for (uint8_t& binaryType : binaryTypes)
             if (!cursor.ReadByte(binaryType)) return Fail("truncated member types");

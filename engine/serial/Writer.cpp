@@ -68,7 +68,8 @@ void Writer::WriteClass(const ClassObject& object, int32_t id) {
         layout.Byte(static_cast<uint8_t>(member.type.binaryType));
     for (const Member& member : object.members) WriteAdditionalInfo(layout, member.type);
     if (!object.IsSystemClass()) layout.Int32(idOfLibrary[object.library]);
-    std::vector<uint8_t> layoutBytes = layout.Take();
+    const std::vector<uint8_t> layoutData = layout.Take();
+    std::string layoutBytes(layoutData.begin(), layoutData.end());
 
     const auto known = idOfClassLayout.find(layoutBytes);
     if (known != idOfClassLayout.end()) {
@@ -79,7 +80,7 @@ void Writer::WriteClass(const ClassObject& object, int32_t id) {
         Record(sink, object.IsSystemClass() ? RecordType::SystemClassWithMembersAndTypes
                                             : RecordType::ClassWithMembersAndTypes);
         sink.Int32(id);
-        for (const uint8_t byte : layoutBytes) sink.Byte(byte);
+        for (const uint8_t byte : layoutData) sink.Byte(byte);
         idOfClassLayout.emplace(std::move(layoutBytes), id);
     }
     for (const Member& member : object.members) WriteValue(member.type, member.value);

@@ -47,7 +47,7 @@ private:
     std::deque<std::pair<Node, int32_t>> pending;
     std::unordered_map<const void*, int32_t> idOfNode;
     std::map<std::string, int32_t> idOfLibrary;
-    std::map<std::vector<uint8_t>, int32_t> idOfClassLayout;
+    std::unordered_map<std::string, int32_t> idOfClassLayout;
 };
 
 } // namespace engine::serial
