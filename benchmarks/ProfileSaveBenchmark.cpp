@@ -17,23 +17,27 @@ PlayerData LargeProfile() {
     p.tutorial = -1;
     p.completeColors = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{0, 1, 2});
     p.currentLevel = std::make_shared<std::vector<int32_t>>(25 * 25 * 6);
-    for (size_t i = 0; i < p.currentLevel->size(); ++i) (*p.currentLevel)[i] = int32_t(i % 4);
+    for (size_t i = 0; i < p.currentLevel->size(); ++i)
+        (*p.currentLevel)[i] = int32_t(i % 4);
     p.settings = std::make_shared<std::vector<std::string>>(
         std::vector<std::string>{"gamestart", "scrolllist", "review"});
     p.levels = std::make_shared<std::vector<StringIntPair>>();
     for (int i = 0; i < 300; ++i)
-        p.levels->push_back({std::to_string(i / 30 + 1) + "_" + std::to_string(i % 30 + 1), 3, 60 + i, i % 3});
+        p.levels->push_back(
+            {std::to_string(i / 30 + 1) + "_" + std::to_string(i % 30 + 1), 3, 60 + i, i % 3});
     return p;
 }
 
 std::string ProfilePath() {
-    return (std::filesystem::temp_directory_path() / ("profile_bench_" + std::to_string(::getpid()) + ".dat"))
+    return (std::filesystem::temp_directory_path() /
+            ("profile_bench_" + std::to_string(::getpid()) + ".dat"))
         .string();
 }
 
 void ProfileToBytes(benchmark::State& state) {
     const PlayerData profile = LargeProfile();
-    for (auto _ : state) benchmark::DoNotOptimize(profile.ToBytes());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(profile.ToBytes());
 }
 
 void ProfileSave(benchmark::State& state) {

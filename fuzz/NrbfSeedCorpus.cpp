@@ -19,7 +19,8 @@ PlayerData Profile(int boardCells, int levels) {
     p.currentLevel = std::make_shared<std::vector<int32_t>>(size_t(boardCells), 2);
     p.settings = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"gamestart"});
     p.levels = std::make_shared<std::vector<StringIntPair>>();
-    for (int i = 0; i < levels; ++i) p.levels->push_back({"1_" + std::to_string(i + 1), i % 4 - 1, i, 0});
+    for (int i = 0; i < levels; ++i)
+        p.levels->push_back({"1_" + std::to_string(i + 1), i % 4 - 1, i, 0});
     return p;
 }
 
@@ -36,9 +37,10 @@ int main(int argc, char** argv) {
     nulls.currentLevel = nullptr;
     nulls.settings = nullptr;
     nulls.levels = nullptr;
-    const bool ok = engine::DataFile::WriteAtomically(dir + "/profile_small.dat", Profile(12, 3).ToBytes()) &&
-                    engine::DataFile::WriteAtomically(dir + "/profile_board.dat", Profile(150, 20).ToBytes()) &&
-                    engine::DataFile::WriteAtomically(dir + "/profile_nulls.dat", nulls.ToBytes()) &&
-                    engine::DataFile::WriteAtomically(dir + "/settings.dat", SettingsData().ToBytes());
+    const bool ok =
+        engine::DataFile::WriteAtomically(dir + "/profile_small.dat", Profile(12, 3).ToBytes()) &&
+        engine::DataFile::WriteAtomically(dir + "/profile_board.dat", Profile(150, 20).ToBytes()) &&
+        engine::DataFile::WriteAtomically(dir + "/profile_nulls.dat", nulls.ToBytes()) &&
+        engine::DataFile::WriteAtomically(dir + "/settings.dat", SettingsData().ToBytes());
     return ok ? 0 : 1;
 }

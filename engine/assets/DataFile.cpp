@@ -23,7 +23,8 @@ bool WriteFully(int fd, std::span<const uint8_t> bytes) {
 // Makes a rename in the folder of `path` durable.
 bool SyncFolderOf(const std::string& path) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
@@ -83,7 +84,9 @@ bool DataFile::WriteAtomically(const std::string& path, std::span<const uint8_t>
     return tempPath && Commit(*tempPath, path);
 }
 
-bool DataFile::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool DataFile::Remove(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
 
 bool DataFile::MoveAside(const std::string& path) {
     return ::rename(path.c_str(), (path + ".damaged").c_str()) == 0;

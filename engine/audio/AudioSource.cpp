@@ -36,6 +36,7 @@ int MixVolume(float sourceVolume, AudioSystem::Group group) {
 } // namespace
 
 void AudioSource::Play() {
+    ++starts;
     if (!music) {
         AudioSystem::RecordEffect(gameObject ? gameObject->name : clip);
         if (!AudioSystem::IsOpen()) return;

@@ -19,6 +19,7 @@ public:
     void Play(); // from the beginning; an effect already sounding restarts
     void Stop();
     bool IsPlaying() const;
+    int StartCount() const { return starts; } // how often Play started it
 
     void OnDestroy() override;
 
@@ -27,6 +28,7 @@ public:
 
 private:
     int channel = -1;
+    int starts = 0;
     bool musicPlaying = false;
 };
 

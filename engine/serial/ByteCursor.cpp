@@ -14,10 +14,18 @@ bool ByteCursor::ReadRaw(void* out, size_t count) {
     return true;
 }
 
-bool ByteCursor::ReadByte(uint8_t& out) { return ReadRaw(&out, sizeof out); }
-bool ByteCursor::ReadInt32(int32_t& out) { return ReadRaw(&out, sizeof out); }
-bool ByteCursor::ReadInt64(int64_t& out) { return ReadRaw(&out, sizeof out); }
-bool ByteCursor::ReadFloat(float& out) { return ReadRaw(&out, sizeof out); }
+bool ByteCursor::ReadByte(uint8_t& out) {
+    return ReadRaw(&out, sizeof out);
+}
+bool ByteCursor::ReadInt32(int32_t& out) {
+    return ReadRaw(&out, sizeof out);
+}
+bool ByteCursor::ReadInt64(int64_t& out) {
+    return ReadRaw(&out, sizeof out);
+}
+bool ByteCursor::ReadFloat(float& out) {
+    return ReadRaw(&out, sizeof out);
+}
 
 bool ByteCursor::ReadLengthPrefixedString(std::string& out) {
     uint32_t length = 0;

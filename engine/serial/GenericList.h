@@ -23,7 +23,9 @@ public:
     // A list whose capacity is its size; `items` is held as it is, not copied.
     static ObjectPtr Make(std::string typeName, TypeInfo itemsType, Value items);
 
-    static TypeInfo MemberType(std::string typeName) { return TypeInfo::SystemClass(std::move(typeName)); }
+    static TypeInfo MemberType(std::string typeName) {
+        return TypeInfo::SystemClass(std::move(typeName));
+    }
 };
 
 } // namespace engine::serial

@@ -73,7 +73,8 @@ void MemberReader::Int32List(std::string_view name, Int32ArrayPtr& out) {
     const serial::Int32Array* items = nullptr;
     size_t size = 0;
     if (!ListItems(name, "System.Int32", items, size)) return;
-    out = items ? std::make_shared<serial::Int32Array>(items->begin(), items->begin() + ptrdiff_t(size))
+    out = items ? std::make_shared<serial::Int32Array>(items->begin(),
+                                                       items->begin() + ptrdiff_t(size))
                 : nullptr;
 }
 
@@ -88,7 +89,8 @@ void MemberReader::StringList(std::string_view name,
     }
     auto list = std::make_shared<std::vector<std::string>>();
     list->reserve(size);
-    for (size_t i = 0; i < size; ++i) list->push_back((*items)[i].value_or(std::string()));
+    for (size_t i = 0; i < size; ++i)
+        list->push_back((*items)[i].value_or(std::string()));
     out = std::move(list);
 }
 

@@ -43,7 +43,8 @@ void MemberWriter::Int32Array(std::string_view name, const Int32ArrayPtr& array)
 void MemberWriter::Int32List(std::string_view name, const Int32ArrayPtr& list) {
     Value value;
     if (list)
-        value = GenericList::Make(int32ListType, TypeInfo::PrimitiveArray(PrimitiveType::Int32), list);
+        value =
+            GenericList::Make(int32ListType, TypeInfo::PrimitiveArray(PrimitiveType::Int32), list);
     Add(name, GenericList::MemberType(int32ListType), std::move(value));
 }
 

@@ -6,7 +6,9 @@ namespace engine::serial {
 
 namespace {
 
-bool IsKnownPrimitive(uint8_t type) { return type >= 1 && type <= 18 && type != 4; }
+bool IsKnownPrimitive(uint8_t type) {
+    return type >= 1 && type <= 18 && type != 4;
+}
 
 // Whether a member declared with `declared` may hold `node`.
 template <class Node> bool Accepts(BinaryType declared, const Node& node) {
@@ -47,7 +49,8 @@ Reader::Reader(std::span<const uint8_t> bytes, const ReaderLimits& limits)
       textLeft(limits.maxTextBytes) {}
 
 bool Reader::Fail(std::string message) {
-    if (error.empty()) error = std::move(message) + " (at byte " + std::to_string(cursor.Position()) + ")";
+    if (error.empty())
+        error = std::move(message) + " (at byte " + std::to_string(cursor.Position()) + ")";
     return false;
 }
 
@@ -94,7 +97,8 @@ bool Reader::ReadItem(int depth, Item& item) {
     for (;;) {
         uint8_t type = 0;
         if (!cursor.ReadByte(type)) return Fail("truncated value");
-        if (type != uint8_t(RecordType::BinaryLibrary)) return ReadRecord(RecordType(type), depth, item);
+        if (type != uint8_t(RecordType::BinaryLibrary))
+            return ReadRecord(RecordType(type), depth, item);
         if (!ReadLibrary()) return false;
     }
 }
@@ -362,9 +366,11 @@ bool Reader::ReadBinaryArray(int depth, int32_t& id) {
 }
 
 bool Reader::ReadInt32Elements(int32_t id, int32_t length) {
-    if (size_t(length) > cursor.Remaining() / sizeof(int32_t)) return Fail("array beyond the stream");
+    if (size_t(length) > cursor.Remaining() / sizeof(int32_t))
+        return Fail("array beyond the stream");
     auto array = std::make_shared<Int32Array>(size_t(length));
-    for (int32_t& element : *array) cursor.ReadInt32(element);
+    for (int32_t& element : *array)
+        cursor.ReadInt32(element);
     return Register(id, std::move(array));
 }
 
@@ -427,7 +433,9 @@ bool Reader::ReadLength(int32_t& length) {
     return length >= 0 || Fail("negative length");
 }
 
-bool Reader::ReadId(int32_t& id) { return cursor.ReadInt32(id) || Fail("truncated object id"); }
+bool Reader::ReadId(int32_t& id) {
+    return cursor.ReadInt32(id) || Fail("truncated object id");
+}
 
 bool Reader::Register(int32_t id, Node node) {
     return nodes.emplace(id, std::move(node)).second || Fail("object id defined twice");
@@ -497,7 +505,8 @@ bool Reader::Place(const Fixup& fixup, const Node& node) {
         },
         fixup.slot);
     if (!fits)
-        return Fail("object " + std::to_string(fixup.target) + " is of the wrong kind for its place");
+        return Fail("object " + std::to_string(fixup.target) +
+                    " is of the wrong kind for its place");
     if (const auto* text = std::get_if<std::string>(&node); text && !SpendText(text->size()))
         return false;
     std::visit(

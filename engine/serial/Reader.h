@@ -15,8 +15,8 @@ namespace engine::serial {
 // Bounds on what one stream may make the reader build, so that a few bytes of a damaged or
 // hostile file cannot ask for unbounded memory or recursion.
 struct ReaderLimits {
-    int maxDepth = 64;                // nesting of records and chains of references
-    size_t maxElements = size_t{1} << 18; // class members and array elements, all objects
+    int maxDepth = 64;                     // nesting of records and chains of references
+    size_t maxElements = size_t{1} << 18;  // class members and array elements, all objects
     size_t maxTextBytes = size_t{1} << 24; // text built, references to a string included
 };
 
@@ -28,7 +28,8 @@ public:
     static Result<ObjectPtr> Read(std::span<const uint8_t> bytes, const ReaderLimits& limits = {});
 
 private:
-    using Node = std::variant<std::string, Int32ArrayPtr, StringArrayPtr, ObjectArrayPtr, ObjectPtr>;
+    using Node =
+        std::variant<std::string, Int32ArrayPtr, StringArrayPtr, ObjectArrayPtr, ObjectPtr>;
     using Slot = std::variant<Value*, std::optional<std::string>*, ObjectPtr*>;
 
     struct Layout {

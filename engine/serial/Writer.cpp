@@ -4,9 +4,13 @@ namespace engine::serial {
 
 namespace {
 
-void Record(ByteSink& sink, RecordType type) { sink.Byte(static_cast<uint8_t>(type)); }
+void Record(ByteSink& sink, RecordType type) {
+    sink.Byte(static_cast<uint8_t>(type));
+}
 
-bool NeedsLibrary(const TypeInfo& type) { return type.binaryType == BinaryType::Class; }
+bool NeedsLibrary(const TypeInfo& type) {
+    return type.binaryType == BinaryType::Class;
+}
 
 } // namespace
 
@@ -63,10 +67,12 @@ void Writer::WriteClass(const ClassObject& object, int32_t id) {
     ByteSink layout;
     layout.LengthPrefixedString(object.name);
     layout.Int32(static_cast<int32_t>(object.members.size()));
-    for (const Member& member : object.members) layout.LengthPrefixedString(member.name);
+    for (const Member& member : object.members)
+        layout.LengthPrefixedString(member.name);
     for (const Member& member : object.members)
         layout.Byte(static_cast<uint8_t>(member.type.binaryType));
-    for (const Member& member : object.members) WriteAdditionalInfo(layout, member.type);
+    for (const Member& member : object.members)
+        WriteAdditionalInfo(layout, member.type);
     if (!object.IsSystemClass()) layout.Int32(idOfLibrary[object.library]);
     const std::vector<uint8_t> layoutData = layout.Take();
     std::string layoutBytes(layoutData.begin(), layoutData.end());
@@ -80,10 +86,12 @@ void Writer::WriteClass(const ClassObject& object, int32_t id) {
         Record(sink, object.IsSystemClass() ? RecordType::SystemClassWithMembersAndTypes
                                             : RecordType::ClassWithMembersAndTypes);
         sink.Int32(id);
-        for (const uint8_t byte : layoutData) sink.Byte(byte);
+        for (const uint8_t byte : layoutData)
+            sink.Byte(byte);
         idOfClassLayout.emplace(std::move(layoutBytes), id);
     }
-    for (const Member& member : object.members) WriteValue(member.type, member.value);
+    for (const Member& member : object.members)
+        WriteValue(member.type, member.value);
 }
 
 void Writer::WriteAdditionalInfo(ByteSink& out, const TypeInfo& type) {
@@ -188,17 +196,20 @@ void Writer::WriteValue(const TypeInfo& type, const Value& value) {
                                  std::is_same_v<V, StringArrayPtr> ||
                                  std::is_same_v<V, ObjectArrayPtr> ||
                                  std::is_same_v<V, ObjectPtr>) {
-                if (v) WriteReference(v.get());
-                else Record(sink, RecordType::ObjectNull);
+                if (v)
+                    WriteReference(v.get());
+                else
+                    Record(sink, RecordType::ObjectNull);
             } else if constexpr (std::is_same_v<V, std::monostate>) {
                 Record(sink, RecordType::ObjectNull);
             } else {
                 // A primitive held by an object-typed member is written with its type.
                 Record(sink, RecordType::MemberPrimitiveTyped);
-                constexpr PrimitiveType primitive = std::is_same_v<V, bool>      ? PrimitiveType::Boolean
-                                                    : std::is_same_v<V, int32_t> ? PrimitiveType::Int32
-                                                    : std::is_same_v<V, int64_t> ? PrimitiveType::Int64
-                                                                                 : PrimitiveType::Single;
+                constexpr PrimitiveType primitive =
+                    std::is_same_v<V, bool>      ? PrimitiveType::Boolean
+                    : std::is_same_v<V, int32_t> ? PrimitiveType::Int32
+                    : std::is_same_v<V, int64_t> ? PrimitiveType::Int64
+                                                 : PrimitiveType::Single;
                 sink.Byte(static_cast<uint8_t>(primitive));
                 WritePrimitive(primitive, value);
             }
@@ -241,7 +252,8 @@ void Writer::WriteString(const std::string& text) {
 }
 
 void Writer::WriteReference(const Node& node) {
-    const void* address = std::visit([](const auto* target) -> const void* { return target; }, node);
+    const void* address =
+        std::visit([](const auto* target) -> const void* { return target; }, node);
     auto [entry, isNew] = idOfNode.try_emplace(address, 0);
     if (isNew) {
         entry->second = NextId();

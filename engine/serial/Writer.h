@@ -21,8 +21,8 @@ public:
     static std::vector<uint8_t> Write(const ClassObject& root);
 
 private:
-    using Node = std::variant<const ClassObject*, const Int32Array*, const StringArray*,
-                              const ObjectArray*>;
+    using Node =
+        std::variant<const ClassObject*, const Int32Array*, const StringArray*, const ObjectArray*>;
 
     void WriteStream(const ClassObject& root);
     void WriteNode(const Node& node, int32_t id);

@@ -20,7 +20,9 @@ int Fail(const std::string& message) {
     return 1;
 }
 
-std::string Bool(bool v) { return v ? "true" : "false"; }
+std::string Bool(bool v) {
+    return v ? "true" : "false";
+}
 
 std::string Float(float v) {
     char text[9];
@@ -49,7 +51,8 @@ std::string Text(const std::string& v) {
 template <class List, class Item> std::string Join(const List& list, Item item) {
     if (!list) return "null";
     std::string out = "[";
-    for (size_t i = 0; i < list->size(); ++i) out += (i ? "," : "") + item((*list)[i]);
+    for (size_t i = 0; i < list->size(); ++i)
+        out += (i ? "," : "") + item((*list)[i]);
     return out + "]";
 }
 
@@ -76,10 +79,13 @@ std::string Dump(const PlayerData& p) {
         << "stars=" << p.stars << "\n"
         << "currentLevel=" << Ints(p.currentLevel) << "\n"
         << "settings=" << Join(p.settings, Text) << "\n"
-        << "levels=" << Join(p.levels, [](const StringIntPair& l) {
-               return "{" + Text(l.id) + "," + std::to_string(l.count) + "," +
-                      std::to_string(l.time) + "," + std::to_string(l.mistakes) + "}";
-           }) << "\n"
+        << "levels="
+        << Join(p.levels,
+                [](const StringIntPair& l) {
+                    return "{" + Text(l.id) + "," + std::to_string(l.count) + "," +
+                           std::to_string(l.time) + "," + std::to_string(l.mistakes) + "}";
+                })
+        << "\n"
         << "cover=" << p.cover << "\n"
         << "gold=" << p.gold << "\n"
         << "hints=" << p.hints << "\n"
@@ -105,7 +111,8 @@ std::string Dump(const SettingsData& s) {
 
 IntList Board(int w, int h, int colors) {
     auto cells = std::make_shared<std::vector<int32_t>>(size_t(w * h * colors));
-    for (int i = 0; i < int(cells->size()); ++i) (*cells)[size_t(i)] = (i * 7 + i / 5) % 4;
+    for (int i = 0; i < int(cells->size()); ++i)
+        (*cells)[size_t(i)] = (i * 7 + i / 5) % 4;
     return cells;
 }
 
@@ -162,7 +169,8 @@ std::optional<PlayerData> SamplePlayer(const std::string& name) {
     }
     if (name == "large") {
         p.currentLevel = Board(25, 25, 6);
-        p.completeColors = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{0, 1, 2, 3, 4});
+        p.completeColors =
+            std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{0, 1, 2, 3, 4});
         p.levels = std::make_shared<std::vector<StringIntPair>>();
         for (int i = 0; i < 300; ++i)
             p.levels->push_back({std::to_string(i / 30 + 1) + "_" + std::to_string(i % 30 + 1),
@@ -239,9 +247,12 @@ int main(int argc, char** argv) {
     if (command == "dump" && argc == 3) {
         const auto bytes = engine::DataFile::ReadAll(argument);
         if (!bytes) return Fail("cannot read " + argument);
-        if (const auto p = PlayerData::FromBytes(*bytes)) std::cout << Dump(*p);
-        else if (const auto s = SettingsData::FromBytes(*bytes)) std::cout << Dump(*s);
-        else return Fail("not a readable record: " + argument);
+        if (const auto p = PlayerData::FromBytes(*bytes))
+            std::cout << Dump(*p);
+        else if (const auto s = SettingsData::FromBytes(*bytes))
+            std::cout << Dump(*s);
+        else
+            return Fail("not a readable record: " + argument);
         return 0;
     }
     return Usage();

@@ -1,4 +1,5 @@
 #include "engine/serial/ByteCursor.h"
+
 #include "engine/serial/ByteSink.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +22,11 @@ TEST(LengthPrefixedString, RoundTripsAcrossPrefixSizes) {
 
 TEST(LengthPrefixedString, RefusesBadPrefixes) {
     const std::vector<std::vector<uint8_t>> cases = {
-        {},                                       // nothing
-        {0x80},                                   // prefix cut short
-        {0x03, 'a', 'b'},                         // text cut short
-        {0xff, 0xff, 0xff, 0xff, 0x0f},           // beyond 2^31 - 1
-        {0x80, 0x80, 0x80, 0x80, 0x80, 0x00},     // six groups
+        {},                                   // nothing
+        {0x80},                               // prefix cut short
+        {0x03, 'a', 'b'},                     // text cut short
+        {0xff, 0xff, 0xff, 0xff, 0x0f},       // beyond 2^31 - 1
+        {0x80, 0x80, 0x80, 0x80, 0x80, 0x00}, // six groups
     };
     for (const auto& bytes : cases) {
         ByteCursor cursor(bytes);

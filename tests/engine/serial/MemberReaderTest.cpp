@@ -1,5 +1,6 @@
-#include "engine/serial/GenericList.h"
 #include "engine/serial/MemberReader.h"
+
+#include "engine/serial/GenericList.h"
 #include "engine/serial/MemberWriter.h"
 
 #include <gtest/gtest.h>

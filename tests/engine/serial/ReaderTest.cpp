@@ -1,4 +1,5 @@
 #include "engine/serial/Reader.h"
+
 #include "engine/serial/Writer.h"
 #include "tests/engine/serial/StreamBytes.h"
 
@@ -131,22 +132,52 @@ TEST(Reader, RefusesDamagedStreams) {
         {"method call record", StreamBytes().Header().Byte(21).End().Bytes()},
         {"stray reference", StreamBytes().Header().Reference(1).End().Bytes()},
         {"no end record", Rooted({"a"}, BinaryType::String, StreamBytes().Null())},
-        {"huge member count",
-         StreamBytes().Header().Library(2, "L").Record(RecordType::ClassWithMembersAndTypes)
-             .Int32(1).Byte(1).Byte('R').Int32(0x7fffffff).End().Bytes()},
-        {"negative member count",
-         StreamBytes().Header().Library(2, "L").Record(RecordType::ClassWithMembersAndTypes)
-             .Int32(1).Byte(1).Byte('R').Int32(-1).End().Bytes()},
-        {"huge string length",
-         Rooted({"a"}, BinaryType::String,
-                StreamBytes().Record(RecordType::BinaryObjectString).Int32(3).Byte(0xff)
-                    .Byte(0xff).Byte(0xff).Byte(0xff).Byte(0x07).Byte('x').End())},
-        {"length prefix of six groups",
-         Rooted({"a"}, BinaryType::String,
-                StreamBytes().Record(RecordType::BinaryObjectString).Int32(3).Byte(0x80)
-                    .Byte(0x80).Byte(0x80).Byte(0x80).Byte(0x80).Byte(0x00).End())},
-        {"huge int array", Rooted({"a"}, BinaryType::PrimitiveArray, StreamBytes().Reference(3).Int32Array(3, 0x7fffffff, {1}).End())},
-        {"negative array length", Rooted({"a"}, BinaryType::PrimitiveArray, StreamBytes().Reference(3).Int32Array(3, -1).End())},
+        {"huge member count", StreamBytes()
+                                  .Header()
+                                  .Library(2, "L")
+                                  .Record(RecordType::ClassWithMembersAndTypes)
+                                  .Int32(1)
+                                  .Byte(1)
+                                  .Byte('R')
+                                  .Int32(0x7fffffff)
+                                  .End()
+                                  .Bytes()},
+        {"negative member count", StreamBytes()
+                                      .Header()
+                                      .Library(2, "L")
+                                      .Record(RecordType::ClassWithMembersAndTypes)
+                                      .Int32(1)
+                                      .Byte(1)
+                                      .Byte('R')
+                                      .Int32(-1)
+                                      .End()
+                                      .Bytes()},
+        {"huge string length", Rooted({"a"}, BinaryType::String,
+                                      StreamBytes()
+                                          .Record(RecordType::BinaryObjectString)
+                                          .Int32(3)
+                                          .Byte(0xff)
+                                          .Byte(0xff)
+                                          .Byte(0xff)
+                                          .Byte(0xff)
+                                          .Byte(0x07)
+                                          .Byte('x')
+                                          .End())},
+        {"length prefix of six groups", Rooted({"a"}, BinaryType::String,
+                                               StreamBytes()
+                                                   .Record(RecordType::BinaryObjectString)
+                                                   .Int32(3)
+                                                   .Byte(0x80)
+                                                   .Byte(0x80)
+                                                   .Byte(0x80)
+                                                   .Byte(0x80)
+                                                   .Byte(0x80)
+                                                   .Byte(0x00)
+                                                   .End())},
+        {"huge int array", Rooted({"a"}, BinaryType::PrimitiveArray,
+                                  StreamBytes().Reference(3).Int32Array(3, 0x7fffffff, {1}).End())},
+        {"negative array length", Rooted({"a"}, BinaryType::PrimitiveArray,
+                                         StreamBytes().Reference(3).Int32Array(3, -1).End())},
         {"huge run of nulls",
          Rooted({"a"}, BinaryType::StringArray,
                 StreamBytes().Reference(3).StringArray(3, 0x7fffffff).Nulls(0x7fffffff).End())},
@@ -162,31 +193,58 @@ TEST(Reader, RefusesDamagedStreams) {
          Rooted({"a"}, BinaryType::Object, StreamBytes().Reference(1).End())},
         {"two objects referring to each other",
          Rooted({"a"}, BinaryType::Object,
-                StreamBytes().Reference(3).Class(3, "S", {"b"}, BinaryType::Object, 2).Reference(1).End())},
+                StreamBytes()
+                    .Reference(3)
+                    .Class(3, "S", {"b"}, BinaryType::Object, 2)
+                    .Reference(1)
+                    .End())},
         {"array holding itself",
          Rooted({"a"}, BinaryType::Object, StreamBytes().ObjectArray(3, 1).Reference(3).End())},
-        {"unknown library", StreamBytes().Header().Class(1, "R", {"a"}, BinaryType::String, 5).Null().End().Bytes()},
+        {"unknown library",
+         StreamBytes().Header().Class(1, "R", {"a"}, BinaryType::String, 5).Null().End().Bytes()},
         {"unknown class metadata", StreamBytes().Header().ClassWithId(1, 8).End().Bytes()},
-        {"unknown member type",
-         Rooted({"a"}, BinaryType(9), StreamBytes().Null().End())},
+        {"unknown member type", Rooted({"a"}, BinaryType(9), StreamBytes().Null().End())},
         {"unknown primitive type",
-         StreamBytes().Header().Library(2, "L").Class(1, "R", {"a"}, BinaryType::Primitive, 2, PrimitiveType(4)).Int32(0).End().Bytes()},
+         StreamBytes()
+             .Header()
+             .Library(2, "L")
+             .Class(1, "R", {"a"}, BinaryType::Primitive, 2, PrimitiveType(4))
+             .Int32(0)
+             .End()
+             .Bytes()},
         {"unsupported primitive type",
-         StreamBytes().Header().Library(2, "L").Class(1, "R", {"a"}, BinaryType::Primitive, 2, PrimitiveType::Double).Int32(0).Int32(0).End().Bytes()},
+         StreamBytes()
+             .Header()
+             .Library(2, "L")
+             .Class(1, "R", {"a"}, BinaryType::Primitive, 2, PrimitiveType::Double)
+             .Int32(0)
+             .Int32(0)
+             .End()
+             .Bytes()},
         {"array where a text belongs",
          Rooted({"a"}, BinaryType::String, StreamBytes().Int32Array(3, 1, {1}).End())},
         {"text where an array belongs",
          Rooted({"a"}, BinaryType::PrimitiveArray, StreamBytes().String(3, "x").End())},
         {"reference to an object of the wrong kind",
-         Rooted({"a"}, BinaryType::PrimitiveArray, StreamBytes().Reference(3).String(3, "x").End())},
-        {"number where a text belongs",
-         Rooted({"a"}, BinaryType::String,
-                StreamBytes().Record(RecordType::MemberPrimitiveTyped).Byte(uint8_t(PrimitiveType::Int32)).Int32(1).End())},
+         Rooted({"a"}, BinaryType::PrimitiveArray,
+                StreamBytes().Reference(3).String(3, "x").End())},
+        {"number where a text belongs", Rooted({"a"}, BinaryType::String,
+                                               StreamBytes()
+                                                   .Record(RecordType::MemberPrimitiveTyped)
+                                                   .Byte(uint8_t(PrimitiveType::Int32))
+                                                   .Int32(1)
+                                                   .End())},
         {"text among an array's objects",
          Rooted({"a"}, BinaryType::Object, StreamBytes().ObjectArray(3, 1).String(4, "x").End())},
-        {"jagged array",
-         Rooted({"a"}, BinaryType::Object,
-                StreamBytes().Record(RecordType::BinaryArray).Int32(3).Byte(1).Int32(1).Int32(0).Byte(2).End())},
+        {"jagged array", Rooted({"a"}, BinaryType::Object,
+                                StreamBytes()
+                                    .Record(RecordType::BinaryArray)
+                                    .Int32(3)
+                                    .Byte(1)
+                                    .Int32(1)
+                                    .Int32(0)
+                                    .Byte(2)
+                                    .End())},
     };
     for (const DamagedStream& damaged : cases) {
         const auto read = Reader::Read(damaged.bytes);
@@ -200,7 +258,8 @@ TEST(Reader, RefusesNestingBeyondItsLimit) {
     const int depth = 200;
     StreamBytes inlineNesting;
     inlineNesting.Header().Library(2, "L");
-    for (int i = 1; i <= depth; ++i) inlineNesting.Class(i, "N", {"next"}, BinaryType::Object, 2);
+    for (int i = 1; i <= depth; ++i)
+        inlineNesting.Class(i, "N", {"next"}, BinaryType::Object, 2);
     inlineNesting.Null().End();
     StreamBytes chain;
     chain.Header().Library(2, "L");
@@ -224,7 +283,15 @@ TEST(Reader, KeepsWithinItsBudgets) {
     // A class record repeated by id costs its members each time.
     StreamBytes repeated;
     repeated.Header().Library(2, "L").Class(1, "R", {"a", "b"}, BinaryType::Object, 2);
-    repeated.Reference(3).Reference(4).ClassWithId(3, 1).Null().Null().ClassWithId(4, 1).Null().Null().End();
+    repeated.Reference(3)
+        .Reference(4)
+        .ClassWithId(3, 1)
+        .Null()
+        .Null()
+        .ClassWithId(4, 1)
+        .Null()
+        .Null()
+        .End();
     const auto repeatedBytes = repeated.Bytes();
     EXPECT_TRUE(Reader::Read(repeatedBytes, ReaderLimits{64, 6, 100}));
     EXPECT_FALSE(Reader::Read(repeatedBytes, ReaderLimits{64, 5, 100}));

@@ -29,17 +29,20 @@ public:
     }
     // A user class record whose members are all of the same binary type (no extra type info
     // except for Primitive, which takes `primitive`).
-    StreamBytes& Class(int32_t id, std::string_view name, std::initializer_list<std::string_view> members,
-                       BinaryType type, int32_t libraryId,
-                       PrimitiveType primitive = PrimitiveType::Int32) {
+    StreamBytes& Class(int32_t id, std::string_view name,
+                       std::initializer_list<std::string_view> members, BinaryType type,
+                       int32_t libraryId, PrimitiveType primitive = PrimitiveType::Int32) {
         Record(RecordType::ClassWithMembersAndTypes);
         sink.Int32(id);
         sink.LengthPrefixedString(name);
         sink.Int32(int32_t(members.size()));
-        for (std::string_view member : members) sink.LengthPrefixedString(member);
-        for (size_t i = 0; i < members.size(); ++i) sink.Byte(uint8_t(type));
+        for (std::string_view member : members)
+            sink.LengthPrefixedString(member);
+        for (size_t i = 0; i < members.size(); ++i)
+            sink.Byte(uint8_t(type));
         if (type == BinaryType::Primitive || type == BinaryType::PrimitiveArray)
-            for (size_t i = 0; i < members.size(); ++i) sink.Byte(uint8_t(primitive));
+            for (size_t i = 0; i < members.size(); ++i)
+                sink.Byte(uint8_t(primitive));
         sink.Int32(libraryId);
         return *this;
     }
@@ -60,7 +63,8 @@ public:
         sink.Int32(id);
         sink.Int32(length);
         sink.Byte(uint8_t(PrimitiveType::Int32));
-        for (int32_t item : items) sink.Int32(item);
+        for (int32_t item : items)
+            sink.Int32(item);
         return *this;
     }
     StreamBytes& StringArray(int32_t id, int32_t length) {

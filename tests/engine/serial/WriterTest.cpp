@@ -1,5 +1,6 @@
-#include "engine/serial/Reader.h"
 #include "engine/serial/Writer.h"
+
+#include "engine/serial/Reader.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,17 @@ TEST(Writer, LaysOutARecordAsThePlatformSerialiserDoes) {
          std::make_shared<Int32Array>(Int32Array{1, 2})},
     };
     const std::vector<uint8_t> expected = {
-        0x00, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0, // header, root 1
-        0x0c, 2, 0, 0, 0, 1, 'L',                                         // library 2
-        0x05, 1, 0, 0, 0, 1, 'P', 3, 0, 0, 0, 1, 'n', 1, 's', 1, 'a',     // class P, 3 members
-        0x00, 0x01, 0x07, 0x08, 0x08, 2, 0, 0, 0,                         // types, library 2
-        7, 0, 0, 0,                                                       // n
-        0x06, 3, 0, 0, 0, 2, 'h', 'i',                                    // s inline, id 3
-        0x09, 4, 0, 0, 0,                                                 // a by reference
-        0x0f, 4, 0, 0, 0, 2, 0, 0, 0, 0x08, 1, 0, 0, 0, 2, 0, 0, 0,       // the int array
+        0x00, 1,    0,    0,    0,    0xff, 0xff, 0xff, 0xff,
+        1,    0,    0,    0,    0,    0,    0,    0, // header, root 1
+        0x0c, 2,    0,    0,    0,    1,    'L',     // library 2
+        0x05, 1,    0,    0,    0,    1,    'P',  3,    0,
+        0,    0,    1,    'n',  1,    's',  1,    'a',     // class P, 3 members
+        0x00, 0x01, 0x07, 0x08, 0x08, 2,    0,    0,    0, // types, library 2
+        7,    0,    0,    0,                               // n
+        0x06, 3,    0,    0,    0,    2,    'h',  'i',     // s inline, id 3
+        0x09, 4,    0,    0,    0,                         // a by reference
+        0x0f, 4,    0,    0,    0,    2,    0,    0,    0,
+        0x08, 1,    0,    0,    0,    2,    0,    0,    0, // the int array
         0x0b,
     };
     EXPECT_EQ(Writer::Write(root), expected);

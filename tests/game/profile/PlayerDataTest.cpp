@@ -1,8 +1,9 @@
+#include "game/profile/PlayerData.h"
+
 #include "engine/serial/GenericList.h"
 #include "engine/serial/MemberWriter.h"
 #include "engine/serial/Reader.h"
 #include "engine/serial/Writer.h"
-#include "game/profile/PlayerData.h"
 #include "game/profile/SettingsData.h"
 
 #include <gtest/gtest.h>
@@ -144,9 +145,10 @@ std::vector<uint8_t> WithMember(std::string_view name, engine::serial::TypeInfo 
 TEST(PlayerData, RefusesMembersOfTheWrongType) {
     using engine::serial::PrimitiveType;
     using engine::serial::TypeInfo;
-    const auto stringList =
-        engine::serial::GenericList::TypeName("System.String", engine::serial::GenericList::coreLibrary);
-    auto strangeLevel = std::make_shared<engine::serial::ClassObject>("Other", std::string(recordLibrary));
+    const auto stringList = engine::serial::GenericList::TypeName(
+        "System.String", engine::serial::GenericList::coreLibrary);
+    auto strangeLevel =
+        std::make_shared<engine::serial::ClassObject>("Other", std::string(recordLibrary));
     auto strangeLevels = std::make_shared<engine::serial::ObjectArray>();
     strangeLevels->elementType = TypeInfo::Class("Other", std::string(recordLibrary));
     strangeLevels->items = {strangeLevel};

@@ -37,7 +37,9 @@ SettingsData Changed() {
     return s;
 }
 
-TEST(SettingsData, WritesThePlatformSerialisersBytes) { EXPECT_EQ(Changed().ToBytes(), platformSettings); }
+TEST(SettingsData, WritesThePlatformSerialisersBytes) {
+    EXPECT_EQ(Changed().ToBytes(), platformSettings);
+}
 
 TEST(SettingsData, ReadsThePlatformSerialisersBytes) {
     const auto read = SettingsData::FromBytes(platformSettings);
