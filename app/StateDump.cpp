@@ -4,27 +4,39 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
 #include "game/audio/MusicManager.h"
 #include "game/board/Cell.h"
+#include "game/board/Coin.h"
 #include "game/board/Number.h"
 #include "game/board/Pavlon.h"
 #include "game/profile/Player.h"
+#include "game/profile/Settings.h"
+#include "game/windows/DidYouKnow.h"
+#include "game/windows/Help.h"
+#include "game/windows/MessageBox.h"
 
+#include <cmath>
 #include <fstream>
 
 namespace StateDump {
 namespace {
 using nlohmann::json;
 
-json Nullable(const std::optional<std::string>& text) { return text ? json(*text) : json(nullptr); }
+json Nullable(const std::optional<std::string>& text) {
+    return text ? json(*text) : json(nullptr);
+}
 
-template <typename List> json ListOrNull(const List& list) { return list ? json(*list) : json(nullptr); }
+template <typename List> json ListOrNull(const List& list) {
+    return list ? json(*list) : json(nullptr);
+}
 
 json PlayerState(const Player& p) {
     json levels = json::array();
     if (p.levels)
         for (const auto& r : *p.levels)
-            levels.push_back({{"id", r.id}, {"count", r.count}, {"time", r.time}, {"mistakes", r.mistakes}});
+            levels.push_back(
+                {{"id", r.id}, {"count", r.count}, {"time", r.time}, {"mistakes", r.mistakes}});
     return {{"gold", p.gold},
             {"hints", p.hints},
             {"undos", p.undos},
@@ -55,33 +67,97 @@ json PlayerState(const Player& p) {
             {"levelComplete", p.levelComplete}};
 }
 
+json SettingsState(const Settings& s) {
+    return {{"profile", s.profile},           {"sound", s.sound},
+            {"music", s.music},               {"fullscreen", s.fullscreen},
+            {"customcursor", s.customcursor}, {"levelsPlayed", s.levelsPlayed},
+            {"appRated", s.appRated},         {"lastAppRateTime", s.lastAppRateTime},
+            {"menuVisited", s.menuVisited}};
+}
+
 json Clues(const std::vector<std::vector<Number*>>& lines) {
     json out = json::array();
     for (const auto& line : lines) {
         json numbers = json::array();
         for (const Number* n : line)
-            numbers.push_back({{"num", n->num}, {"start", n->start}, {"end", n->end}, {"crossed", n->crossed}});
+            numbers.push_back(
+                {{"num", n->num}, {"start", n->start}, {"end", n->end}, {"crossed", n->crossed}});
         out.push_back(numbers);
     }
     return out;
 }
 
+json UndoRecords(const std::vector<GameState>& records) {
+    json out = json::array();
+    for (const GameState& r : records)
+        out.push_back({{"x", r.x}, {"y", r.y}, {"clr", r.clr}, {"frame", r.frame}, {"mistakes", r.mistakes},
+                       {"deplete", r.deplete}, {"state", r.state}});
+    return out;
+}
+
+json CoinCells(const GameColor& page) {
+    json out = json::array();
+    for (int y = 0; y < page.h; ++y)
+        for (int x = 0; x < page.w; ++x)
+            if (page.At(x, y)->coin) out.push_back({x, y});
+    return out;
+}
+
+// Window pixels (origin top-left) of a point in root units.
+json PixelsOf(engine::Vector2 rootPoint) {
+    const engine::Renderer* renderer = engine::Renderer::Current();
+    if (!renderer) return nullptr;
+    const engine::Vector2 p = renderer->UnitsToPixels(rootPoint);
+    return {p.x, p.y};
+}
+
+json FlyingCoins() {
+    std::vector<Coin*> coins;
+    engine::Scene::Root().GetComponentsInChildren(coins);
+    json out = json::array();
+    for (const Coin* c : coins)
+        if (!c->gameObject->IsDestroyed()) out.push_back(PixelsOf(c->gameObject->LocalToRoot().Apply({0, 0})));
+    return out;
+}
+
+// The hinted cell, or null while the marker is hidden.
+json HintCell(const Pavlon& b) {
+    if (!b.hint || !b.hint->ActiveSelf()) return nullptr;
+    const engine::Vector2 at = b.hint->localPosition;
+    return {static_cast<int>(std::lround((at.x + 50.0f * b.w - 50) / 100)),
+            static_cast<int>(std::lround((at.y + 50.0f * b.h - 50) / 100))};
+}
+
+json Counter(const Pavlon& b) {
+    const bool shown = b.counter && b.counter->ActiveSelf();
+    return {{"shown", shown},
+            {"text", b.counterLabel ? json(b.counterLabel->text) : json(nullptr)},
+            {"at", shown ? PixelsOf(b.counter->LocalToRoot().Apply({0, 0})) : json(nullptr)}};
+}
+
 json BoardState(const Pavlon& b) {
     json colors = json::array();
-    for (const auto& c : b.colors) colors.push_back({c.r, c.g, c.b, c.a});
+    for (const auto& c : b.colors)
+        colors.push_back({c.r, c.g, c.b, c.a});
     json pages = json::array();
     for (const GameColor& page : b.pages) {
         json rows = json::array();
         for (int y = 0; y < page.h; ++y) {
             json row = json::array();
-            for (int x = 0; x < page.w; ++x) row.push_back(page.At(x, y)->state);
+            for (int x = 0; x < page.w; ++x)
+                row.push_back(page.At(x, y)->state);
             rows.push_back(row);
         }
-        pages.push_back({{"clr", page.clr}, {"cells", rows}, {"hnums", Clues(page.hnums)}, {"vnums", Clues(page.vnums)}});
+        pages.push_back({{"clr", page.clr},
+                         {"cells", rows},
+                         {"hnums", Clues(page.hnums)},
+                         {"vnums", Clues(page.vnums)},
+                         {"coins", CoinCells(page)}});
     }
     float left, bottom, width, height;
     b.FieldScreenRect(left, bottom, width, height);
-    const float screenHeight = engine::Renderer::Current() ? engine::Renderer::Current()->PixelHeight() : 0;
+    const float screenHeight =
+        engine::Renderer::Current() ? engine::Renderer::Current()->PixelHeight() : 0;
     return {{"vol", b.vol},
             {"lvl", b.lvl},
             {"w", b.w},
@@ -89,12 +165,17 @@ json BoardState(const Pavlon& b) {
             {"colors", colors},
             {"fieldRect", {left, screenHeight - bottom - height, width, height}},
             {"activeColor", b.activeColor},
+            {"mode", b.mode},
             {"mistakes", b.mistakes},
             {"time", b.time},
             {"win", b.win},
             {"t", b.t},
             {"loading", b.loading},
             {"completeColors", ListOrNull(b.completeColors)},
+            {"undoRecords", UndoRecords(b.gameState)},
+            {"hint", HintCell(b)},
+            {"counter", Counter(b)},
+            {"flyingCoins", FlyingCoins()},
             {"pages", pages}};
 }
 
@@ -106,12 +187,38 @@ json AudioState() {
             {"musicPlaying", music && music->CurrentTrackPlaying()}};
 }
 
+json LabelText(const engine::Text* label) {
+    return label ? label->text : std::string();
+}
+
+json MessageBoxState(const MessageBox* box) {
+    if (!box) return {{"shown", false}, {"message", ""}, {"okText", ""}, {"cancelText", ""}};
+    return {{"shown", box->IsShown()},
+            {"message", LabelText(box->message)},
+            {"okText", LabelText(box->okText)},
+            {"cancelText", LabelText(box->cancelText)}};
+}
+
+json DidYouKnowState(const DidYouKnow* facts) {
+    if (!facts) return {{"shown", false}, {"text", ""}};
+    return {{"shown", facts->IsShown()}, {"text", LabelText(facts->text)}};
+}
+
+// Every window of the current screen by its class, read through its registered slot.
+json WindowsState() {
+    return {{"MessageBox", MessageBoxState(MessageBox::wnd)},
+            {"DidYouKnow", DidYouKnowState(DidYouKnow::wnd)},
+            {"Help", {{"shown", Help::wnd && Help::wnd->IsShown()}}}};
+}
+
 } // namespace
 
 json Collect() {
-    json state{{"screen", engine::Scene::CurrentName()}, {"windows", json::object()}, {"audio", AudioState()}};
+    json state{{"screen", engine::Scene::CurrentName()},
+               {"windows", WindowsState()},
+               {"audio", AudioState()}};
     state["player"] = Player::player ? PlayerState(*Player::player) : json(nullptr);
-    state["settings"] = nullptr;
+    state["settings"] = Settings::settings ? SettingsState(*Settings::settings) : json(nullptr);
     const Pavlon* board = engine::Scene::Root().GetComponentInChildren<Pavlon>(true);
     if (board) state["board"] = BoardState(*board);
     return state;

@@ -6,14 +6,22 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/Cell.h"
+#include "game/board/Coin.h"
 #include "game/board/Number.h"
 #include "game/board/Pavlon.h"
 #include "screens/ColorAfterBuild.h"
+#include "screens/GridTile.h"
 #include "screens/LayoutBuilder.h"
 #include "screens/SharedObjects.h"
 #include "screens/UiArt.h"
+#include "screens/WindowsLayout.h"
+
+#include <string>
 
 namespace {
+
+constexpr int kCoverChoices = 7;
+constexpr int kCoinFrames = 8;
 
 engine::Image* FullScreenBackground(engine::GameObject& root, const char* name) {
     engine::GameObject* object = Layout::Stretched(root, name);
@@ -57,6 +65,43 @@ engine::GameObject* StripTemplate(engine::GameObject& board) {
     return strip;
 }
 
+// One overlay per tile-cover choice, in the order the options offer them.
+std::vector<std::shared_ptr<engine::Picture>> CoverPictures() {
+    std::vector<std::shared_ptr<engine::Picture>> pictures;
+    for (int i = 0; i < kCoverChoices; ++i)
+        pictures.push_back(engine::Assets::LoadPicture("covers/cover_" + std::to_string(i)));
+    return pictures;
+}
+
+engine::GameObject* CoinTemplate(engine::GameObject& root) {
+    engine::GameObject* coin = Layout::Object(root, "coin", {0, 0}, {128, 128});
+    Layout::AddImage(*coin, "coin_0")->raycastTarget = false;
+    Coin* component = coin->AddComponent<Coin>();
+    for (int i = 0; i < kCoinFrames; ++i) component->sprites.push_back(UiArt::Picture("coin_" + std::to_string(i)));
+    return coin;
+}
+
+// Until the bar's coin counter exists, coins fly to the top-left corner where it will stand.
+engine::GameObject* CoinTarget(engine::GameObject& root) {
+    engine::GameObject* target = Layout::Object(root, "coinTarget", {90, -70}, {10, 10});
+    target->Rect().anchorMin = target->Rect().anchorMax = {0, 1};
+    return target;
+}
+
+// The bubble beside the pointer that counts the cells of a drag; its number sits in the
+// bubble's body, above the tail.
+engine::GameObject* CounterBubble(engine::GameObject& root, engine::Text*& label) {
+    engine::GameObject* counter = Layout::Object(root, "counter", {0, 0}, {120, 120});
+    Layout::AddImage(*counter, "counter_bubble")->raycastTarget = false;
+    engine::GameObject* text = Layout::Object(*counter, "counterLabel", {6, 13}, {100, 78});
+    label = Layout::AddText(*text, "", 56, {0.1f, 0.11f, 0.16f, 1});
+    label->bold = true;
+    label->wrap = false;
+    label->outlineWidth = 3;
+    label->outlineColor = {1, 1, 1, 0.9f};
+    return counter;
+}
+
 } // namespace
 
 void BuildGameScreen(engine::GameObject& root) {
@@ -75,7 +120,9 @@ void BuildGameScreen(engine::GameObject& root) {
     board->fieldBackground->AddComponent<engine::CanvasGroup>();
 
     board->field = Layout::Object(*boardObject, "field");
-    Layout::AddImage(*board->field);
+    engine::Image* grid = Layout::AddImage(*board->field);
+    grid->sprite = GridTile();
+    grid->type = engine::Image::Type::Tiled;
     board->field->AddComponent<engine::CanvasGroup>();
     board->hint = Layout::Object(*board->field, "hint");
     Layout::AddImage(*board->hint, "hint_marker")->raycastTarget = false;
@@ -83,9 +130,15 @@ void BuildGameScreen(engine::GameObject& root) {
     board->cell = CellTemplate(*boardObject);
     board->number = NumberTemplate(*boardObject);
     board->back = StripTemplate(*boardObject);
+    board->covers = CoverPictures();
 
     board->loadingBar = Layout::Object(root, "loadingBar", {0, 0}, {160, 160});
     Layout::AddImage(*board->loadingBar, "loading")->raycastTarget = false;
 
+    board->coinTarget = CoinTarget(root);
+    board->coin = CoinTemplate(root);
+    board->counter = CounterBubble(root, board->counterLabel);
+
     root.AddChild("ColorAfterBuild")->AddComponent<ColorAfterBuild>()->board = board;
+    BuildWindows(root);
 }

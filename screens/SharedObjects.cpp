@@ -5,6 +5,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/MusicManager.h"
 #include "game/profile/Player.h"
+#include "game/profile/Settings.h"
 
 namespace SharedObjects {
 
@@ -15,6 +16,7 @@ const char* const kTracks[21] = {"menu",    "1",         "2",     "3",       "4"
                                  "southafrica", "greece", "turkey"};
 
 void Add(engine::GameObject& root) {
+    root.AddChild("Settings")->AddComponent<Settings>();
     root.AddChild("Player")->AddComponent<Player>();
 
     engine::GameObject* effects = root.AddChild("AudioManager");

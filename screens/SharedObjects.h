@@ -4,7 +4,8 @@ namespace engine {
 class GameObject;
 }
 
-// The long-lived objects every screen carries: the player record and the two sound players.
+// The long-lived objects every screen carries: the settings, the player record and the two
+// sound players.
 // The first copies stay for the whole run; the copies of later screens remove themselves.
 namespace SharedObjects {
 

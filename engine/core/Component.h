@@ -32,6 +32,11 @@ public:
     virtual void OnPointerDown(const PointerEvent&) {}
     virtual void OnPointerMove(const PointerEvent&) {}
     virtual void OnPointerUp(const PointerEvent&) {}
+    // A press that moves past the drag threshold on an object that does not handle drags goes
+    // to the nearest object above it that does (a list that scrolls); the first object is told
+    // its press was cancelled and gets no release.
+    virtual bool HandlesDrag() const { return false; }
+    virtual void OnPointerCancel(const PointerEvent&) {}
 
     // Instantiate copies components with this and then remaps references into the copy.
     virtual std::unique_ptr<Component> Clone() const = 0;

@@ -28,6 +28,19 @@ Vector2 GameObject::Size() const {
     return rect->Size(parentSize);
 }
 
+void GameObject::LocalRect(Vector2& lowerLeft, Vector2& size) const {
+    size = Size();
+    const Vector2 pivot = rect ? rect->pivot : Vector2{0.5f, 0.5f};
+    lowerLeft = {-pivot.x * size.x, -pivot.y * size.y};
+}
+
+bool GameObject::RectContainsLocal(Vector2 p) const {
+    Vector2 lowerLeft, size;
+    LocalRect(lowerLeft, size);
+    return p.x >= lowerLeft.x && p.y >= lowerLeft.y && p.x <= lowerLeft.x + size.x &&
+           p.y <= lowerLeft.y + size.y;
+}
+
 bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent)
         if (!o->active) return false;

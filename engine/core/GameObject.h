@@ -29,6 +29,9 @@ public:
 
     RectTransform& Rect(); // the layout rectangle, created on first use
     Vector2 Size() const;  // size of the layout rectangle; (0, 0) without one
+    // The layout rectangle in local units (the origin is the pivot): lower-left corner and size.
+    void LocalRect(Vector2& lowerLeft, Vector2& size) const;
+    bool RectContainsLocal(Vector2 local) const;
 
     bool ActiveSelf() const { return active; }
     bool ActiveInHierarchy() const;

@@ -10,6 +10,8 @@ namespace {
 struct RoutingState {
     GameObject* pressed = nullptr;
     int pressedButton = 0;
+    Vector2 pressPixels;
+    Vector2 pressUnits;
     InputField* focus = nullptr;
 };
 RoutingState& State() {
@@ -17,11 +19,31 @@ RoutingState& State() {
     return state;
 }
 
-GameObject* HandlerOf(GameObject* hit) {
-    for (GameObject* o = hit; o; o = o->Parent())
-        for (auto& c : o->Components())
-            if (c->enabled && c->WantsPointer()) return o;
+template <typename Wants> bool HasWanting(const GameObject& object, Wants wants) {
+    for (auto& c : object.Components())
+        if (c->enabled && c->WantsPointer() && wants(*c)) return true;
+    return false;
+}
+
+template <typename Wants> GameObject* NearestWanting(GameObject* from, Wants wants) {
+    for (GameObject* o = from; o; o = o->Parent())
+        if (HasWanting(*o, wants)) return o;
     return nullptr;
+}
+
+GameObject* HandlerOf(GameObject* hit) {
+    return NearestWanting(hit, [](const Component&) { return true; });
+}
+
+bool HandlesDrag(const Component& c) { return c.HandlesDrag(); }
+
+// The object above the pressed one that takes over its press once it moves into a drag.
+GameObject* DragTaker(const RoutingState& s, Vector2 units) {
+    const Vector2 moved = units - s.pressUnits;
+    if (moved.x * moved.x + moved.y * moved.y <= EventSystem::kDragThreshold * EventSystem::kDragThreshold)
+        return nullptr;
+    if (HasWanting(*s.pressed, HandlesDrag)) return nullptr;
+    return NearestWanting(s.pressed->Parent(), HandlesDrag);
 }
 
 template <typename Call> void Deliver(GameObject* target, Call call) {
@@ -52,12 +74,23 @@ void EventSystem::Route(const Input::Raw& raw, Vector2 units, GameObject* screen
         if (!target) return;
         s.pressed = target;
         s.pressedButton = raw.button;
+        s.pressPixels = raw.pixels;
+        s.pressUnits = units;
         event.pressed = target;
         Deliver(target, [&](Component& c) { c.OnPointerDown(event); });
         break;
     }
     case Input::RawKind::Move:
-        if (s.pressed) Deliver(s.pressed, [&](Component& c) { c.OnPointerMove(event); });
+        if (!s.pressed) break;
+        if (GameObject* taker = DragTaker(s, units)) {
+            Deliver(s.pressed, [&](Component& c) { c.OnPointerCancel(event); });
+            // The taker sees the press where it began, so the drag keeps its whole length.
+            const PointerEvent press{s.pressPixels, s.pressUnits, s.pressedButton, taker};
+            s.pressed = taker;
+            event.pressed = taker;
+            Deliver(taker, [&](Component& c) { c.OnPointerDown(press); });
+        }
+        Deliver(s.pressed, [&](Component& c) { c.OnPointerMove(event); });
         break;
     case Input::RawKind::Up:
         if (!s.pressed || raw.button != s.pressedButton) return;

@@ -10,9 +10,13 @@ class InputField;
 
 // Routes pointer input: a press goes to the nearest object, from the front-most hit one up to
 // the root, with a component that wants pointer events; the drag and release go to the same
-// object. Typed text goes to the focused input field.
+// object. A press that moves past the drag threshold on an object that does not handle drags
+// is handed to the nearest object above it that does (see Component::HandlesDrag). Typed text
+// goes to the focused input field.
 class EventSystem {
 public:
+    static constexpr float kDragThreshold = 16.0f; // reference units
+
     static void Route(const Input::Raw& raw, Vector2 units, GameObject* screenRoot, GameObject* overlayRoot);
     static GameObject* Pressed();
     static void SetFocus(InputField* field);

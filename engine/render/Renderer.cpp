@@ -94,7 +94,28 @@ void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], float 
         const float angle = std::atan2(across.y, across.x) * 180.0f / 3.14159265f;
         const bool flipped = across.x * up.y - across.y * up.x > 0; // "up" points down the screen
         const Vector2 centre = (p[0] + p[2]) * 0.5f;
-        const SDL_FRect dst{centre.x - width / 2, centre.y - height / 2, width, height};
+        SDL_FRect dst{centre.x - width / 2, centre.y - height / 2, width, height};
+        const float quarterTurns = angle / 90.0f;
+        if (std::fabs(quarterTurns - std::round(quarterTurns)) < 1e-4f) {
+            // Upright or quarter-turned: snap the edges to whole pixels, so that neighbouring
+            // parts (the nine of a sliced image) meet without seams.
+            float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+            for (const Vector2& q : p) {
+                minX = std::min(minX, q.x);
+                maxX = std::max(maxX, q.x);
+                minY = std::min(minY, q.y);
+                maxY = std::max(maxY, q.y);
+            }
+            minX = std::round(minX);
+            maxX = std::round(maxX);
+            minY = std::round(minY);
+            maxY = std::round(maxY);
+            const bool sideways = static_cast<long>(std::lround(quarterTurns)) % 2 != 0;
+            const float boxW = maxX - minX, boxH = maxY - minY;
+            const float w = sideways ? boxH : boxW, h = sideways ? boxW : boxH;
+            dst = {(minX + maxX - w) * 0.5f, (minY + maxY - h) * 0.5f, w, h};
+            if (w <= 0 || h <= 0) return;
+        }
         if (!texture) {
             SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
             if (std::fabs(angle) < 1e-3f || std::fabs(std::fabs(angle) - 180) < 1e-3f) {

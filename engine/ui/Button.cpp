@@ -53,6 +53,12 @@ void Button::OnPointerUp(const PointerEvent& e) {
     if (release) Click();
 }
 
+void Button::OnPointerCancel(const PointerEvent&) {
+    pressed = false;
+    over = false;
+    ShowState();
+}
+
 void Button::Update() { ShowState(); }
 
 void Button::ShowState() {

@@ -41,6 +41,7 @@ public:
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerMove(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
+    void OnPointerCancel(const PointerEvent& e) override;
     void RemapReferences(const ObjectMap& map) override;
 
 private:

@@ -71,6 +71,16 @@ void Image::Draw(const DrawContext& context) {
         DrawPart(context, ll, {size.x * f, size.y}, u0, v0, u0 + (u1 - u0) * f, v1, tint);
         return;
     }
+    case Type::Tiled: {
+        if (tileSize.x <= 0 || tileSize.y <= 0) return;
+        for (float y = 0; y < size.y - 1e-3f; y += tileSize.y)
+            for (float x = 0; x < size.x - 1e-3f; x += tileSize.x) {
+                const float w = std::min(tileSize.x, size.x - x), h = std::min(tileSize.y, size.y - y);
+                DrawPart(context, {ll.x + x, ll.y + y}, {w, h}, u0, v1 - (v1 - v0) * h / tileSize.y,
+                         u0 + (u1 - u0) * w / tileSize.x, v1, tint);
+            }
+        return;
+    }
     case Type::Sliced:
         break;
     }

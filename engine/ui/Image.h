@@ -17,7 +17,7 @@ struct PixelRect {
 // picture it fills the rectangle with its colour.
 class Image : public Cloneable<Image, Graphic> {
 public:
-    enum class Type { Simple, Sliced, FilledHorizontal };
+    enum class Type { Simple, Sliced, FilledHorizontal, Tiled };
 
     std::shared_ptr<Picture> sprite;
     std::optional<PixelRect> sourceRect;
@@ -26,6 +26,7 @@ public:
     float border[4] = {0, 0, 0, 0};
     float borderUnitsPerPixel = 0.5f;
     float fillAmount = 1.0f;     // FilledHorizontal: share shown from the left
+    Vector2 tileSize{100, 100};  // Tiled: the picture repeats at this size from the lower left
     enum class Aspect { Stretch, Fit, Fill };
     Aspect aspect = Aspect::Stretch; // Fit: inside the rectangle; Fill: cover it, cropping
 

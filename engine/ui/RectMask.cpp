@@ -10,17 +10,11 @@
 
 namespace engine {
 
-bool RectMask::ContainsLocal(Vector2 p) const {
-    const Vector2 size = gameObject->Size();
-    const Vector2 pivot = gameObject->rect ? gameObject->rect->pivot : Vector2{0.5f, 0.5f};
-    const Vector2 ll{-pivot.x * size.x, -pivot.y * size.y};
-    return p.x >= ll.x && p.y >= ll.y && p.x <= ll.x + size.x && p.y <= ll.y + size.y;
-}
+bool RectMask::ContainsLocal(Vector2 p) const { return gameObject->RectContainsLocal(p); }
 
 bool RectMask::Begin(Renderer& renderer, const Affine& toUnits) {
-    const Vector2 size = gameObject->Size();
-    const Vector2 pivot = gameObject->rect ? gameObject->rect->pivot : Vector2{0.5f, 0.5f};
-    const Vector2 ll{-pivot.x * size.x, -pivot.y * size.y};
+    Vector2 ll, size;
+    gameObject->LocalRect(ll, size);
     const Vector2 a = renderer.UnitsToPixels(toUnits.Apply(ll));
     const Vector2 b = renderer.UnitsToPixels(toUnits.Apply(ll + size));
     SDL_Rect clip{static_cast<int>(std::floor(std::min(a.x, b.x))), static_cast<int>(std::floor(std::min(a.y, b.y))),

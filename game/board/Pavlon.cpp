@@ -15,7 +15,7 @@
 #include <cmath>
 
 void Pavlon::RemapReferences(const engine::ObjectMap& map) {
-    for (engine::GameObject** o : {&field, &fieldBackground, &cell, &number, &back, &coin, &hint, &counter,
+    for (engine::GameObject** o : {&field, &fieldBackground, &cell, &number, &back, &coin, &coinTarget, &hint, &counter,
                                    &loadingBar, &levelTitle, &continueButton, &continueRightButton,
                                    &didYouKnowButton, &flare})
         map.RemapInPlace(*o);
@@ -26,10 +26,9 @@ void Pavlon::RemapReferences(const engine::ObjectMap& map) {
 
 void Pavlon::Start() {
     if (coin) coin->SetActive(false);
-    hard = activeColor = nextVol = nextLvl = -1;
+    cover = hard = activeColor = nextVol = nextLvl = -1;
     t = 1;
-    if (counter) counter->SetActive(false);
-    if (counterLabel) counterLabel->text.clear();
+    HideCounter();
     for (engine::GameObject* templ : {cell, number, back, hint})
         if (templ) templ->SetActive(false);
     Player& player = *Player::player;
@@ -63,6 +62,7 @@ void Pavlon::Update() {
         const float s = 1 + std::fabs(0.2f * std::sin(2 * engine::Time::fixedTime));
         hint->localScale = {s, s};
     }
+    UpdateCover();
     LayOut();
     if (loadingBar) {
         const bool turning = t == 1 && loading;

@@ -3,9 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/board/GameColor.h"
+#include "game/board/GameState.h"
 #include "game/profile/ProfileTypes.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +17,13 @@ class Image;
 class Picture;
 class Text;
 class CanvasGroup;
+struct PointerEvent;
 } // namespace engine
+class Cell;
 
-// The puzzle board: builds a level's colour pages from its picture, lays itself out, slides
-// in and out between levels and keeps the play clock.
+// The puzzle board: builds a level's colour pages from its picture, turns strokes into judged
+// marks, keeps the undo history and the saved board, lays itself out, slides in and out
+// between levels and keeps the play clock.
 class Pavlon : public engine::Cloneable<Pavlon> {
 public:
     // Filled by the screen layout.
@@ -29,10 +34,12 @@ public:
     engine::GameObject* back = nullptr;   // template of a clue strip
     engine::Image* background1 = nullptr;
     engine::Image* background2 = nullptr;
-    engine::GameObject* coin = nullptr;
-    engine::GameObject* hint = nullptr;
-    engine::GameObject* counter = nullptr;
+    engine::GameObject* coin = nullptr;       // template of a flying coin
+    engine::GameObject* coinTarget = nullptr; // where collected coins fly to
+    engine::GameObject* hint = nullptr;       // the hint marker, a child of field
+    engine::GameObject* counter = nullptr;    // the bubble counting the cells of a drag
     engine::Text* counterLabel = nullptr;
+    std::vector<std::shared_ptr<engine::Picture>> covers; // one per tile-cover choice
     engine::GameObject* loadingBar = nullptr;
     engine::GameObject* levelTitle = nullptr;
     engine::GameObject* continueButton = nullptr;
@@ -66,11 +73,38 @@ public:
     engine::GameObject* backContainer = nullptr;
     float t = 1; // slide: 0 in place, 1 pushed off to the right
     int hard = -1;
-    bool down = false; // a stroke is in progress
+    int cover = -1; // tile cover last applied
 
-    engine::Sequence LoadLevel(int v, int l);
+    // Strokes.
+    int mode = 0;        // 0 paint, 1 mark empty; chosen in the bar
+    int currentMode = 0; // mode of the stroke in progress
+    engine::Vector2 start{-1, -1};
+    bool down = false; // a stroke is in progress
+    int dir = 0;       // 0 undecided, 1 horizontal, -1 vertical
+    bool selectOnUp = false;
+    int mistakesOnStart = 0;
+    int frame = 0; // stroke counter
+    std::optional<std::vector<int32_t>> lockedCells; // when set, only these x + y * w can be marked
+    std::vector<GameState> gameState;                // undo history, oldest first
+
+    // A picture given here is built instead of the level's asset (tests, benchmarks).
+    engine::Sequence LoadLevel(int v, int l, std::shared_ptr<const engine::Picture> given = nullptr);
     void SelectColor(int id);
     void UpdateField(bool all);
+    bool SelectCell(int ccolor, int x, int y, bool update);
+    // The grid cell under a screen position in pixels, y upwards; -1 on an axis outside the grid.
+    engine::Vector2 PositionToCell(engine::Vector2 pos) const;
+    void StoreState(int x, int y);
+    void SaveCell(const Cell& c, int x, int y);
+    void Undo();
+    void Hint();
+    int GetColorAt(int x, int y) const;
+    void UpdateCover();
+
+    bool WantsPointer() const override { return true; }
+    void OnPointerDown(const engine::PointerEvent& data) override;
+    void OnPointerMove(const engine::PointerEvent& data) override;
+    void OnPointerUp(const engine::PointerEvent& data) override;
     void Reload();
     void LoadNextLevel(int v, int l);
 
@@ -96,6 +130,15 @@ private:
     void BuildSeparators();
     void ResumeSavedBoard();
     bool HasPaintedCellElsewhere(int page, int x, int y) const;
+    GameColor* ActivePage();
+    bool ApplyMark(GameColor& page, int x, int y);
+    void PaintCell(GameColor& page, int x, int y);
+    void CollectCoin(Cell& c);
+    void MarkLine(int px, int py);
+    void ShowCounter(engine::Vector2 pointerUnits, int count);
+    void HideCounter();
+    engine::Vector2 CellUnderPointer(const engine::PointerEvent& data) const;
+    void RestoreRecord(const GameState& record);
     void RefreshPage(GameColor& page);
     void AutoEmpty(GameColor& page, int x, int y);
     void LayOut();

@@ -1,7 +1,6 @@
 // Selecting the active colour page and refreshing clue crossings, automatic empty marks and
 // the solved colours.
 #include "engine/core/GameObject.h"
-#include "engine/ui/Text.h"
 #include "game/board/Cell.h"
 #include "game/board/Number.h"
 #include "game/board/Pavlon.h"
@@ -9,8 +8,7 @@
 #include <algorithm>
 
 void Pavlon::SelectColor(int id) {
-    if (counter) counter->SetActive(false);
-    if (counterLabel) counterLabel->text.clear();
+    HideCounter();
     down = false; // ends a stroke in progress
     if (hint) hint->SetActive(false);
     activeColor = id;
@@ -22,6 +20,12 @@ bool Pavlon::HasPaintedCellElsewhere(int pageIndex, int x, int y) const {
     for (const GameColor& other : pages)
         if (other.clr != pageIndex && other.At(x, y)->state == Cell::kPainted) return true;
     return false;
+}
+
+int Pavlon::GetColorAt(int x, int y) const {
+    for (const GameColor& page : pages)
+        if (page.At(x, y)->state == Cell::kPainted) return page.clr;
+    return -1;
 }
 
 void Pavlon::AutoEmpty(GameColor& page, int x, int y) {

@@ -47,6 +47,7 @@ engine::GameObject* NewChild(engine::GameObject& parent, const char* name, engin
 void Pavlon::ResetForBuild(int v, int l) {
     for (engine::GameObject* o : {loadingBar, levelTitle, continueButton, continueRightButton, didYouKnowButton, flare})
         if (o) o->SetActive(false);
+    gameState.clear();
     loading = true;
     win = 0;
     arePlaying = false;
@@ -262,7 +263,7 @@ void Pavlon::ResumeSavedBoard() {
     UpdateField(true);
 }
 
-engine::Sequence Pavlon::LoadLevel(int v, int l) {
+engine::Sequence Pavlon::LoadLevel(int v, int l, std::shared_ptr<const engine::Picture> given) {
     buildRunning = true;
     const DataTypes::Volumes* volume = Data::volumes().Find(v);
     if (volume && MusicManager::manager) MusicManager::manager->PlayMusic(volume->music);
@@ -270,7 +271,8 @@ engine::Sequence Pavlon::LoadLevel(int v, int l) {
     ShowBackground(v, l);
 
     levelName = LevelNames::PicturePath(v, l);
-    const std::shared_ptr<engine::Picture> picture = volume ? engine::Assets::LoadPicture(levelName) : nullptr;
+    const std::shared_ptr<const engine::Picture> picture =
+        given ? given : (volume ? engine::Assets::LoadPicture(levelName) : nullptr);
     if (!picture) {
         engine::Log::Warning("no level picture " + levelName);
         loading = false;

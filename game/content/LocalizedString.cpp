@@ -14,11 +14,11 @@ std::string LocalizedString::Localize(std::string_view key, bool returnEmpty) {
 }
 
 void LocalizedString::LocalizeNow() {
-    keyGiven = true;
     auto* label = gameObject->GetComponent<engine::Text>();
     if (!label) return;
     std::string text = Localize(key, false);
     label->text = text.empty() ? key : std::move(text);
+    shownText = label->text;
 }
 
 void LocalizedString::UpdateFromKey(const std::string& theKey) {
@@ -33,15 +33,23 @@ void LocalizedString::Start() {
         enabled = false;
         return;
     }
-    if (!keyGiven) key = label->text;
+    if (label->text != shownText) key = label->text;
     label->text.clear();
 }
 
 void LocalizedString::Update() {
+    Refresh();
+}
+
+void LocalizedString::Refresh() {
+    if (!started) {
+        started = true;
+        Start();
+    }
     const Player* player = Player::player;
-    if (!player) return;
-    if (rendered && player->lang == langID) return;
-    rendered = true;
+    if (!enabled || !player) return;
+    if (renderedOnce && player->lang == langID) return;
+    renderedOnce = true;
     langID = player->lang;
     LocalizeNow();
 }

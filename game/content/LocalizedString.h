@@ -19,11 +19,16 @@ public:
 
     void LocalizeNow();
     void UpdateFromKey(const std::string& theKey);
+    // Starts the label if it has not started yet and renders it if the language changed. A
+    // window calls it as it opens, so that a label shown for the first time never shows its key.
+    void Refresh();
 
     void Start() override;
     void Update() override;
 
 private:
-    bool rendered = false; // a player without a language code still gets a first rendering
-    bool keyGiven = false; // a key handed over before the start is not replaced by the label
+    bool renderedOnce = false; // a player without a language code still gets a first rendering
+    // What LocalizeNow last wrote: a key handed over before the start survives it, while a new
+    // text written into the label (a copied tile) still becomes the key.
+    std::optional<std::string> shownText;
 };

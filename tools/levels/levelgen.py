@@ -135,8 +135,10 @@ def sheet(args):
     for index, (volume, level, image) in enumerate(tiles):
         left = (index % columns) * tile
         top = (index // columns) * (tile + label)
-        big = image.convert("RGBA").resize((image.width * cell, image.height * cell), Image.NEAREST)
-        backdrop = Image.new("RGBA", big.size, (255, 255, 255, 255))
+        scale = (tile - 16) // max(image.width, image.height)
+        big = image.convert("RGBA").resize((image.width * scale, image.height * scale), Image.NEAREST)
+        # A mid grey shows white cells and empty cells apart.
+        backdrop = Image.new("RGBA", big.size, (150, 150, 160, 255))
         backdrop.alpha_composite(big)
         board.paste(backdrop.convert("RGB"), (left + (tile - big.width) // 2, top + 8))
         title = titles.get(f"level_{volume}_{level}", "?")

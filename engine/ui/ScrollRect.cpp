@@ -1,0 +1,141 @@
+#include "engine/ui/ScrollRect.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectMap.h"
+#include "engine/core/Time.h"
+#include "engine/input/PointerEvent.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Where the content goes along one axis: no edge inside the view, or, when it fits, at the
+// view's low edge (alignHigh false) or high edge.
+float ClampAxis(float contentMin, float contentMax, float viewMin, float viewMax, bool alignHigh) {
+    if (contentMax - contentMin <= viewMax - viewMin)
+        return alignHigh ? viewMax - contentMax : viewMin - contentMin;
+    if (contentMin > viewMin) return viewMin - contentMin;
+    if (contentMax < viewMax) return viewMax - contentMax;
+    return 0;
+}
+
+float NormalizedAxis(float contentMin, float contentMax, float viewMin, float viewMax, float whenFitting) {
+    const float range = (contentMax - contentMin) - (viewMax - viewMin);
+    if (range <= 0) return whenFitting;
+    return std::clamp((viewMin - contentMin) / range, 0.0f, 1.0f);
+}
+
+} // namespace
+
+void ScrollRect::Awake() {
+    if (!viewport) viewport = gameObject;
+}
+
+void ScrollRect::RemapReferences(const ObjectMap& map) {
+    map.RemapInPlace(content);
+    map.RemapInPlace(viewport);
+}
+
+ScrollRect::Box ScrollRect::ViewBox() const {
+    const GameObject* view = viewport ? viewport : gameObject;
+    const Affine toParent = content->Parent()->LocalToRoot().Inverse() * view->LocalToRoot();
+    Vector2 lowerLeft, size;
+    view->LocalRect(lowerLeft, size);
+    const Vector2 a = toParent.Apply(lowerLeft), b = toParent.Apply(lowerLeft + size);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+ScrollRect::Box ScrollRect::ContentBox() const {
+    const Affine toParent = content->LocalTransform();
+    Vector2 lowerLeft, size;
+    content->LocalRect(lowerLeft, size);
+    const Vector2 a = toParent.Apply(lowerLeft), b = toParent.Apply(lowerLeft + size);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+Vector2 ScrollRect::Clamped(Vector2 contentPosition) const {
+    const Vector2 shift = contentPosition - content->localPosition;
+    const Box c = ContentBox(), v = ViewBox();
+    Vector2 result = contentPosition;
+    if (horizontal) result.x += ClampAxis(c.min.x + shift.x, c.max.x + shift.x, v.min.x, v.max.x, false);
+    if (vertical) result.y += ClampAxis(c.min.y + shift.y, c.max.y + shift.y, v.min.y, v.max.y, true);
+    return result;
+}
+
+void ScrollRect::MoveContent(Vector2 contentPosition) {
+    const Vector2 reached = Clamped(contentPosition);
+    if (reached == content->localPosition) return;
+    content->localPosition = reached;
+    const Vector2 position = NormalizedPosition();
+    // A handler may remove or add handlers: call a copy.
+    const std::vector<Handler> calling = handlers;
+    for (const auto& h : calling) h(position);
+}
+
+Vector2 ScrollRect::NormalizedPosition() const {
+    if (!content || !content->Parent()) return {0, 1};
+    const Box c = ContentBox(), v = ViewBox();
+    return {NormalizedAxis(c.min.x, c.max.x, v.min.x, v.max.x, 0),
+            NormalizedAxis(c.min.y, c.max.y, v.min.y, v.max.y, 1)};
+}
+
+void ScrollRect::SetNormalizedPosition(Vector2 position) {
+    if (!content || !content->Parent()) return;
+    const Box c = ContentBox(), v = ViewBox();
+    // The content's low edge goes below the view's low edge by the scrolled share of the range.
+    const Vector2 range = (c.max - c.min) - (v.max - v.min);
+    const Vector2 wantedMin{v.min.x - std::clamp(position.x, 0.0f, 1.0f) * std::max(range.x, 0.0f),
+                            v.min.y - std::clamp(position.y, 0.0f, 1.0f) * std::max(range.y, 0.0f)};
+    MoveContent(content->localPosition + (wantedMin - c.min));
+}
+
+Vector2 ScrollRect::PointerInContentParent(Vector2 rootPoint) const {
+    return content->Parent()->LocalToRoot().Inverse().Apply(rootPoint);
+}
+
+void ScrollRect::OnPointerDown(const PointerEvent& e) {
+    if (e.button != 0 || !content || !content->Parent() || !ActiveAndEnabled()) return;
+    dragging = true;
+    dragStartPointer = PointerInContentParent(e.position);
+    dragStartContent = previousPosition = content->localPosition;
+    velocity = {0, 0};
+}
+
+void ScrollRect::OnPointerMove(const PointerEvent& e) {
+    if (!dragging) return;
+    Vector2 moved = PointerInContentParent(e.position) - dragStartPointer;
+    if (!horizontal) moved.x = 0;
+    if (!vertical) moved.y = 0;
+    MoveContent(dragStartContent + moved);
+}
+
+void ScrollRect::OnPointerUp(const PointerEvent&) { dragging = false; }
+
+void ScrollRect::Glide(float deltaTime) {
+    if (!inertia) velocity = {0, 0};
+    velocity = velocity * std::pow(decelerationRate, deltaTime);
+    if (std::hypot(velocity.x, velocity.y) < kStopSpeed) velocity = {0, 0};
+    // Also pulls the content back in when it changed size under the view.
+    const Vector2 wanted = content->localPosition + velocity * deltaTime;
+    const Vector2 reached = Clamped(wanted);
+    if (reached.x != wanted.x) velocity.x = 0;
+    if (reached.y != wanted.y) velocity.y = 0;
+    MoveContent(reached);
+}
+
+void ScrollRect::Update() {
+    const float dt = Time::deltaTime;
+    if (!content || !content->Parent() || dt <= 0) return;
+    if (dragging) {
+        // Smoothed, so that a release after a pause does not fling.
+        const Vector2 frameVelocity = (content->localPosition - previousPosition) * (1.0f / dt);
+        velocity = velocity + (frameVelocity - velocity) * std::min(1.0f, dt * 10.0f);
+    } else {
+        Glide(dt);
+    }
+    previousPosition = content->localPosition;
+}
+
+} // namespace engine

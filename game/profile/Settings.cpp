@@ -1,0 +1,67 @@
+#include "game/profile/Settings.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "game/profile/SettingsData.h"
+#include "game/profile/StoredFile.h"
+
+std::string Settings::FilePath() { return engine::Assets::DataFolder() + "/settings.dat"; }
+
+void Settings::Awake() {
+    if (settings && settings != this) {
+        engine::GameObject::Destroy(gameObject);
+        return;
+    }
+    settings = this;
+    menuVisited = false;
+    profile = -1;
+    sound = 1.0f;
+    music = 0.3f;
+    fullscreen = true;
+    customcursor = false;
+    Load();
+    engine::Scene::KeepAlive(gameObject);
+}
+
+void Settings::OnDestroy() {
+    if (settings == this) settings = nullptr;
+}
+
+void Settings::Load() {
+    if (const auto record = ReadStoredRecord<SettingsData>(FilePath())) {
+        profile = record->profile;
+        sound = record->sound;
+        music = record->music;
+        fullscreen = record->fullscreen;
+        customcursor = record->customcursor;
+        levelsPlayed = record->levelsPlayed;
+        appRated = record->appRated;
+        lastAppRateTime = record->lastAppRateTime;
+    }
+    // The display options never survive a restart.
+    fullscreen = true;
+    customcursor = false;
+    engine::Platform::ResetCursor();
+    ApplyVolumes();
+}
+
+void Settings::Save() const {
+    SettingsData record;
+    record.profile = profile;
+    record.sound = sound;
+    record.music = music;
+    record.fullscreen = fullscreen;
+    record.customcursor = customcursor;
+    record.levelsPlayed = levelsPlayed;
+    record.appRated = appRated;
+    record.lastAppRateTime = lastAppRateTime;
+    WriteStoredRecord(FilePath(), record);
+}
+
+void Settings::ApplyVolumes() const {
+    engine::AudioSystem::SetGroupVolume(engine::AudioSystem::Group::Effects, sound);
+    engine::AudioSystem::SetGroupVolume(engine::AudioSystem::Group::Music, music);
+}

@@ -1,0 +1,31 @@
+#include "game/windows/DidYouKnow.h"
+
+#include "engine/core/ObjectMap.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+void DidYouKnow::Start() {
+    wnd = this;
+    HideWindow();
+}
+
+void DidYouKnow::OnDestroy() {
+    if (wnd == this) wnd = nullptr;
+}
+
+void DidYouKnow::RemapReferences(const engine::ObjectMap& map) {
+    map.RemapInPlace(ok);
+    map.RemapInPlace(text);
+}
+
+void DidYouKnow::Show(const std::string& t) {
+    text->text = t;
+    ShowWindow();
+    ok->RemoveAllListeners();
+    ok->AddListener([this] { OK(); });
+    StartBackdropFade();
+}
+
+void DidYouKnow::OK() {
+    CloseAndResume();
+}

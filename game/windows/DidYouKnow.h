@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/windows/Window.h"
+
+#include <string>
+
+namespace engine {
+class Button;
+class Text;
+} // namespace engine
+
+// The fact window shown after a country level is solved. It does not pause the game, but
+// closing it lets the game run again.
+class DidYouKnow : public engine::Cloneable<DidYouKnow, Window> {
+public:
+    static inline DidYouKnow* wnd = nullptr;
+
+    engine::Button* ok = nullptr;
+    engine::Text* text = nullptr;
+
+    // Shows t as given: the caller has looked the fact up.
+    void Show(const std::string& t);
+    void OK();
+
+    void Start() override;
+    void OnDestroy() override;
+    void RemapReferences(const engine::ObjectMap& map) override;
+};

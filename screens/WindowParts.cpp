@@ -1,0 +1,92 @@
+#include "screens/WindowParts.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/content/LocalizedString.h"
+#include "screens/LayoutBuilder.h"
+#include "screens/UiArt.h"
+
+#include <algorithm>
+
+namespace WindowParts {
+namespace {
+constexpr float kScreenMargin = 40;
+constexpr float kTitleHeight = 100;
+constexpr float kTitleFontSize = 62;
+constexpr float kCaptionFontSize = 50;
+} // namespace
+
+engine::GameObject* Backdrop(engine::GameObject& parent, const std::string& name,
+                             engine::Color color) {
+    engine::GameObject* window = Layout::Stretched(parent, name);
+    Layout::AddImage(*window, "", color);
+    return window;
+}
+
+engine::Vector2 PanelSize(engine::Vector2 wanted) {
+    const engine::Vector2 screen = engine::Scene::ScreenSize();
+    return {std::min(wanted.x, screen.x - 2 * kScreenMargin),
+            std::min(wanted.y, screen.y - 2 * kScreenMargin)};
+}
+
+engine::GameObject* Panel(engine::GameObject& window, engine::Vector2 size) {
+    engine::GameObject* panel = Layout::Object(window, "panel", {0, 0}, size);
+    Layout::AddImage(*panel, "panel");
+    return panel;
+}
+
+engine::Text* Label(engine::GameObject& parent, const std::string& name, engine::Vector2 centre,
+                    engine::Vector2 size, float fontSize) {
+    engine::GameObject* object = Layout::Object(parent, name, centre, size);
+    engine::Text* label = Layout::AddText(*object, "", fontSize, kTextColor);
+    label->wrap = true;
+    label->shrinkToFit = true;
+    return label;
+}
+
+engine::Text* LocalizedLabel(engine::GameObject& parent, const std::string& name,
+                             const std::string& key, engine::Vector2 centre, engine::Vector2 size,
+                             float fontSize) {
+    engine::Text* label = Label(parent, name, centre, size, fontSize);
+    label->text = key;
+    label->gameObject->AddComponent<LocalizedString>();
+    return label;
+}
+
+engine::Text* Title(engine::GameObject& parent, const std::string& key, engine::Vector2 centre,
+                    float width) {
+    engine::Text* title =
+        LocalizedLabel(parent, "title", key, centre, {width, kTitleHeight}, kTitleFontSize);
+    title->bold = true;
+    title->color = kTitleColor;
+    return title;
+}
+
+engine::Button* PillButton(engine::GameObject& parent, const std::string& name,
+                           engine::Vector2 position) {
+    engine::GameObject* object = Layout::Object(parent, name, position, kButtonSize);
+    engine::Image* face = Layout::AddImage(*object, "button");
+    auto* button = object->AddComponent<engine::Button>();
+    button->targetGraphic = face;
+    button->pressedSprite = UiArt::Picture("button_pressed");
+    return button;
+}
+
+engine::Text* Caption(engine::Button& button, const std::string& name, const std::string& key) {
+    engine::GameObject* object = Layout::Stretched(*button.gameObject, name);
+    // Inside the face, clear of the lip along the lower edge.
+    object->Rect().sizeDelta = {-60, -44};
+    object->localPosition = {0, 4};
+    engine::Text* caption = Layout::AddText(*object, key, kCaptionFontSize, engine::Color::White());
+    caption->bold = true;
+    caption->wrap = false;
+    caption->outlineWidth = 2;
+    caption->outlineColor = {0.05f, 0.15f, 0.35f, 0.5f};
+    object->AddComponent<LocalizedString>();
+    return caption;
+}
+
+} // namespace WindowParts

@@ -1,0 +1,108 @@
+#include "screens/WindowsLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/windows/BackdropFade.h"
+#include "game/windows/DidYouKnow.h"
+#include "game/windows/Fader.h"
+#include "game/windows/Help.h"
+#include "game/windows/MessageBox.h"
+#include "screens/LayoutBuilder.h"
+#include "screens/WindowParts.h"
+
+#include <array>
+
+namespace {
+using engine::Vector2;
+using namespace WindowParts;
+
+constexpr float kInset = 70;         // from the panel's sides to its text
+constexpr float kButtonRowLift = 50; // from the panel's lower edge to its buttons
+constexpr float kButtonGap = 40;
+constexpr float kBodyFontSize = 52;
+
+float ButtonRowY(Vector2 panel) {
+    return -panel.y / 2 + kButtonRowLift + kButtonSize.y / 2;
+}
+float TitleY(Vector2 panel) {
+    return panel.y / 2 - 100;
+}
+
+// The box between a top edge and the row of buttons, inset from the panel's sides.
+void BodyBox(Vector2 panel, float top, Vector2& centre, Vector2& size) {
+    const float bottom = ButtonRowY(panel) + kButtonSize.y / 2 + 30;
+    size = {panel.x - 2 * kInset, top - bottom};
+    centre = {0, (top + bottom) / 2};
+}
+
+void BuildMessageBox(engine::GameObject& root) {
+    engine::GameObject* window = Backdrop(root, "MessageBox", engine::Color::Clear());
+    auto* box = window->AddComponent<MessageBox>();
+    const Vector2 panel = PanelSize({1040, 620});
+    Panel(*window, panel);
+    Vector2 centre, size;
+    BodyBox(panel, panel.y / 2 - 60, centre, size);
+    box->message = Label(*window, "message", centre, size, kBodyFontSize);
+    const float x = (kButtonSize.x + kButtonGap) / 2;
+    box->ok = PillButton(*window, "ok", {-x, ButtonRowY(panel)});
+    box->okText = Caption(*box->ok, "okText", "ok");
+    box->cancel = PillButton(*window, "cancel", {x, ButtonRowY(panel)});
+    box->cancelText = Caption(*box->cancel, "cancelText", "cancel");
+}
+
+void BuildDidYouKnow(engine::GameObject& root) {
+    engine::GameObject* window = Backdrop(root, "DidYouKnow", engine::Color::Clear());
+    auto* facts = window->AddComponent<DidYouKnow>();
+    const Vector2 panel = PanelSize({1040, 1000});
+    Panel(*window, panel);
+    Title(*window, "didyouknow", {0, TitleY(panel)}, panel.x - 2 * kInset);
+    Vector2 centre, size;
+    BodyBox(panel, TitleY(panel) - 70, centre, size);
+    facts->text = Label(*window, "text", centre, size, kBodyFontSize);
+    facts->ok = PillButton(*window, "ok", {0, ButtonRowY(panel)});
+    Caption(*facts->ok, "okText", "ok");
+}
+
+void BuildHelp(engine::GameObject& root) {
+    engine::GameObject* window =
+        Backdrop(root, "Help", engine::Color::Black().WithAlpha(kBackdropAlpha));
+    auto* help = window->AddComponent<Help>();
+    const Vector2 panel = PanelSize({1240, 1800});
+    Panel(*window, panel);
+    Title(*window, "help_0", {0, TitleY(panel)}, panel.x - 2 * kInset);
+    Vector2 centre, size;
+    BodyBox(panel, TitleY(panel) - 70, centre, size);
+    // Paragraph boxes in proportion to the length of their texts.
+    constexpr std::array<const char*, 5> kParagraphs{"help_1", "help_2", "help_3", "help_4",
+                                                     "help_5"};
+    constexpr std::array<float, 5> kShares{0.28f, 0.16f, 0.16f, 0.2f, 0.2f};
+    float top = centre.y + size.y / 2;
+    for (size_t i = 0; i < kParagraphs.size(); ++i) {
+        const float height = size.y * kShares[i];
+        engine::Text* paragraph = LocalizedLabel(*window, kParagraphs[i], kParagraphs[i],
+                                                 {0, top - height / 2}, {size.x, height - 16}, 42);
+        paragraph->hAlign = engine::Text::HAlign::Left;
+        top -= height;
+    }
+    help->ok = PillButton(*window, "ok", {0, ButtonRowY(panel)});
+    Caption(*help->ok, "okText", "ok");
+}
+
+// Laid out opaque: a screen opens with the cover clearing away.
+void BuildFader(engine::GameObject& root) {
+    engine::GameObject* cover = Layout::Stretched(root, "Fader");
+    Layout::AddImage(*cover, "", {0.93f, 0.94f, 0.96f, 1});
+    cover->AddComponent<engine::CanvasGroup>();
+    cover->AddComponent<Fader>();
+}
+
+} // namespace
+
+void BuildWindows(engine::GameObject& root) {
+    BuildHelp(root);
+    BuildDidYouKnow(root);
+    BuildMessageBox(root);
+    BuildFader(root);
+}
