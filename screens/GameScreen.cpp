@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLines.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/Cell.h"
@@ -10,7 +11,6 @@
 #include "game/board/Number.h"
 #include "game/board/Pavlon.h"
 #include "screens/ColorAfterBuild.h"
-#include "screens/GridTile.h"
 #include "screens/LayoutBuilder.h"
 #include "screens/SharedObjects.h"
 #include "screens/UiArt.h"
@@ -120,9 +120,8 @@ void BuildGameScreen(engine::GameObject& root) {
     board->fieldBackground->AddComponent<engine::CanvasGroup>();
 
     board->field = Layout::Object(*boardObject, "field");
-    engine::Image* grid = Layout::AddImage(*board->field);
-    grid->sprite = GridTile();
-    grid->type = engine::Image::Type::Tiled;
+    Layout::AddImage(*board->field);
+    board->field->AddComponent<engine::GridLines>()->color = {0.78f, 0.79f, 0.84f, 1};
     board->field->AddComponent<engine::CanvasGroup>();
     board->hint = Layout::Object(*board->field, "hint");
     Layout::AddImage(*board->hint, "hint_marker")->raycastTarget = false;

@@ -17,17 +17,25 @@ constexpr float kScreenMargin = 40;
 constexpr float kTitleHeight = 100;
 constexpr float kTitleFontSize = 62;
 constexpr float kCaptionFontSize = 50;
+// A phone held upright shows the same window larger, so that its text reads as well.
+constexpr float kPortraitScale = 1.25f;
+
+float ContentScale() {
+    const engine::Vector2 screen = engine::Scene::ScreenSize();
+    return screen.y > screen.x ? kPortraitScale : 1.0f;
+}
 } // namespace
 
 engine::GameObject* Backdrop(engine::GameObject& parent, const std::string& name,
                              engine::Color color) {
     engine::GameObject* window = Layout::Stretched(parent, name);
     Layout::AddImage(*window, "", color);
+    window->localScale = {ContentScale(), ContentScale()};
     return window;
 }
 
 engine::Vector2 PanelSize(engine::Vector2 wanted) {
-    const engine::Vector2 screen = engine::Scene::ScreenSize();
+    const engine::Vector2 screen = engine::Scene::ScreenSize() * (1 / ContentScale());
     return {std::min(wanted.x, screen.x - 2 * kScreenMargin),
             std::min(wanted.y, screen.y - 2 * kScreenMargin)};
 }

@@ -18,10 +18,11 @@ inline constexpr engine::Color kTextColor{0.16f, 0.18f, 0.24f, 1};
 inline constexpr engine::Color kTitleColor{0.13f, 0.36f, 0.66f, 1};
 inline constexpr engine::Vector2 kButtonSize{340, 120};
 
-// The window's root, stretched over the screen; its image is the backdrop.
+// The window's root, stretched over the screen; its image is the backdrop. Upright screens
+// show the window larger.
 engine::GameObject* Backdrop(engine::GameObject& parent, const std::string& name,
                              engine::Color color);
-// The wanted panel size, kept clear of the screen's edges.
+// The wanted panel size in the window's units, kept clear of the screen's edges.
 engine::Vector2 PanelSize(engine::Vector2 wanted);
 engine::GameObject* Panel(engine::GameObject& window, engine::Vector2 size);
 // Dark text that wraps and shrinks to fit its box.

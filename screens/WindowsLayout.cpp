@@ -1,6 +1,7 @@
 #include "screens/WindowsLayout.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -74,17 +75,32 @@ void BuildHelp(engine::GameObject& root) {
     Title(*window, "help_0", {0, TitleY(panel)}, panel.x - 2 * kInset);
     Vector2 centre, size;
     BodyBox(panel, TitleY(panel) - 70, centre, size);
-    // Paragraph boxes in proportion to the length of their texts.
-    constexpr std::array<const char*, 5> kParagraphs{"help_1", "help_2", "help_3", "help_4",
-                                                     "help_5"};
-    constexpr std::array<float, 5> kShares{0.28f, 0.16f, 0.16f, 0.2f, 0.2f};
-    float top = centre.y + size.y / 2;
-    for (size_t i = 0; i < kParagraphs.size(); ++i) {
-        const float height = size.y * kShares[i];
-        engine::Text* paragraph = LocalizedLabel(*window, kParagraphs[i], kParagraphs[i],
-                                                 {0, top - height / 2}, {size.x, height - 16}, 42);
+    // Paragraphs fill their column from the top, each in a box in proportion to its length;
+    // a wide screen has room for two columns.
+    struct Paragraph {
+        const char* key;
+        int wideColumn;
+        float tallShare;
+        float wideShare;
+    };
+    constexpr std::array<Paragraph, 5> kParagraphs{{{"help_1", 0, 0.26f, 0.6f},
+                                                    {"help_2", 0, 0.16f, 0.4f},
+                                                    {"help_3", 1, 0.16f, 0.3f},
+                                                    {"help_4", 1, 0.21f, 0.35f},
+                                                    {"help_5", 1, 0.21f, 0.35f}}};
+    const bool wide = engine::Scene::ScreenSize().x > engine::Scene::ScreenSize().y;
+    const float columnWidth = wide ? (size.x - kButtonGap) / 2 : size.x;
+    std::array<float, 2> top{centre.y + size.y / 2, centre.y + size.y / 2};
+    for (const Paragraph& p : kParagraphs) {
+        const int column = wide ? p.wideColumn : 0;
+        const float height = size.y * (wide ? p.wideShare : p.tallShare);
+        const float x = wide ? (column == 0 ? -1 : 1) * (columnWidth + kButtonGap) / 2 : 0;
+        engine::Text* paragraph = LocalizedLabel(
+            *window, p.key, p.key, {x, top[column] - height / 2}, {columnWidth, height - 20}, 42);
         paragraph->hAlign = engine::Text::HAlign::Left;
-        top -= height;
+        paragraph->vAlign = engine::Text::VAlign::Top;
+        paragraph->minSizeFactor = 0.4f;
+        top[column] -= height;
     }
     help->ok = PillButton(*window, "ok", {0, ButtonRowY(panel)});
     Caption(*help->ok, "okText", "ok");

@@ -57,8 +57,9 @@ GameObject* GameObject::AddChild(std::string childName) {
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     if (!parent) return nullptr;
     auto& siblings = parent->children;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [this](const std::unique_ptr<GameObject>& c) { return c.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(),
+                     [this](const std::unique_ptr<GameObject>& c) { return c.get() == this; });
     assert(it != siblings.end());
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
@@ -128,8 +129,9 @@ Affine GameObject::LocalTransform() const {
     Vector2 anchorOffset{0, 0};
     if (rect && parent && parent->rect) {
         const Vector2 parentSize = parent->Size();
-        const Vector2 anchor{rect->anchorMin.x + (rect->anchorMax.x - rect->anchorMin.x) * rect->pivot.x,
-                             rect->anchorMin.y + (rect->anchorMax.y - rect->anchorMin.y) * rect->pivot.y};
+        const Vector2 anchor{
+            rect->anchorMin.x + (rect->anchorMax.x - rect->anchorMin.x) * rect->pivot.x,
+            rect->anchorMin.y + (rect->anchorMax.y - rect->anchorMin.y) * rect->pivot.y};
         anchorOffset = (anchor - parent->rect->pivot) * parentSize;
     }
     return Affine::Translate(anchorOffset + localPosition) * Affine::RotateDegrees(localRotation) *
@@ -178,7 +180,8 @@ void GameObject::RemapTree(const ObjectMap& map) {
         c->RemapReferences(map);
         AwakeQueue::Instance().Add(c.get());
     }
-    for (auto& child : children) child->RemapTree(map);
+    for (auto& child : children)
+        child->RemapTree(map);
 }
 
 GameObject* GameObject::Instantiate(const GameObject& original, GameObject* newParent) {
@@ -200,7 +203,8 @@ void GameObject::MarkDestroyed() {
         c->StopAllSequences();
         c->OnDestroy();
     }
-    for (auto& child : children) child->MarkDestroyed();
+    for (auto& child : children)
+        child->MarkDestroyed();
 }
 
 void GameObject::Destroy(GameObject* object) {

@@ -79,7 +79,8 @@ public:
         for (auto& c : components)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (auto& child : children)
-            if (includeInactive || child->active) child->GetComponentsInChildren(out, includeInactive);
+            if (includeInactive || child->active)
+                child->GetComponentsInChildren(out, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 

@@ -35,12 +35,15 @@ GameObject* HandlerOf(GameObject* hit) {
     return NearestWanting(hit, [](const Component&) { return true; });
 }
 
-bool HandlesDrag(const Component& c) { return c.HandlesDrag(); }
+bool HandlesDrag(const Component& c) {
+    return c.HandlesDrag();
+}
 
 // The object above the pressed one that takes over its press once it moves into a drag.
 GameObject* DragTaker(const RoutingState& s, Vector2 units) {
     const Vector2 moved = units - s.pressUnits;
-    if (moved.x * moved.x + moved.y * moved.y <= EventSystem::kDragThreshold * EventSystem::kDragThreshold)
+    if (moved.x * moved.x + moved.y * moved.y <=
+        EventSystem::kDragThreshold * EventSystem::kDragThreshold)
         return nullptr;
     if (HasWanting(*s.pressed, HandlesDrag)) return nullptr;
     return NearestWanting(s.pressed->Parent(), HandlesDrag);
@@ -50,16 +53,19 @@ template <typename Call> void Deliver(GameObject* target, Call call) {
     if (!target || target->IsDestroyed()) return;
     // Handlers may add components: walk a copy.
     std::vector<Component*> components;
-    for (auto& c : target->Components()) components.push_back(c.get());
+    for (auto& c : target->Components())
+        components.push_back(c.get());
     for (Component* c : components)
         if (c->enabled && c->WantsPointer() && !target->IsDestroyed()) call(*c);
 }
 } // namespace
 
-void EventSystem::Route(const Input::Raw& raw, Vector2 units, GameObject* screenRoot, GameObject* overlayRoot) {
+void EventSystem::Route(const Input::Raw& raw, Vector2 units, GameObject* screenRoot,
+                        GameObject* overlayRoot) {
     RoutingState& s = State();
     if (raw.kind == Input::RawKind::TextTyped) {
-        if (s.focus && s.focus->gameObject && !s.focus->gameObject->IsDestroyed()) s.focus->Type(raw.text);
+        if (s.focus && s.focus->gameObject && !s.focus->gameObject->IsDestroyed())
+            s.focus->Type(raw.text);
         return;
     }
     if (raw.kind == Input::RawKind::Escape) return;
@@ -105,7 +111,9 @@ void EventSystem::Route(const Input::Raw& raw, Vector2 units, GameObject* screen
     }
 }
 
-GameObject* EventSystem::Pressed() { return State().pressed; }
+GameObject* EventSystem::Pressed() {
+    return State().pressed;
+}
 void EventSystem::SetFocus(InputField* field) {
     RoutingState& s = State();
     if (s.focus == field) return;
@@ -113,7 +121,9 @@ void EventSystem::SetFocus(InputField* field) {
     s.focus = field;
     if (field) field->SetFocused(true);
 }
-InputField* EventSystem::Focus() { return State().focus; }
+InputField* EventSystem::Focus() {
+    return State().focus;
+}
 
 void EventSystem::Forget(const GameObject* object) {
     RoutingState& s = State();
@@ -121,6 +131,8 @@ void EventSystem::Forget(const GameObject* object) {
     if (s.focus && s.focus->gameObject == object) s.focus = nullptr;
 }
 
-void EventSystem::Reset() { State() = RoutingState{}; }
+void EventSystem::Reset() {
+    State() = RoutingState{};
+}
 
 } // namespace engine

@@ -17,7 +17,8 @@ class EventSystem {
 public:
     static constexpr float kDragThreshold = 16.0f; // reference units
 
-    static void Route(const Input::Raw& raw, Vector2 units, GameObject* screenRoot, GameObject* overlayRoot);
+    static void Route(const Input::Raw& raw, Vector2 units, GameObject* screenRoot,
+                      GameObject* overlayRoot);
     static GameObject* Pressed();
     static void SetFocus(InputField* field);
     static InputField* Focus();

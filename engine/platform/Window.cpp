@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include "engine/assets/Fonts.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -30,6 +31,7 @@ Window::Window(bool isHeadless, int width, int height, const std::string& title)
 }
 
 Window::~Window() {
+    Fonts::CloseAll(); // fonts die with the text library
     renderer.reset();
     if (window) SDL_DestroyWindow(window);
     if (TTF_WasInit()) TTF_Quit();

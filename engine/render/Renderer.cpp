@@ -129,6 +129,8 @@ void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], float 
             if (src.w <= 0 || src.h <= 0) return;
             SDL_SetTextureColorMod(texture->Handle(), c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(texture->Handle(), c.a);
+            SDL_SetTextureBlendMode(texture->Handle(),
+                                    texture->Opaque() && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderCopyExF(renderer, texture->Handle(), &src, &dst, angle, nullptr,
                               flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
             return;

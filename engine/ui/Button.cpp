@@ -12,7 +12,9 @@ void Button::Awake() {
     if (!targetGraphic) targetGraphic = gameObject->GetComponent<Image>();
 }
 
-void Button::RemapReferences(const ObjectMap& map) { map.RemapInPlace(targetGraphic); }
+void Button::RemapReferences(const ObjectMap& map) {
+    map.RemapInPlace(targetGraphic);
+}
 
 bool Button::CanClick() const {
     return interactable && ActiveAndEnabled() && CanvasGroup::IsInteractable(gameObject);
@@ -22,7 +24,8 @@ void Button::Click() {
     if (onAnyClick) onAnyClick(*this);
     // A handler may remove or add handlers: call a copy.
     const std::vector<Handler> calling = handlers;
-    for (const auto& h : calling) h();
+    for (const auto& h : calling)
+        h();
 }
 
 bool Button::IsOver(const PointerEvent& e) const {
@@ -59,7 +62,9 @@ void Button::OnPointerCancel(const PointerEvent&) {
     ShowState();
 }
 
-void Button::Update() { ShowState(); }
+void Button::Update() {
+    ShowState();
+}
 
 void Button::ShowState() {
     if (!targetGraphic) return;
@@ -70,10 +75,11 @@ void Button::ShowState() {
     const bool down = pressed && over;
     Color tint = normalTint;
     if (down && !pressedSprite)
-        tint = {normalTint.r * pressedTint.r, normalTint.g * pressedTint.g, normalTint.b * pressedTint.b, normalTint.a};
+        tint = {normalTint.r * pressedTint.r, normalTint.g * pressedTint.g,
+                normalTint.b * pressedTint.b, normalTint.a};
     if (!interactable)
-        tint = {normalTint.r * disabledTint.r, normalTint.g * disabledTint.g, normalTint.b * disabledTint.b,
-                normalTint.a * disabledTint.a};
+        tint = {normalTint.r * disabledTint.r, normalTint.g * disabledTint.g,
+                normalTint.b * disabledTint.b, normalTint.a * disabledTint.a};
     targetGraphic->color = appliedTint = tint;
     targetGraphic->sprite = appliedSprite = down && pressedSprite ? pressedSprite : normalSprite;
 }

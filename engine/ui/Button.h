@@ -19,8 +19,8 @@ public:
     using Handler = std::function<void()>;
 
     bool interactable = true;
-    Image* targetGraphic = nullptr;           // the image that shows the state
-    std::shared_ptr<Picture> pressedSprite;   // shown while held (else the tint darkens)
+    Image* targetGraphic = nullptr;         // the image that shows the state
+    std::shared_ptr<Picture> pressedSprite; // shown while held (else the tint darkens)
     Color pressedTint{0.82f, 0.82f, 0.82f, 1};
     Color disabledTint{0.6f, 0.6f, 0.6f, 0.6f};
 

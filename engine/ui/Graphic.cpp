@@ -8,6 +8,8 @@ void Graphic::LocalRect(Vector2& lowerLeft, Vector2& size) const {
     gameObject->LocalRect(lowerLeft, size);
 }
 
-bool Graphic::ContainsLocal(Vector2 p) const { return gameObject->RectContainsLocal(p); }
+bool Graphic::ContainsLocal(Vector2 p) const {
+    return gameObject->RectContainsLocal(p);
+}
 
 } // namespace engine

@@ -5,8 +5,50 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
+
+struct Image::ScaledCopy {
+    std::shared_ptr<Picture> source;
+    float u0, v0, u1, v1;
+    int w, h;
+    std::unique_ptr<Texture> texture;
+};
+
+Image::Image() = default;
+Image::Image(const Image& o)
+    : Cloneable<Image, Graphic>(o), sprite(o.sprite), sourceRect(o.sourceRect), type(o.type),
+      border{o.border[0], o.border[1], o.border[2], o.border[3]}, borderUnitsPerPixel(o.borderUnitsPerPixel),
+      fillAmount(o.fillAmount), aspect(o.aspect) {}
+Image::~Image() = default;
+
+bool Image::DrawScaledCopy(const DrawContext& context, Vector2 ll, Vector2 size, float u0, float v0, float u1,
+                           float v1, Color tint) {
+    const Affine& m = context.toRoot;
+    if (std::fabs(m.b) > 1e-6f || std::fabs(m.c) > 1e-6f) return false; // turned: no plain copy
+    const float k = context.renderer.PixelsPerUnit();
+    const int w = static_cast<int>(std::lround(std::fabs(size.x * m.a) * k));
+    const int h = static_cast<int>(std::lround(std::fabs(size.y * m.d) * k));
+    const float sourceW = (u1 - u0) * sprite->Width(), sourceH = (v1 - v0) * sprite->Height();
+    // Only large pictures (backgrounds) are worth a copy of their own.
+    constexpr float kLargeArea = 256.0f * 256.0f;
+    if (w <= 0 || h <= 0 || sourceW * sourceH < kLargeArea) return false;
+    if (std::fabs(sourceW - w) < 0.02f * w && std::fabs(sourceH - h) < 0.02f * h) return false;
+    auto& c = scaledCopy;
+    if (!c || c->source != sprite || c->w != w || c->h != h || c->u0 != u0 || c->v0 != v0 || c->u1 != u1 ||
+        c->v1 != v1) {
+        c = std::make_unique<ScaledCopy>(ScaledCopy{sprite, u0, v0, u1, v1, w, h, nullptr});
+        c->texture = Texture::ScaledRegion(context.renderer, sprite->Width(), sprite->Height(), sprite->Rgba(), u0,
+                                           v0, u1, v1, w, h);
+    }
+    if (!c->texture) return false;
+    const Vector2 local[4] = {ll, {ll.x + size.x, ll.y}, {ll.x + size.x, ll.y + size.y}, {ll.x, ll.y + size.y}};
+    Vector2 corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = m.Apply(local[i]);
+    context.renderer.DrawQuad(c->texture.get(), corners, 0, 0, 1, 1, tint);
+    return true;
+}
 
 void Image::SetSliced(float left, float bottom, float right, float top, float unitsPerPixel) {
     type = Type::Sliced;
@@ -64,21 +106,12 @@ void Image::Draw(const DrawContext& context) {
 
     switch (type) {
     case Type::Simple:
+        if (sprite && DrawScaledCopy(context, ll, size, u0, v0, u1, v1, tint)) return;
         DrawPart(context, ll, size, u0, v0, u1, v1, tint);
         return;
     case Type::FilledHorizontal: {
         const float f = std::clamp(fillAmount, 0.0f, 1.0f);
         DrawPart(context, ll, {size.x * f, size.y}, u0, v0, u0 + (u1 - u0) * f, v1, tint);
-        return;
-    }
-    case Type::Tiled: {
-        if (tileSize.x <= 0 || tileSize.y <= 0) return;
-        for (float y = 0; y < size.y - 1e-3f; y += tileSize.y)
-            for (float x = 0; x < size.x - 1e-3f; x += tileSize.x) {
-                const float w = std::min(tileSize.x, size.x - x), h = std::min(tileSize.y, size.y - y);
-                DrawPart(context, {ll.x + x, ll.y + y}, {w, h}, u0, v1 - (v1 - v0) * h / tileSize.y,
-                         u0 + (u1 - u0) * w / tileSize.x, v1, tint);
-            }
         return;
     }
     case Type::Sliced:

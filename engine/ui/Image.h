@@ -17,7 +17,12 @@ struct PixelRect {
 // picture it fills the rectangle with its colour.
 class Image : public Cloneable<Image, Graphic> {
 public:
-    enum class Type { Simple, Sliced, FilledHorizontal, Tiled };
+    Image();
+    Image(const Image& other);
+    Image& operator=(const Image&) = delete;
+    ~Image() override;
+
+    enum class Type { Simple, Sliced, FilledHorizontal };
 
     std::shared_ptr<Picture> sprite;
     std::optional<PixelRect> sourceRect;
@@ -26,7 +31,6 @@ public:
     float border[4] = {0, 0, 0, 0};
     float borderUnitsPerPixel = 0.5f;
     float fillAmount = 1.0f;     // FilledHorizontal: share shown from the left
-    Vector2 tileSize{100, 100};  // Tiled: the picture repeats at this size from the lower left
     enum class Aspect { Stretch, Fit, Fill };
     Aspect aspect = Aspect::Stretch; // Fit: inside the rectangle; Fill: cover it, cropping
 
@@ -34,6 +38,12 @@ public:
     void SetSliced(float left, float bottom, float right, float top, float unitsPerPixel = 0.5f);
 
 private:
+    struct ScaledCopy;
+    // A large picture drawn at another size (a background) is drawn from a copy scaled once,
+    // which looks smoother and costs a plain copy per frame.
+    bool DrawScaledCopy(const DrawContext& context, Vector2 lowerLeft, Vector2 size, float u0, float v0,
+                        float u1, float v1, Color tint);
+    std::unique_ptr<ScaledCopy> scaledCopy;
     void DrawPart(const DrawContext& context, Vector2 lowerLeft, Vector2 size, float u0, float v0,
                   float u1, float v1, Color tint);
 };

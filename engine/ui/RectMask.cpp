@@ -4,21 +4,24 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
-bool RectMask::ContainsLocal(Vector2 p) const { return gameObject->RectContainsLocal(p); }
+bool RectMask::ContainsLocal(Vector2 p) const {
+    return gameObject->RectContainsLocal(p);
+}
 
 bool RectMask::Begin(Renderer& renderer, const Affine& toUnits) {
     Vector2 ll, size;
     gameObject->LocalRect(ll, size);
     const Vector2 a = renderer.UnitsToPixels(toUnits.Apply(ll));
     const Vector2 b = renderer.UnitsToPixels(toUnits.Apply(ll + size));
-    SDL_Rect clip{static_cast<int>(std::floor(std::min(a.x, b.x))), static_cast<int>(std::floor(std::min(a.y, b.y))),
-                  static_cast<int>(std::ceil(std::fabs(b.x - a.x))), static_cast<int>(std::ceil(std::fabs(b.y - a.y)))};
+    SDL_Rect clip{static_cast<int>(std::floor(std::min(a.x, b.x))),
+                  static_cast<int>(std::floor(std::min(a.y, b.y))),
+                  static_cast<int>(std::ceil(std::fabs(b.x - a.x))),
+                  static_cast<int>(std::ceil(std::fabs(b.y - a.y)))};
     hadClip = SDL_RenderIsClipEnabled(renderer.Handle());
     if (hadClip) {
         SDL_Rect old;

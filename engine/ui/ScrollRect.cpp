@@ -21,7 +21,8 @@ float ClampAxis(float contentMin, float contentMax, float viewMin, float viewMax
     return 0;
 }
 
-float NormalizedAxis(float contentMin, float contentMax, float viewMin, float viewMax, float whenFitting) {
+float NormalizedAxis(float contentMin, float contentMax, float viewMin, float viewMax,
+                     float whenFitting) {
     const float range = (contentMax - contentMin) - (viewMax - viewMin);
     if (range <= 0) return whenFitting;
     return std::clamp((viewMin - contentMin) / range, 0.0f, 1.0f);
@@ -59,8 +60,10 @@ Vector2 ScrollRect::Clamped(Vector2 contentPosition) const {
     const Vector2 shift = contentPosition - content->localPosition;
     const Box c = ContentBox(), v = ViewBox();
     Vector2 result = contentPosition;
-    if (horizontal) result.x += ClampAxis(c.min.x + shift.x, c.max.x + shift.x, v.min.x, v.max.x, false);
-    if (vertical) result.y += ClampAxis(c.min.y + shift.y, c.max.y + shift.y, v.min.y, v.max.y, true);
+    if (horizontal)
+        result.x += ClampAxis(c.min.x + shift.x, c.max.x + shift.x, v.min.x, v.max.x, false);
+    if (vertical)
+        result.y += ClampAxis(c.min.y + shift.y, c.max.y + shift.y, v.min.y, v.max.y, true);
     return result;
 }
 
@@ -71,7 +74,8 @@ void ScrollRect::MoveContent(Vector2 contentPosition) {
     const Vector2 position = NormalizedPosition();
     // A handler may remove or add handlers: call a copy.
     const std::vector<Handler> calling = handlers;
-    for (const auto& h : calling) h(position);
+    for (const auto& h : calling)
+        h(position);
 }
 
 Vector2 ScrollRect::NormalizedPosition() const {
@@ -111,7 +115,9 @@ void ScrollRect::OnPointerMove(const PointerEvent& e) {
     MoveContent(dragStartContent + moved);
 }
 
-void ScrollRect::OnPointerUp(const PointerEvent&) { dragging = false; }
+void ScrollRect::OnPointerUp(const PointerEvent&) {
+    dragging = false;
+}
 
 void ScrollRect::Glide(float deltaTime) {
     if (!inertia) velocity = {0, 0};

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-void Slider::Awake() { SetValueWithoutNotify(value); }
+void Slider::Awake() {
+    SetValueWithoutNotify(value);
+}
 
 void Slider::RemapReferences(const ObjectMap& map) {
     map.RemapInPlace(fillRect);
@@ -33,7 +35,8 @@ void Slider::SetValue(float newValue) {
     if (value == old) return;
     // A handler may remove or add handlers: call a copy.
     const std::vector<Handler> calling = handlers;
-    for (const auto& h : calling) h(value);
+    for (const auto& h : calling)
+        h(value);
 }
 
 void Slider::ShowValue() {
@@ -76,6 +79,8 @@ void Slider::OnPointerMove(const PointerEvent& e) {
     if (dragging && CanDrag()) SetFromPointer(e);
 }
 
-void Slider::OnPointerUp(const PointerEvent&) { dragging = false; }
+void Slider::OnPointerUp(const PointerEvent&) {
+    dragging = false;
+}
 
 } // namespace engine

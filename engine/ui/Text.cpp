@@ -19,6 +19,7 @@ struct Text::Rendered {
     std::string text;
     int pixelSize = 0;
     bool bold = false;
+    float outlineWidth = 0;
     HAlign hAlign = HAlign::Center;
     int boxWidth = 0;
     int boxHeight = 0;
@@ -61,6 +62,29 @@ Laid LayOut(const std::string& text, bool bold, int pixelSize, float maxWidth, f
     return laid;
 }
 
+// The white text on a dark rim of `margin` pixels, in a surface that much larger on each side.
+// The rim is baked in so that a label costs one copy per frame; the tint leaves a dark rim dark.
+SDL_Surface* Outlined(SDL_Surface* text, int margin, Color rim) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, text->w + 2 * margin, text->h + 2 * margin, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 0, 0, 0, 0));
+    SDL_Surface* shadow = SDL_DuplicateSurface(text);
+    if (!shadow) return out;
+    SDL_SetSurfaceColorMod(shadow, static_cast<Uint8>(rim.r * 255), static_cast<Uint8>(rim.g * 255), static_cast<Uint8>(rim.b * 255));
+    SDL_SetSurfaceAlphaMod(shadow, static_cast<Uint8>(rim.a * 255));
+    SDL_SetSurfaceBlendMode(shadow, SDL_BLENDMODE_BLEND);
+    static const int steps[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    for (const auto& step : steps) {
+        SDL_Rect at{margin + step[0] * margin, margin + step[1] * margin, text->w, text->h};
+        SDL_BlitSurface(shadow, nullptr, out, &at);
+    }
+    SDL_FreeSurface(shadow);
+    SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{margin, margin, text->w, text->h};
+    SDL_BlitSurface(text, nullptr, out, &at);
+    return out;
+}
+
 } // namespace
 
 bool Text::Render(float pixelsPerLocalUnit, Vector2 boxSize) {
@@ -70,6 +94,7 @@ bool Text::Render(float pixelsPerLocalUnit, Vector2 boxSize) {
     const int boxW = static_cast<int>(boxSize.x * pixelsPerLocalUnit);
     const int boxH = static_cast<int>(boxSize.y * pixelsPerLocalUnit);
     if (rendered && rendered->text == text && rendered->pixelSize == wantedSize && rendered->bold == bold &&
+        rendered->outlineWidth == outlineWidth &&
         rendered->hAlign == hAlign && rendered->boxWidth == boxW && rendered->boxHeight == boxH)
         return rendered->texture != nullptr;
 
@@ -77,6 +102,7 @@ bool Text::Render(float pixelsPerLocalUnit, Vector2 boxSize) {
     next->text = text;
     next->pixelSize = wantedSize;
     next->bold = bold;
+    next->outlineWidth = outlineWidth;
     next->hAlign = hAlign;
     next->boxWidth = boxW;
     next->boxHeight = boxH;
@@ -97,6 +123,7 @@ bool Text::Render(float pixelsPerLocalUnit, Vector2 boxSize) {
         laid = LayOut(text, bold, size, maxWidth, lineSpacing);
     }
 
+    const int margin = outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * pixelsPerLocalUnit))) : 0;
     const int surfaceW = std::max(1, static_cast<int>(std::ceil(laid.width)));
     const int surfaceH = std::max(1, laid.lineHeight * static_cast<int>(laid.lines.size()));
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, surfaceW, surfaceH, 32, SDL_PIXELFORMAT_RGBA32);
@@ -122,6 +149,12 @@ bool Text::Render(float pixelsPerLocalUnit, Vector2 boxSize) {
             x += piece.width;
         }
         y += laid.lineHeight;
+    }
+    if (margin > 0) {
+        SDL_Surface* outlined = Outlined(canvas, margin, outlineColor);
+        SDL_FreeSurface(canvas);
+        canvas = outlined;
+        if (!canvas) return false;
     }
     rendered->texture = Texture::FromSurface(*renderer, canvas);
     SDL_FreeSurface(canvas);
@@ -161,15 +194,6 @@ void Text::Draw(const DrawContext& context) {
     const Vector2 shift = snapped - origin;
     const Vector2 local[4] = {{x, y}, {x + textSize.x, y}, {x + textSize.x, y + textSize.y}, {x, y + textSize.y}};
     Vector2 corners[4];
-    if (outlineWidth > 0) {
-        const Color outline = outlineColor.WithAlpha(outlineColor.a * tint.a);
-        const float d = outlineWidth;
-        static const Vector2 directions[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
-        for (const Vector2& dir : directions) {
-            for (int i = 0; i < 4; ++i) corners[i] = m.Apply(local[i] + dir * d) + shift;
-            context.renderer.DrawQuad(&texture, corners, 0, 0, 1, 1, outline);
-        }
-    }
     for (int i = 0; i < 4; ++i) corners[i] = m.Apply(local[i]) + shift;
     context.renderer.DrawQuad(&texture, corners, 0, 0, 1, 1, tint);
 }

@@ -7,11 +7,17 @@
 
 namespace engine {
 
-void Toggle::Awake() { ShowState(); }
+void Toggle::Awake() {
+    ShowState();
+}
 
-void Toggle::Update() { ShowState(); }
+void Toggle::Update() {
+    ShowState();
+}
 
-void Toggle::RemapReferences(const ObjectMap& map) { map.RemapInPlace(graphic); }
+void Toggle::RemapReferences(const ObjectMap& map) {
+    map.RemapInPlace(graphic);
+}
 
 void Toggle::ShowState() {
     if (graphic) graphic->SetActive(isOn);
@@ -30,7 +36,8 @@ void Toggle::SetIsOn(bool on) {
     SetIsOnWithoutNotify(on);
     // A handler may remove or add handlers: call a copy.
     const std::vector<Handler> calling = handlers;
-    for (const auto& h : calling) h(isOn);
+    for (const auto& h : calling)
+        h(isOn);
 }
 
 bool Toggle::CanClick() const {
@@ -42,7 +49,9 @@ bool Toggle::IsOver(const PointerEvent& e) const {
     return gameObject->RectContainsLocal(gameObject->LocalToRoot().Inverse().Apply(e.position));
 }
 
-void Toggle::OnPointerDown(const PointerEvent& e) { pressed = e.button == 0 && CanClick(); }
+void Toggle::OnPointerDown(const PointerEvent& e) {
+    pressed = e.button == 0 && CanClick();
+}
 
 void Toggle::OnPointerUp(const PointerEvent& e) {
     if (!pressed) return;
@@ -50,6 +59,8 @@ void Toggle::OnPointerUp(const PointerEvent& e) {
     if (IsOver(e) && CanClick()) SetIsOn(!isOn);
 }
 
-void Toggle::OnPointerCancel(const PointerEvent&) { pressed = false; }
+void Toggle::OnPointerCancel(const PointerEvent&) {
+    pressed = false;
+}
 
 } // namespace engine

@@ -14,6 +14,12 @@ long SavedIndex(const IntList& saved, int k, int x, int y, int w, int h) {
     if (!saved || k < 0 || index < 0 || index >= static_cast<long>(saved->size())) return -1;
     return index;
 }
+
+// The saved board keeps only the player's marks; every other state reads as never marked.
+int32_t SavedValue(int state) {
+    const bool mark = state == Cell::kPainted || state == Cell::kWrong || state == Cell::kMarkedEmpty;
+    return mark ? state : 0;
+}
 } // namespace
 
 void Pavlon::StoreState(int x, int y) {
@@ -62,7 +68,7 @@ void Pavlon::RestoreRecord(const GameState& record) {
             c.state = Cell::kMarkedEmpty;
         }
         const long index = SavedIndex(player.currentLevel, static_cast<int>(k), record.x, record.y, w, h);
-        if (index >= 0) (*player.currentLevel)[static_cast<size_t>(index)] = c.state;
+        if (index >= 0) (*player.currentLevel)[static_cast<size_t>(index)] = SavedValue(c.state);
     }
 }
 

@@ -35,6 +35,7 @@ void LocalizedString::Start() {
     }
     if (label->text != shownText) key = label->text;
     label->text.clear();
+    renderedOnce = false; // a copy of a rendered label renders afresh
 }
 
 void LocalizedString::Update() {

@@ -22,13 +22,20 @@ void ResetEngine() {
 }
 } // namespace
 
-void EngineFixture::SetUp() { ResetEngine(); }
-void EngineFixture::TearDown() { ResetEngine(); }
+void EngineFixture::SetUp() {
+    ResetEngine();
+}
+void EngineFixture::TearDown() {
+    ResetEngine();
+}
 
-GameObject& EngineFixture::Root() { return Scene::Root(); }
+GameObject& EngineFixture::Root() {
+    return Scene::Root();
+}
 
 void EngineFixture::RunFrames(int count, float deltaTime) {
-    for (int i = 0; i < count; ++i) Engine::RunFrame(deltaTime, nullptr);
+    for (int i = 0; i < count; ++i)
+        Engine::RunFrame(deltaTime, nullptr);
 }
 
 void EngineFixture::Press(Vector2 at, int button) {
@@ -50,11 +57,13 @@ void EngineFixture::Drag(Vector2 from, Vector2 to) {
     Press(from);
     const Vector2 way = to - from;
     const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(way.x, way.y) / 10.0f)));
-    for (int i = 1; i <= steps; ++i) MoveTo(from + way * (static_cast<float>(i) / steps));
+    for (int i = 1; i <= steps; ++i)
+        MoveTo(from + way * (static_cast<float>(i) / steps));
     Release(to);
 }
 
-GameObject* EngineFixture::AddBox(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
+GameObject* EngineFixture::AddBox(GameObject& parent, const std::string& name, Vector2 position,
+                                  Vector2 size) {
     GameObject* box = parent.AddChild(name);
     box->Rect().sizeDelta = size;
     box->localPosition = position;

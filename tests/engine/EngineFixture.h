@@ -4,7 +4,6 @@
 #include "engine/core/Math.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace engine {
@@ -29,7 +28,8 @@ protected:
 
     // A child of `parent` with a layout rectangle of `size` at `position` and an Image that
     // takes presses.
-    static GameObject* AddBox(GameObject& parent, const std::string& name, Vector2 position, Vector2 size);
+    static GameObject* AddBox(GameObject& parent, const std::string& name, Vector2 position,
+                              Vector2 size);
 };
 
 } // namespace engine

@@ -11,7 +11,8 @@ namespace engine {
 // Writes every hook call as "label.Hook" into a shared list, so tests can read the order.
 class HookRecorder : public Cloneable<HookRecorder> {
 public:
-    HookRecorder(std::vector<std::string>& calls, std::string name) : log(&calls), label(std::move(name)) {}
+    HookRecorder(std::vector<std::string>& calls, std::string name)
+        : log(&calls), label(std::move(name)) {}
     HookRecorder(const HookRecorder&) = default;
     ~HookRecorder() override { Record("Freed"); }
 

@@ -1,13 +1,13 @@
+#include "engine/core/Engine.h"
+
 #include "engine/EngineFixture.h"
 #include "engine/HookRecorder.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -22,7 +22,9 @@ public:
 
 class EngineTest : public EngineFixture {
 protected:
-    long Count(const std::string& call) const { return std::count(calls.begin(), calls.end(), call); }
+    long Count(const std::string& call) const {
+        return std::count(calls.begin(), calls.end(), call);
+    }
     Calls calls;
 };
 
@@ -70,8 +72,8 @@ TEST_F(EngineTest, OneFrameRunsItsPhasesInOrder) {
     RunFrames(1, 1.0f / 120);
 
     EXPECT_EQ(calls, (Calls{"b.Awake", "a.FixedUpdate", "doomed.FixedUpdate", "a.FixedSequence",
-                            "a.PointerDown", "b.Start", "a.Update", "doomed.Update", "doomed.OnDestroy",
-                            "b.Update", "a.FrameSequence", "doomed.Freed"}));
+                            "a.PointerDown", "b.Start", "a.Update", "doomed.Update",
+                            "doomed.OnDestroy", "b.Update", "a.FrameSequence", "doomed.Freed"}));
 }
 
 struct StepCase {

@@ -1,7 +1,8 @@
+#include "engine/core/Sequence.h"
+
 #include "engine/EngineFixture.h"
 #include "engine/HookRecorder.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Sequence.h"
 #include "engine/core/SequenceRunner.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,8 @@ Sequence Outer(Calls* calls, float innerSeconds, bool* innerFreed, bool* outerFr
 
 Sequence WaitForever(bool* freed) {
     FrameGuard guard{freed};
-    for (;;) co_await NextFrame{};
+    for (;;)
+        co_await NextFrame{};
 }
 
 Sequence StartsAnother(Component* owner, Calls* calls) {
@@ -77,7 +79,8 @@ Sequence StopsItself(Component* owner, Calls* calls, bool* freed) {
 class SequenceTest : public EngineFixture {
 protected:
     HookRecorder* AddRecorder() {
-        HookRecorder* recorder = Root().AddChild("owner")->AddComponent<HookRecorder>(calls, "owner");
+        HookRecorder* recorder =
+            Root().AddChild("owner")->AddComponent<HookRecorder>(calls, "owner");
         RunFrames(1); // started
         calls.clear();
         return recorder;
@@ -119,7 +122,7 @@ TEST_F(SequenceTest, NextFrameResumesOnceEveryFrameAfterTheUpdates) {
         r->Record("Sequence");
     }(owner));
     EXPECT_EQ(frames, 0) << "a started sequence runs up to its first wait only";
-    RunFrames(1);
+    RunFrames(1, 0); // no fixed steps
     EXPECT_EQ(frames, 1);
     EXPECT_EQ(calls, (Calls{"owner.Update", "owner.Sequence"}));
     RunFrames(4);
@@ -130,8 +133,8 @@ TEST_F(SequenceTest, NextFixedStepResumesRightAfterEachFixedUpdate) {
     HookRecorder* owner = AddRecorder();
     owner->StartSequence(MarkEachFixedStep(owner));
     RunFrames(1, 1.0f / 60); // two fixed steps
-    EXPECT_EQ(calls, (Calls{"owner.FixedUpdate", "owner.Sequence", "owner.FixedUpdate", "owner.Sequence",
-                            "owner.Update"}));
+    EXPECT_EQ(calls, (Calls{"owner.FixedUpdate", "owner.Sequence", "owner.FixedUpdate",
+                            "owner.Sequence", "owner.Update"}));
 }
 
 TEST_F(SequenceTest, AnAwaitedSequenceRunsInPlaceOfItsCaller) {

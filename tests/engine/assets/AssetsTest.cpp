@@ -1,0 +1,78 @@
+#include "engine/assets/Assets.h"
+
+#include "engine/render/Picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+class AssetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousRoot = Assets::Root();
+        folder = std::filesystem::temp_directory_path() / ("assets_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder / "vol1");
+        Assets::SetRoot(folder.string());
+    }
+    void TearDown() override {
+        Assets::SetRoot(previousRoot);
+        std::filesystem::remove_all(folder);
+    }
+    // Writes a 2 x 2 picture: top row red, green; bottom row blue, half-transparent white.
+    void WritePicture(const std::string& assetPath) const {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface, nullptr);
+        const uint8_t rows[2][8] = {{255, 0, 0, 255, 0, 255, 0, 255},
+                                    {0, 0, 255, 255, 255, 255, 255, 128}};
+        for (int y = 0; y < 2; ++y)
+            std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, rows[y], 8);
+        ASSERT_EQ(IMG_SavePNG(surface, (folder / assetPath).c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(surface);
+    }
+    std::string previousRoot;
+    std::filesystem::path folder;
+};
+
+TEST_F(AssetsTest, APictureLoadsWithItsBottomRowFirst) {
+    WritePicture("vol1/3.png");
+    const auto picture = Assets::LoadPicture("vol1/3");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Width(), 2);
+    EXPECT_EQ(picture->Height(), 2);
+    EXPECT_EQ(picture->GetPixel(0, 0), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(picture->GetPixel(1, 0), (Color{1, 1, 1, 128 / 255.0f}));
+    EXPECT_EQ(picture->GetPixel(0, 1), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(picture->GetPixel(1, 1), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(picture->GetPixels().front(), picture->GetPixel(0, 0));
+    EXPECT_EQ(Assets::LoadPicture("vol1/3.png"), Assets::LoadPicture("vol1/3.png"))
+        << "loaded once";
+}
+
+TEST_F(AssetsTest, AMissingPictureIsNull) {
+    EXPECT_EQ(Assets::LoadPicture("vol1/99"), nullptr);
+    EXPECT_FALSE(Assets::Exists("vol1/99"));
+    WritePicture("vol1/99.png");
+    EXPECT_TRUE(Assets::Exists("vol1/99"));
+    Assets::ForgetPictures();
+    EXPECT_NE(Assets::LoadPicture("vol1/99"), nullptr)
+        << "a miss is remembered only until forgotten";
+}
+
+TEST_F(AssetsTest, AFileRequestReadsLocalText) {
+    const auto path = folder / "language.txt";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fputs("fr", file);
+    std::fclose(file);
+    EXPECT_EQ(Assets::RequestText("file://" + path.string()), "fr");
+    EXPECT_EQ(Assets::RequestText("file://" + (folder / "none.txt").string()), std::nullopt);
+    EXPECT_EQ(Assets::RequestText("http://example.org/x"), std::nullopt);
+}
+
+} // namespace
+} // namespace engine
