@@ -57,7 +57,13 @@ void Program::RunFrame() {
     bool pausedChanged = false, paused = false;
     if (!window->PumpEvents(pausedChanged, paused)) engine::Platform::Quit();
     if (pausedChanged) engine::Engine::ApplicationPause(paused);
-    engine::Engine::RunFrame(FrameTime(), &window->GetRenderer());
+    // Headless runs draw only when a picture is taken: nothing of the game depends on drawing.
+    engine::Engine::RunFrame(FrameTime(), &window->GetRenderer(), !options.headless);
+}
+
+bool Program::Screenshot(const std::string& path) {
+    engine::Engine::Draw(window->GetRenderer());
+    return window->GetRenderer().SaveScreenshot(path);
 }
 
 void Program::RunInteractive() {
@@ -103,6 +109,6 @@ int Program::Run() {
 }
 
 void Program::Finish() {
-    if (!options.screenshot.empty()) window->GetRenderer().SaveScreenshot(options.screenshot);
+    if (!options.screenshot.empty()) Screenshot(options.screenshot);
     if (!options.dump.empty()) StateDump::Write(options.dump);
 }

@@ -22,6 +22,8 @@ public:
 
     void RunFrame();
     float FrameTime() const;
+    // Draws what is on screen now and saves it as PNG.
+    bool Screenshot(const std::string& path);
     engine::Window& GetWindow() { return *window; }
 
 private:

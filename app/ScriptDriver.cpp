@@ -173,7 +173,7 @@ std::string ScriptDriver::Execute(const std::vector<std::string>& w) {
     }
     if (command == "screenshot") {
         if (w.size() != 2) return "screenshot wants a file";
-        return program.GetWindow().GetRenderer().SaveScreenshot(w[1]) ? std::string{} : "screenshot not written";
+        return program.Screenshot(w[1]) ? std::string{} : "screenshot not written";
     }
     if (command == "dump") {
         if (w.size() != 2) return "dump wants a file";

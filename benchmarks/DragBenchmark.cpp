@@ -30,9 +30,11 @@ struct BoardOnScreen {
         engine::Scene::LoadScreen("game");
         Frames(1);
         board = engine::Scene::Root().GetComponentInChildren<Pavlon>(true);
-        for (int guard = 0; board->loading && guard < 1000; ++guard) Frames(1);
+        for (int guard = 0; board->loading && guard < 1000; ++guard)
+            Frames(1);
         board->StartSequence(board->LoadLevel(kVolume, kLevel));
-        for (int guard = 0; board->loading && guard < 10000; ++guard) Frames(1);
+        for (int guard = 0; board->loading && guard < 10000; ++guard)
+            Frames(1);
         Frames(90); // slide into place
         board->SelectColor(0);
         Player::player->undos = 1 << 30;
@@ -40,7 +42,8 @@ struct BoardOnScreen {
     ~BoardOnScreen() { engine::Scene::Clear(); }
 
     static void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine::Engine::RunFrame(engine::Time::fixedDeltaTime, nullptr);
+        for (int i = 0; i < count; ++i)
+            engine::Engine::RunFrame(engine::Time::fixedDeltaTime, nullptr);
     }
 
     engine::PointerEvent At(int x, int y) const {
@@ -48,7 +51,8 @@ struct BoardOnScreen {
         board->FieldScreenRect(left, bottom, width, height);
         const float size = width / static_cast<float>(board->w);
         const engine::Renderer& r = *engine::Renderer::Current();
-        const engine::Vector2 pixels{left + (x + 0.5f) * size, r.PixelHeight() - (bottom + (y + 0.5f) * size)};
+        const engine::Vector2 pixels{left + (x + 0.5f) * size,
+                                     r.PixelHeight() - (bottom + (y + 0.5f) * size)};
         return {pixels, r.PixelsToUnits(pixels), 0, nullptr};
     }
 };
@@ -62,7 +66,8 @@ void BM_DragAcrossRow(benchmark::State& state) {
     const int moves = board.w - 1;
     for (auto _ : state) {
         board.OnPointerDown(screen.At(0, y));
-        for (int x = 1; x < board.w; ++x) board.OnPointerMove(screen.At(x, y));
+        for (int x = 1; x < board.w; ++x)
+            board.OnPointerMove(screen.At(x, y));
         board.OnPointerUp(screen.At(board.w - 1, y));
         state.PauseTiming();
         board.Undo();
@@ -82,9 +87,11 @@ void BM_LastMoveOfFullRow(benchmark::State& state) {
     BoardOnScreen screen;
     Pavlon& board = *screen.board;
     board.OnPointerDown(screen.At(0, 12));
-    for (int x = 1; x < board.w - 1; ++x) board.OnPointerMove(screen.At(x, 12));
+    for (int x = 1; x < board.w - 1; ++x)
+        board.OnPointerMove(screen.At(x, 12));
     const engine::PointerEvent last = screen.At(board.w - 1, 12);
-    for (auto _ : state) board.OnPointerMove(last);
+    for (auto _ : state)
+        board.OnPointerMove(last);
     board.OnPointerUp(last);
 }
 BENCHMARK(BM_LastMoveOfFullRow)->Unit(benchmark::kMicrosecond);

@@ -41,7 +41,8 @@ engine::GameObject* CellTemplate(engine::GameObject& board) {
     };
     visual("color", "cell_tile", engine::Color::White());
     visual("cover", "", engine::Color::White());
-    cell->Find("cover")->GetComponent<engine::Image>()->sprite = engine::Assets::LoadPicture("covers/cover_5");
+    cell->Find("cover")->GetComponent<engine::Image>()->sprite =
+        engine::Assets::LoadPicture("covers/cover_5");
     visual("wrong", "cell_wrong", engine::Color::White());
     visual("unused", "cell_unused", engine::Color::White());
     return cell;
@@ -55,7 +56,8 @@ engine::GameObject* NumberTemplate(engine::GameObject& board) {
     label->outlineWidth = 3;
     label->outlineColor = {0.08f, 0.1f, 0.16f, 0.85f};
     number->AddComponent<Number>()->cross = Layout::Object(*number, "cross", {0, 0}, {80, 80});
-    Layout::AddImage(*number->Find("cross"), "clue_cross", {0.1f, 0.1f, 0.15f, 0.9f})->raycastTarget = false;
+    Layout::AddImage(*number->Find("cross"), "clue_cross", {0.1f, 0.1f, 0.15f, 0.9f})
+        ->raycastTarget = false;
     return number;
 }
 
@@ -77,7 +79,8 @@ engine::GameObject* CoinTemplate(engine::GameObject& root) {
     engine::GameObject* coin = Layout::Object(root, "coin", {0, 0}, {128, 128});
     Layout::AddImage(*coin, "coin_0")->raycastTarget = false;
     Coin* component = coin->AddComponent<Coin>();
-    for (int i = 0; i < kCoinFrames; ++i) component->sprites.push_back(UiArt::Picture("coin_" + std::to_string(i)));
+    for (int i = 0; i < kCoinFrames; ++i)
+        component->sprites.push_back(UiArt::Picture("coin_" + std::to_string(i)));
     return coin;
 }
 

@@ -86,7 +86,7 @@ void Engine::Draw(Renderer& renderer) {
     renderer.Present();
 }
 
-void Engine::RunFrame(float deltaTime, Renderer* renderer) {
+void Engine::RunFrame(float deltaTime, Renderer* renderer, bool draw) {
     Time::deltaTime = deltaTime;
     Time::time += deltaTime;
     ++Time::frameCount;
@@ -102,7 +102,7 @@ void Engine::RunFrame(float deltaTime, Renderer* renderer) {
     Destroyer::Instance().FreeQueued();
     if (Scene::ApplyPendingLoad()) EventSystem::Reset();
 
-    if (renderer) Draw(*renderer);
+    if (renderer && draw) Draw(*renderer);
 }
 
 void Engine::ApplicationPause(bool paused) {

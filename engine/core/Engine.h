@@ -15,10 +15,12 @@ class Renderer;
 //   4. Update of every started, active component;
 //   5. the sequences waiting for seconds or for the next frame;
 //   6. destruction of the objects given to Destroy, then a pending screen change;
-//   7. drawing (the screen, then the objects kept alive) when a renderer is given.
+//   7. drawing (the screen, then the objects kept alive) when asked to draw.
+// The renderer, when given, also maps pointer pixels to reference units.
 class Engine {
 public:
-    static void RunFrame(float deltaTime, Renderer* renderer);
+    static void RunFrame(float deltaTime, Renderer* renderer, bool draw = true);
+    static void Draw(Renderer& renderer);
     static void ApplicationPause(bool paused);
     static void ResetClocks();
 
@@ -27,7 +29,6 @@ private:
     static void DeliverInput(Renderer* renderer);
     static void StartPending();
     static void UpdateAll();
-    static void Draw(Renderer& renderer);
 };
 
 } // namespace engine

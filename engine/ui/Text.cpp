@@ -161,13 +161,6 @@ bool Text::Render(float pixelsPerLocalUnit, Vector2 boxSize) {
     return rendered->texture != nullptr;
 }
 
-Vector2 Text::PreferredSize() {
-    Renderer* renderer = Renderer::Current();
-    if (!renderer || !rendered || !rendered->texture || rendered->pixelsPerLocalUnit <= 0) return {0, 0};
-    return {rendered->texture->Width() / rendered->pixelsPerLocalUnit,
-            rendered->texture->Height() / rendered->pixelsPerLocalUnit};
-}
-
 void Text::Draw(const DrawContext& context) {
     const Color tint = color.WithAlpha(color.a * context.alpha);
     if (tint.a <= 0 || text.empty()) return;

@@ -35,8 +35,6 @@ public:
     Color outlineColor{0, 0, 0, 0.6f};
 
     void Draw(const DrawContext& context) override;
-    // Size of the laid-out text in units at the current screen scale (0 when no font).
-    Vector2 PreferredSize();
 
 private:
     struct Rendered;

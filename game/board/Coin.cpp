@@ -16,7 +16,9 @@ void Coin::RemapReferences(const engine::ObjectMap& map) {
     map.RemapInPlace(img);
 }
 
-void Coin::Start() { img = gameObject->GetComponent<engine::Image>(); }
+void Coin::Start() {
+    img = gameObject->GetComponent<engine::Image>();
+}
 
 void Coin::Update() {
     FlyTowardsTarget();
@@ -35,7 +37,8 @@ void Coin::FlyTowardsTarget() {
     const engine::Vector2 here = RootSpace::PositionOf(*gameObject);
     const engine::Vector2 gap = RootSpace::PositionOf(*target) - here;
     const float distance = std::hypot(gap.x, gap.y);
-    const float reach = engine::Time::deltaTime * engine::Scene::ScreenSize().y * kScreenHeightsPerSecond;
+    const float reach =
+        engine::Time::deltaTime * engine::Scene::ScreenSize().y * kScreenHeightsPerSecond;
     const engine::Vector2 step = distance <= reach ? gap : gap * (reach / distance);
     RootSpace::Place(*gameObject, here + step);
 }

@@ -15,9 +15,10 @@
 #include <cmath>
 
 void Pavlon::RemapReferences(const engine::ObjectMap& map) {
-    for (engine::GameObject** o : {&field, &fieldBackground, &cell, &number, &back, &coin, &coinTarget, &hint, &counter,
-                                   &loadingBar, &levelTitle, &continueButton, &continueRightButton,
-                                   &didYouKnowButton, &flare})
+    for (engine::GameObject** o :
+         {&field, &fieldBackground, &cell, &number, &back, &coin, &coinTarget, &hint, &counter,
+          &loadingBar, &levelTitle, &continueButton, &continueRightButton, &didYouKnowButton,
+          &flare})
         map.RemapInPlace(*o);
     map.RemapInPlace(background1);
     map.RemapInPlace(background2);

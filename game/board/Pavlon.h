@@ -83,12 +83,13 @@ public:
     int dir = 0;       // 0 undecided, 1 horizontal, -1 vertical
     bool selectOnUp = false;
     int mistakesOnStart = 0;
-    int frame = 0; // stroke counter
+    int frame = 0;                                   // stroke counter
     std::optional<std::vector<int32_t>> lockedCells; // when set, only these x + y * w can be marked
     std::vector<GameState> gameState;                // undo history, oldest first
 
     // A picture given here is built instead of the level's asset (tests, benchmarks).
-    engine::Sequence LoadLevel(int v, int l, std::shared_ptr<const engine::Picture> given = nullptr);
+    engine::Sequence LoadLevel(int v, int l,
+                               std::shared_ptr<const engine::Picture> given = nullptr);
     void SelectColor(int id);
     void UpdateField(bool all);
     bool SelectCell(int ccolor, int x, int y, bool update);
@@ -125,7 +126,8 @@ private:
     engine::Sequence BuildClues();
     void BuildRowClues(GameColor& page, int j, float ty);
     void BuildColumnClues(GameColor& page, int c, float tx);
-    engine::GameObject* EmitNumber(std::vector<Number*>& line, int num, int start, int end, engine::Vector2 at);
+    engine::GameObject* EmitNumber(std::vector<Number*>& line, int num, int start, int end,
+                                   engine::Vector2 at);
     void BuildStrips();
     void BuildSeparators();
     void ResumeSavedBoard();

@@ -12,7 +12,8 @@ void Pavlon::SelectColor(int id) {
     down = false; // ends a stroke in progress
     if (hint) hint->SetActive(false);
     activeColor = id;
-    for (GameColor& page : pages) page.Activate(page.clr == id);
+    for (GameColor& page : pages)
+        page.Activate(page.clr == id);
     UpdateField(false);
 }
 
@@ -49,7 +50,8 @@ namespace {
 // Crosses a number exactly when every cell of its run is painted; false when it is not.
 template <typename CellAt> bool CrossIfPainted(Number& n, float gray, CellAt cellAt) {
     int painted = 0;
-    for (int i = n.start; i <= n.end && cellAt(i)->state == Cell::kPainted; ++i) ++painted;
+    for (int i = n.start; i <= n.end && cellAt(i)->state == Cell::kPainted; ++i)
+        ++painted;
     if (painted == n.num) {
         n.crossColor = gray;
         n.Cross(true);
@@ -67,7 +69,8 @@ bool AllCrossed(const std::vector<Number*>& line) {
 void UncrossUnfinished(std::vector<std::vector<Number*>>& lines) {
     for (auto& line : lines)
         if (line.size() >= 2 && !AllCrossed(line))
-            for (Number* n : line) n->Cross(false);
+            for (Number* n : line)
+                n->Cross(false);
 }
 } // namespace
 
@@ -90,7 +93,8 @@ void Pavlon::RefreshPage(GameColor& page) {
             if (AllCrossed(page.hnums[static_cast<size_t>(h - 1 - y)])) AutoEmpty(page, x, y);
     }
     if (hard == 1) {
-        for (Cell* cellOfPage : page.field) cellOfPage->ClearUnused();
+        for (Cell* cellOfPage : page.field)
+            cellOfPage->ClearUnused();
         UncrossUnfinished(page.vnums);
         UncrossUnfinished(page.hnums);
     }

@@ -14,7 +14,8 @@ void Pavlon::Hint() {
             if (page->At(x, y)->state == Cell::kUnpainted) unpainted.push_back(page->At(x, y));
     if (unpainted.empty()) return;
     AudioManager::Sfx("hint");
-    const Cell* chosen = unpainted[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(unpainted.size())))];
+    const Cell* chosen = unpainted[static_cast<size_t>(
+        engine::Random::Range(0, static_cast<int>(unpainted.size())))];
     if (!hint) return;
     hint->SetActive(true);
     hint->localPosition = chosen->gameObject->localPosition;

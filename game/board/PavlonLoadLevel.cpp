@@ -45,7 +45,8 @@ engine::GameObject* NewChild(engine::GameObject& parent, const char* name, engin
 } // namespace
 
 void Pavlon::ResetForBuild(int v, int l) {
-    for (engine::GameObject* o : {loadingBar, levelTitle, continueButton, continueRightButton, didYouKnowButton, flare})
+    for (engine::GameObject* o :
+         {loadingBar, levelTitle, continueButton, continueRightButton, didYouKnowButton, flare})
         if (o) o->SetActive(false);
     gameState.clear();
     loading = true;
@@ -80,10 +81,12 @@ void Pavlon::ShowBackground(int v, int l) {
 
 void Pavlon::TearDownBoard() {
     for (GameColor& page : pages)
-        for (engine::GameObject* strip : page.back) engine::GameObject::Destroy(strip);
+        for (engine::GameObject* strip : page.back)
+            engine::GameObject::Destroy(strip);
     for (auto& child : field->Children())
         if (child.get() != hint) engine::GameObject::Destroy(child.get());
-    for (auto& child : fieldBackground->Children()) engine::GameObject::Destroy(child.get());
+    for (auto& child : fieldBackground->Children())
+        engine::GameObject::Destroy(child.get());
     separators.clear();
 }
 
@@ -94,8 +97,9 @@ engine::Sequence Pavlon::BuildPages(const std::vector<engine::Color>& pixels) {
         for (int j = 0; j < h; ++j)
             for (int i = 0; i < w; ++i) {
                 const int index = ColorIndex(colors, pixels[static_cast<size_t>(j * w + i)]);
-                engine::GameObject* object =
-                    NewChild(*field, "Cell", {-50.0f * w - off + 50 + 100.0f * i, off - 50.0f * h + 50 + 100.0f * j});
+                engine::GameObject* object = NewChild(
+                    *field, "Cell",
+                    {-50.0f * w - off + 50 + 100.0f * i, off - 50.0f * h + 50 + 100.0f * j});
                 Cell* c = object->AddComponent<Cell>();
                 if (coins < kMaxCoins && engine::Random::Range(0, 100) > 90) {
                     c->coin = true;
@@ -108,7 +112,8 @@ engine::Sequence Pavlon::BuildPages(const std::vector<engine::Color>& pixels) {
     }
 }
 
-engine::GameObject* Pavlon::EmitNumber(std::vector<Number*>& line, int num, int start, int end, engine::Vector2 at) {
+engine::GameObject* Pavlon::EmitNumber(std::vector<Number*>& line, int num, int start, int end,
+                                       engine::Vector2 at) {
     engine::GameObject* object = engine::GameObject::Instantiate(*number, backContainer);
     object->localPosition = at;
     object->localScale = {1, 1};
@@ -191,7 +196,8 @@ engine::Sequence Pavlon::BuildClues() {
 void Pavlon::BuildStrips() {
     for (GameColor& page : pages) {
         const engine::Color& c = colors[static_cast<size_t>(page.clr)];
-        const engine::Color strip{(c.r * 0.8f + 0.1f) * 0.8f, (c.g * 0.8f + 0.1f) * 0.8f, (c.b * 0.8f + 0.1f) * 0.8f, c.a};
+        const engine::Color strip{(c.r * 0.8f + 0.1f) * 0.8f, (c.g * 0.8f + 0.1f) * 0.8f,
+                                  (c.b * 0.8f + 0.1f) * 0.8f, c.a};
         page.back.clear();
         auto addStrip = [&](engine::Vector2 at, engine::Vector2 size, float rotation) {
             engine::GameObject* object = engine::GameObject::Instantiate(*back, backContainer);
@@ -204,16 +210,19 @@ void Pavlon::BuildStrips() {
             page.back.push_back(object);
         };
         for (int j = 0; j < h; ++j)
-            addStrip({static_cast<float>((-80 * maxHNums) / 2 - 50 * w), static_cast<float>(50 + 100 * j - 50 * h)},
+            addStrip({static_cast<float>((-80 * maxHNums) / 2 - 50 * w),
+                      static_cast<float>(50 + 100 * j - 50 * h)},
                      {100.0f * maxHNums + 150, 100}, 0);
         for (int j = 0; j < w; ++j)
-            addStrip({static_cast<float>(50 + 100 * j - 50 * w), static_cast<float>((90 * maxVNums) / 2 + 50 * h)},
+            addStrip({static_cast<float>(50 + 100 * j - 50 * w),
+                      static_cast<float>((90 * maxVNums) / 2 + 50 * h)},
                      {100.0f * maxVNums + 100, 100}, -90);
     }
 }
 
 void Pavlon::BuildSeparators() {
-    for (engine::GameObject* line : separators) engine::GameObject::Destroy(line);
+    for (engine::GameObject* line : separators)
+        engine::GameObject::Destroy(line);
     separators.clear();
     auto addLine = [&](engine::Vector2 at, engine::Vector2 size) {
         engine::GameObject* line = NewChild(*field, "Separator", at);
@@ -222,8 +231,10 @@ void Pavlon::BuildSeparators() {
         line->GetComponent<engine::Image>()->raycastTarget = false;
         separators.push_back(line);
     };
-    for (int i = 5; i < h; i += 5) addLine({0, 100.0f * i - 50.0f * h}, {100.0f * w, 8});
-    for (int i = 5; i < w; i += 5) addLine({100.0f * i - 50.0f * w, 0}, {8, 100.0f * h});
+    for (int i = 5; i < h; i += 5)
+        addLine({0, 100.0f * i - 50.0f * h}, {100.0f * w, 8});
+    for (int i = 5; i < w; i += 5)
+        addLine({100.0f * i - 50.0f * w, 0}, {8, 100.0f * h});
 }
 
 void Pavlon::ResumeSavedBoard() {
@@ -257,7 +268,8 @@ void Pavlon::ResumeSavedBoard() {
                 for (GameColor& other : pages)
                     if (&other != &page) other.At(x, y)->Hide();
             }
-    completeColors = player.completeColors ? player.completeColors : std::make_shared<std::vector<int32_t>>();
+    completeColors =
+        player.completeColors ? player.completeColors : std::make_shared<std::vector<int32_t>>();
     SelectColor(player.clr);
     arePlaying = true;
     UpdateField(true);

@@ -84,7 +84,8 @@ void Pavlon::PaintCell(GameColor& page, int x, int y) {
     } else {
         ++mistakes;
         AudioManager::Sfx("bad");
-        if (vol == 1 && lvl == 1 && mistakes == kFailEventMistakes) engine::UsageStats::Event("level_1_fail");
+        if (vol == 1 && lvl == 1 && mistakes == kFailEventMistakes)
+            engine::UsageStats::Event("level_1_fail");
     }
     for (GameColor& other : pages)
         if (&other != &page) other.At(x, y)->Hide();

@@ -21,7 +21,9 @@ constexpr int kMaxLivesLost = 3;
 constexpr int kLifelessVolume = 1000;
 constexpr float kCounterOffset = 0.07f; // of the screen height
 
-bool Inside(engine::Vector2 cell) { return cell.x >= 0 && cell.y >= 0; }
+bool Inside(engine::Vector2 cell) {
+    return cell.x >= 0 && cell.y >= 0;
+}
 } // namespace
 
 engine::Vector2 Pavlon::PositionToCell(engine::Vector2 pos) const {
@@ -31,7 +33,8 @@ engine::Vector2 Pavlon::PositionToCell(engine::Vector2 pos) const {
     const float size = width / static_cast<float>(w);
     const int x = static_cast<int>(std::floor((pos.x - left) / size));
     const int y = static_cast<int>(std::floor((pos.y - bottom) / size));
-    return {x < 0 || x >= w ? -1.0f : static_cast<float>(x), y < 0 || y >= h ? -1.0f : static_cast<float>(y)};
+    return {x < 0 || x >= w ? -1.0f : static_cast<float>(x),
+            y < 0 || y >= h ? -1.0f : static_cast<float>(y)};
 }
 
 engine::Vector2 Pavlon::CellUnderPointer(const engine::PointerEvent& data) const {
@@ -58,14 +61,16 @@ void Pavlon::OnPointerMove(const engine::PointerEvent& data) {
     if (!Inside(p) || !Inside(start)) return;
     const int px = static_cast<int>(p.x), py = static_cast<int>(p.y);
     if (dir == 0) {
-        const int d = std::abs(static_cast<int>(start.x) - px) - std::abs(static_cast<int>(start.y) - py);
+        const int d =
+            std::abs(static_cast<int>(start.x) - px) - std::abs(static_cast<int>(start.y) - py);
         dir = d > 0 ? 1 : (d < 0 ? -1 : 0);
         SelectCell(activeColor, px, py, true);
         return;
     }
     MarkLine(px, py);
-    if (down) ShowCounter(data.position, dir == 1 ? std::abs(px - static_cast<int>(start.x)) + 1
-                                                  : std::abs(py - static_cast<int>(start.y)) + 1);
+    if (down)
+        ShowCounter(data.position, dir == 1 ? std::abs(px - static_cast<int>(start.x)) + 1
+                                            : std::abs(py - static_cast<int>(start.y)) + 1);
 }
 
 // Marks the locked row or column from the start cell to the pointer, then the end cell again.
@@ -76,14 +81,16 @@ void Pavlon::MarkLine(int px, int py) {
     const int to = horizontal ? std::max(sx, px) : std::max(sy, py);
     // A colour solved inside the line selects the next one and ends the stroke: the rest of
     // the line must not be marked in a colour the player never chose.
-    for (int i = from; i <= to && down; ++i) SelectCell(activeColor, horizontal ? i : sx, horizontal ? sy : i, true);
+    for (int i = from; i <= to && down; ++i)
+        SelectCell(activeColor, horizontal ? i : sx, horizontal ? sy : i, true);
     if (down) SelectCell(activeColor, horizontal ? px : sx, horizontal ? sy : py, true);
 }
 
 void Pavlon::ShowCounter(engine::Vector2 pointerUnits, int count) {
     if (!counter) return;
     const float offset = kCounterOffset * engine::Scene::ScreenSize().y;
-    RootSpace::Place(*counter, pointerUnits + (dir == 1 ? engine::Vector2{0, offset} : engine::Vector2{-offset, 0}));
+    RootSpace::Place(*counter, pointerUnits + (dir == 1 ? engine::Vector2{0, offset}
+                                                        : engine::Vector2{-offset, 0}));
     counter->SetActive(true);
     if (auto* image = counter->GetComponent<engine::Image>(); image && activeColor >= 0)
         image->color = colors[static_cast<size_t>(activeColor)];
@@ -98,7 +105,8 @@ void Pavlon::HideCounter() {
 void Pavlon::OnPointerUp(const engine::PointerEvent& data) {
     down = false;
     const engine::Vector2 p = CellUnderPointer(data);
-    if (Inside(p) && selectOnUp) SelectCell(activeColor, static_cast<int>(p.x), static_cast<int>(p.y), true);
+    if (Inside(p) && selectOnUp)
+        SelectCell(activeColor, static_cast<int>(p.x), static_cast<int>(p.y), true);
     Player& player = *Player::player;
     if (mistakes != mistakesOnStart && player.vol != kLifelessVolume)
         player.depletedLifes = std::min(player.depletedLifes + 1, kMaxLivesLost);

@@ -17,7 +17,8 @@ long SavedIndex(const IntList& saved, int k, int x, int y, int w, int h) {
 
 // The saved board keeps only the player's marks; every other state reads as never marked.
 int32_t SavedValue(int state) {
-    const bool mark = state == Cell::kPainted || state == Cell::kWrong || state == Cell::kMarkedEmpty;
+    const bool mark =
+        state == Cell::kPainted || state == Cell::kWrong || state == Cell::kMarkedEmpty;
     return mark ? state : 0;
 }
 } // namespace
@@ -34,7 +35,8 @@ void Pavlon::StoreState(int x, int y) {
     record.deplete = Player::player->depletedLifes;
     record.frame = frame;
     record.clr = activeColor;
-    for (const GameColor& page : pages) record.state.push_back(page.At(x, y)->state);
+    for (const GameColor& page : pages)
+        record.state.push_back(page.At(x, y)->state);
     gameState.push_back(std::move(record));
 }
 
@@ -67,7 +69,8 @@ void Pavlon::RestoreRecord(const GameState& record) {
             c.SetUnused(*cell);
             c.state = Cell::kMarkedEmpty;
         }
-        const long index = SavedIndex(player.currentLevel, static_cast<int>(k), record.x, record.y, w, h);
+        const long index =
+            SavedIndex(player.currentLevel, static_cast<int>(k), record.x, record.y, w, h);
         if (index >= 0) (*player.currentLevel)[static_cast<size_t>(index)] = SavedValue(c.state);
     }
 }
@@ -76,10 +79,12 @@ void Pavlon::Undo() {
     Player& player = *Player::player;
     if (gameState.empty() || player.undos < 1) return;
     for (GameColor& page : pages) {
-        for (Cell* c : page.field) c->ClearUnused();
+        for (Cell* c : page.field)
+            c->ClearUnused();
         for (auto* lists : {&page.vnums, &page.hnums})
             for (auto& line : *lists)
-                for (Number* n : line) n->Cross(false);
+                for (Number* n : line)
+                    n->Cross(false);
     }
     const int strokeFrame = gameState.back().frame;
     const int strokeColor = gameState.back().clr;

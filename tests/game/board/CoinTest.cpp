@@ -1,8 +1,9 @@
+#include "game/board/Coin.h"
+
 #include "MarkingFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/board/Cell.h"
-#include "game/board/Coin.h"
 #include "game/board/Pavlon.h"
 #include "game/profile/Player.h"
 
@@ -26,12 +27,14 @@ TEST_F(Coins, TenCoinsGiveTenGoldOneByOneAsTheyArrive) {
     Pavlon& b = Open({"rrrrrrrrrr", "rrrrrrrrrr"});
     Player& player = *Player::player;
     player.tutorial = -1;
-    for (int x = 0; x < 10; ++x) b.pages[0].At(x, 0)->coin = true;
+    for (int x = 0; x < 10; ++x)
+        b.pages[0].At(x, 0)->coin = true;
     const int gold = player.gold;
     Drag(0, 0, 9, 0);
     EXPECT_EQ(Flying(), 10);
     EXPECT_EQ(player.gold, gold); // nothing until a coin arrives
-    for (int x = 0; x < 10; ++x) EXPECT_FALSE(b.pages[0].At(x, 0)->coin);
+    for (int x = 0; x < 10; ++x)
+        EXPECT_FALSE(b.pages[0].At(x, 0)->coin);
     int seen = gold;
     for (int frame = 0; frame < 600 && Flying() > 0; ++frame) {
         Frames(1);

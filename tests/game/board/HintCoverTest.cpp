@@ -9,7 +9,6 @@
 #include "game/profile/Player.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace {
@@ -54,7 +53,8 @@ TEST_F(HintAndCover, ACoverChangeReachesTheTemplateAndEveryPaintedCellNextFrame)
     Pavlon& b = Open({"rgr", "grg"});
     b.covers.clear();
     for (int i = 0; i < 7; ++i)
-        b.covers.push_back(std::make_shared<engine::Picture>(1, 1, std::vector<uint8_t>{uint8_t(i), 0, 0, 255}));
+        b.covers.push_back(
+            std::make_shared<engine::Picture>(1, 1, std::vector<uint8_t>{uint8_t(i), 0, 0, 255}));
     Frames(1);
     Tap(0, 0); // green
     b.SelectColor(1);

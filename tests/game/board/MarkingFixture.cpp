@@ -32,7 +32,8 @@ Pavlon& MarkingFixture::Open(const std::vector<std::string>& rows, int vol, int 
     board = &OpenBoard(vol, lvl);
     Frames(kSlideFrames);
     for (GameColor& page : board->pages)
-        for (Cell* c : page.field) c->coin = false;
+        for (Cell* c : page.field)
+            c->coin = false;
     board->SelectColor(0);
     return *board;
 }
@@ -46,15 +47,22 @@ engine::Vector2 MarkingFixture::CellPixels(int x, int y) const {
 }
 
 void MarkingFixture::Send(int kind, engine::Vector2 pixels, int button) {
-    const engine::PointerEvent event{pixels, engine::Renderer::Current()->PixelsToUnits(pixels), button, nullptr};
+    const engine::PointerEvent event{pixels, engine::Renderer::Current()->PixelsToUnits(pixels),
+                                     button, nullptr};
     if (kind == kDown) board->OnPointerDown(event);
     if (kind == kMove) board->OnPointerMove(event);
     if (kind == kUp) board->OnPointerUp(event);
 }
 
-void MarkingFixture::Down(int x, int y, int button) { Send(kDown, CellPixels(x, y), button); }
-void MarkingFixture::Move(int x, int y) { Send(kMove, CellPixels(x, y), 0); }
-void MarkingFixture::Up(int x, int y) { Send(kUp, CellPixels(x, y), 0); }
+void MarkingFixture::Down(int x, int y, int button) {
+    Send(kDown, CellPixels(x, y), button);
+}
+void MarkingFixture::Move(int x, int y) {
+    Send(kMove, CellPixels(x, y), 0);
+}
+void MarkingFixture::Up(int x, int y) {
+    Send(kUp, CellPixels(x, y), 0);
+}
 
 void MarkingFixture::Tap(int x, int y, int button) {
     Down(x, y, button);

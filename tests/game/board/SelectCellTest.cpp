@@ -1,16 +1,15 @@
 #include "MarkingFixture.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "game/board/Cell.h"
 #include "game/board/Pavlon.h"
 #include "game/profile/Player.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace {
@@ -62,16 +61,24 @@ const auto redBottomRowDone = [](Pavlon& b) { Mark(b, kRed, 0, 0, 0); }; // row 
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SelectCellRules,
-    ::testing::Values(MarkCase{"PaintOwnColour", nothingBefore, 0, 1, 0, Cell::kPainted, 0, "good"},
-                      MarkCase{"MarkEmptyOnOwnColourPaintsWithMistake", nothingBefore, 0, 1, 1, Cell::kPainted, 1, "bad"},
-                      MarkCase{"PaintEmptyCellIsWrong", nothingBefore, 1, 1, 0, Cell::kWrong, 1, "bad"},
-                      MarkCase{"MarkEmptyOnEmptyCell", nothingBefore, 1, 1, 1, Cell::kMarkedEmpty, 0, "good"},
-                      MarkCase{"PaintOverOtherColourChangesNothing", blueOnBottomCell, 1, 0, 0, Cell::kSettled, 0, ""},
-                      MarkCase{"MarkEmptyOverOtherColourChangesNothing", blueOnBottomCell, 1, 0, 1, Cell::kSettled, 0, ""},
-                      MarkCase{"PaintOnAutomaticEmptyMarksEmpty", redBottomRowDone, 2, 0, 0, Cell::kMarkedEmpty, 0, "good"},
-                      MarkCase{"PaintedCellStaysPainted", [](Pavlon& b) { Mark(b, kRed, 0, 1, 0); }, 0, 1, 1, Cell::kPainted, 0, ""},
-                      MarkCase{"WrongCellStaysWrong", [](Pavlon& b) { Mark(b, kRed, 1, 1, 0); }, 1, 1, 1, Cell::kWrong, 0, ""},
-                      MarkCase{"EmptyMarkStays", [](Pavlon& b) { Mark(b, kRed, 1, 1, 1); }, 1, 1, 0, Cell::kMarkedEmpty, 0, ""}),
+    ::testing::Values(
+        MarkCase{"PaintOwnColour", nothingBefore, 0, 1, 0, Cell::kPainted, 0, "good"},
+        MarkCase{"MarkEmptyOnOwnColourPaintsWithMistake", nothingBefore, 0, 1, 1, Cell::kPainted, 1,
+                 "bad"},
+        MarkCase{"PaintEmptyCellIsWrong", nothingBefore, 1, 1, 0, Cell::kWrong, 1, "bad"},
+        MarkCase{"MarkEmptyOnEmptyCell", nothingBefore, 1, 1, 1, Cell::kMarkedEmpty, 0, "good"},
+        MarkCase{"PaintOverOtherColourChangesNothing", blueOnBottomCell, 1, 0, 0, Cell::kSettled, 0,
+                 ""},
+        MarkCase{"MarkEmptyOverOtherColourChangesNothing", blueOnBottomCell, 1, 0, 1,
+                 Cell::kSettled, 0, ""},
+        MarkCase{"PaintOnAutomaticEmptyMarksEmpty", redBottomRowDone, 2, 0, 0, Cell::kMarkedEmpty,
+                 0, "good"},
+        MarkCase{"PaintedCellStaysPainted", [](Pavlon& b) { Mark(b, kRed, 0, 1, 0); }, 0, 1, 1,
+                 Cell::kPainted, 0, ""},
+        MarkCase{"WrongCellStaysWrong", [](Pavlon& b) { Mark(b, kRed, 1, 1, 0); }, 1, 1, 1,
+                 Cell::kWrong, 0, ""},
+        MarkCase{"EmptyMarkStays", [](Pavlon& b) { Mark(b, kRed, 1, 1, 1); }, 1, 1, 0,
+                 Cell::kMarkedEmpty, 0, ""}),
     [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 class SelectCell : public MarkingFixture {};
@@ -81,8 +88,8 @@ TEST_F(SelectCell, RefusesOutsideTheGridOtherColoursAndLockedCellsAndHidesTheHin
     struct Refusal {
         int clr, x, y;
     };
-    for (const Refusal r : {Refusal{kRed, -1, 0}, Refusal{kRed, 0, -1}, Refusal{kRed, 3, 0}, Refusal{kRed, 0, 3},
-                            Refusal{kBlue, 1, 0}}) {
+    for (const Refusal r : {Refusal{kRed, -1, 0}, Refusal{kRed, 0, -1}, Refusal{kRed, 3, 0},
+                            Refusal{kRed, 0, 3}, Refusal{kBlue, 1, 0}}) {
         b.hint->SetActive(true);
         EXPECT_FALSE(b.SelectCell(r.clr, r.x, r.y, true)) << r.x << "," << r.y;
         EXPECT_FALSE(b.hint->ActiveSelf());
@@ -123,7 +130,8 @@ TEST_F(SelectCell, TenthMarkEmptyMistakeOfTheFirstLevelIsReported) {
             ++count;
         return count;
     };
-    for (int x = 0; x < 9; ++x) Mark(b, kRed, x, 0, 1);
+    for (int x = 0; x < 9; ++x)
+        Mark(b, kRed, x, 0, 1);
     EXPECT_EQ(failEvents(), 0u);
     Mark(b, kRed, 9, 0, 1);
     EXPECT_EQ(b.mistakes, 10);
@@ -135,7 +143,8 @@ TEST_F(SelectCell, TenthMarkEmptyMistakeOfTheFirstLevelIsReported) {
 TEST_F(SelectCell, WrongPaintsDoNotReportTheFirstLevelFailure) {
     // Every column holds red, so the bottom row's empty cells get no automatic empty marks.
     Pavlon& b = Open({"rrrrrrrrrrrr", "r..........."}, 1, 1);
-    for (int x = 1; x < 12; ++x) Mark(b, kRed, x, 0, 0);
+    for (int x = 1; x < 12; ++x)
+        Mark(b, kRed, x, 0, 0);
     EXPECT_EQ(b.mistakes, 11);
     std::ifstream in(engine::UsageStats::FilePath());
     std::stringstream text;

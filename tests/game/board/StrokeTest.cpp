@@ -87,7 +87,8 @@ TEST_F(Stroke, ColourSolvedInsideALineEndsTheStroke) {
     Up(0, 0);
     EXPECT_EQ(b.activeColor, 1);
     EXPECT_EQ(b.pages[0].At(0, 0)->state, Cell::kPainted);
-    for (int x = 1; x < 4; ++x) EXPECT_EQ(b.pages[1].At(x, 0)->state, Cell::kUnpainted) << x;
+    for (int x = 1; x < 4; ++x)
+        EXPECT_EQ(b.pages[1].At(x, 0)->state, Cell::kUnpainted) << x;
 }
 
 } // namespace

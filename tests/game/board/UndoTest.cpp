@@ -14,7 +14,8 @@ protected:
     std::vector<int> States() const {
         std::vector<int> states;
         for (const GameColor& page : board->pages)
-            for (const Cell* c : page.field) states.push_back(c->state);
+            for (const Cell* c : page.field)
+                states.push_back(c->state);
         return states;
     }
 };
@@ -66,7 +67,8 @@ TEST_F(Undo, TwoTapsAndOneUndoTakeBackOnlyTheSecond) {
 TEST_F(Undo, ADragBackAndForthKeepsOneRecordPerPositionHoldingTheStateBefore) {
     Pavlon& b = Open(kRowWithOneGreen);
     Down(0, 2);
-    for (int x : {1, 2, 1, 0, 1, 2}) Move(x, 2);
+    for (int x : {1, 2, 1, 0, 1, 2})
+        Move(x, 2);
     Up(2, 2);
     ASSERT_EQ(b.gameState.size(), 3u);
     for (const GameState& r : b.gameState) {

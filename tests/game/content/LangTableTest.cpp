@@ -61,11 +61,7 @@ void AddCountryLevel(std::vector<std::string>& keys, int volume, const std::stri
 std::vector<std::string> ExpectedKeys() {
     std::vector<std::string> keys = kScreenKeys;
     for (int volume : {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105, 106, 107, 108}) {
-        for (int level = 1; level <= 8; ++level) {
-            // Volume 103's last title row repeats the key of the one before it.
-            const int keyLevel = volume == 103 && level == 8 ? 7 : level;
-            keys.push_back(Title(volume, std::to_string(keyLevel)));
-        }
+        for (int level = 1; level <= 8; ++level) keys.push_back(Title(volume, std::to_string(level)));
     }
     keys.insert(keys.end(), kDesktopKeys.begin(), kDesktopKeys.end());
     keys.push_back("level_1000_1");
@@ -208,12 +204,13 @@ TEST(LangTableTest, ContentExamplesAreExact) {
     });
 }
 
-TEST(LangTableTest, SecondPondRowIsNeverFoundByKey) {
+TEST(LangTableTest, TheLastLevelOfVolume103HasATitleOfItsOwn) {
     const std::vector<const Lang*> rows = RowsWithKey("level_103_7");
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1]->en, "Nestlings");
-    EXPECT_EQ(Table().Item("level_103_7"), rows[0]);
-    EXPECT_FALSE(Table().ContainsKey("level_103_8"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->en, "Pond");
+    ASSERT_TRUE(Table().ContainsKey("level_103_8"));
+    EXPECT_EQ(Table().Item("level_103_8")->en, "Nestlings");
+    EXPECT_EQ(Table().Item("level_103_8"), Table().Item("level_103_7") + 1); // the next row
 }
 
 } // namespace

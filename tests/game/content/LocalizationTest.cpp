@@ -41,7 +41,7 @@ TEST(LocalizationTest, MissingKeyGivesTheKeyOrNothing) {
         {"Play", "de", false, "Play"},
         {"Play", "en", true, ""},
         {"", "en", false, ""},
-        {"level_103_8", "en", true, ""},
+        {"level_103_9", "en", true, ""},
     });
 }
 
