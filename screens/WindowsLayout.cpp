@@ -23,6 +23,7 @@ constexpr float kInset = 70;         // from the panel's sides to its text
 constexpr float kButtonRowLift = 50; // from the panel's lower edge to its buttons
 constexpr float kButtonGap = 40;
 constexpr float kBodyFontSize = 52;
+constexpr float kParagraphFontSize = 36;
 
 float ButtonRowY(Vector2 panel) {
     return -panel.y / 2 + kButtonRowLift + kButtonSize.y / 2;
@@ -95,8 +96,9 @@ void BuildHelp(engine::GameObject& root) {
         const int column = wide ? p.wideColumn : 0;
         const float height = size.y * (wide ? p.wideShare : p.tallShare);
         const float x = wide ? (column == 0 ? -1 : 1) * (columnWidth + kButtonGap) / 2 : 0;
-        engine::Text* paragraph = LocalizedLabel(
-            *window, p.key, p.key, {x, top[column] - height / 2}, {columnWidth, height - 20}, 42);
+        engine::Text* paragraph =
+            LocalizedLabel(*window, p.key, p.key, {x, top[column] - height / 2},
+                           {columnWidth, height - 20}, kParagraphFontSize);
         paragraph->hAlign = engine::Text::HAlign::Left;
         paragraph->vAlign = engine::Text::VAlign::Top;
         paragraph->minSizeFactor = 0.4f;

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/core/LongLived.h"
 #include "game/audio/CollectSources.h"
 #include "game/audio/SoundMode.h"
 
@@ -21,13 +21,7 @@ void AudioManager::Play(const std::string& transformName) {
 }
 
 void AudioManager::Awake() {
-    if (!manager) {
-        engine::Scene::KeepAlive(gameObject);
-        manager = this;
-        _audioSources = CollectActiveSources(*gameObject);
-    } else if (manager != this) {
-        engine::GameObject::Destroy(gameObject);
-    }
+    if (engine::ClaimLongLivedSlot(manager, *this)) _audioSources = CollectActiveSources(*gameObject);
 }
 
 void AudioManager::OnDestroy() {

@@ -2,18 +2,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/core/LongLived.h"
 #include "game/audio/CollectSources.h"
 #include "game/audio/SoundMode.h"
 
 void MusicManager::Awake() {
-    if (!manager) {
-        engine::Scene::KeepAlive(gameObject);
-        manager = this;
-        _audioSources = CollectActiveSources(*gameObject);
-    } else if (manager != this) {
-        engine::GameObject::Destroy(gameObject);
-    }
+    if (engine::ClaimLongLivedSlot(manager, *this)) _audioSources = CollectActiveSources(*gameObject);
     playingTrackIndex = -1;
     musicInit = false;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/core/LongLived.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "game/profile/ProfileStore.h"
@@ -98,14 +98,7 @@ engine::Sequence Player::LoadTextConfig() {
 
 void Player::Awake() {
     Defaults();
-    if (!player) {
-        player = this;
-        engine::Scene::KeepAlive(gameObject);
-    } else if (player != this) {
-        engine::GameObject::Destroy(gameObject);
-        return;
-    }
-    Load();
+    if (engine::ClaimLongLivedSlot(player, *this)) Load();
 }
 
 void Player::Start() {

@@ -3,7 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/core/LongLived.h"
 #include "engine/platform/Platform.h"
 #include "game/profile/SettingsData.h"
 #include "game/profile/StoredFile.h"
@@ -11,11 +11,7 @@
 std::string Settings::FilePath() { return engine::Assets::DataFolder() + "/settings.dat"; }
 
 void Settings::Awake() {
-    if (settings && settings != this) {
-        engine::GameObject::Destroy(gameObject);
-        return;
-    }
-    settings = this;
+    if (!engine::ClaimLongLivedSlot(settings, *this)) return;
     menuVisited = false;
     profile = -1;
     sound = 1.0f;
@@ -23,7 +19,6 @@ void Settings::Awake() {
     fullscreen = true;
     customcursor = false;
     Load();
-    engine::Scene::KeepAlive(gameObject);
 }
 
 void Settings::OnDestroy() {
