@@ -135,6 +135,20 @@ json Counter(const Pavlon& b) {
             {"at", shown ? PixelsOf(b.counter->LocalToRoot().Apply({0, 0})) : json(nullptr)}};
 }
 
+bool Shown(const engine::GameObject* object) { return object && object->ActiveInHierarchy(); }
+
+// What a solved level shows: which buttons lead on, the title and the stars.
+json WinDisplay(const Pavlon& b) {
+    const engine::Text* title = b.levelTitle ? b.levelTitle->GetComponentInChildren<engine::Text>(true) : nullptr;
+    int stars = 0;
+    for (const engine::GameObject* star : b.stars) stars += Shown(star) ? 1 : 0;
+    return {{"continueButton", Shown(b.continueButton)},
+            {"continueRightButton", Shown(b.continueRightButton)},
+            {"didYouKnowButton", Shown(b.didYouKnowButton)},
+            {"levelTitle", Shown(b.levelTitle) && title ? json(title->text) : json(nullptr)},
+            {"stars", stars}};
+}
+
 json BoardState(const Pavlon& b) {
     json colors = json::array();
     for (const auto& c : b.colors)
@@ -176,6 +190,7 @@ json BoardState(const Pavlon& b) {
             {"hint", HintCell(b)},
             {"counter", Counter(b)},
             {"flyingCoins", FlyingCoins()},
+            {"winDisplay", WinDisplay(b)},
             {"pages", pages}};
 }
 

@@ -12,6 +12,8 @@
 #include "game/board/Pavlon.h"
 #include "screens/ColorAfterBuild.h"
 #include "screens/LayoutBuilder.h"
+#include "screens/WindowParts.h"
+#include "engine/ui/Button.h"
 #include "screens/SharedObjects.h"
 #include "screens/UiArt.h"
 #include "screens/WindowsLayout.h"
@@ -105,6 +107,51 @@ engine::GameObject* CounterBubble(engine::GameObject& root, engine::Text*& label
     return counter;
 }
 
+// A layout object anchored to one edge of the screen at `anchorY` (0 bottom, 1 top).
+engine::GameObject* AnchoredToEdge(engine::GameObject& root, const std::string& name, float anchorY,
+                                   engine::Vector2 size) {
+    engine::GameObject* object = Layout::Object(root, name, {0, 0}, size);
+    object->Rect().anchorMin = object->Rect().anchorMax = {0.5f, anchorY};
+    object->Rect().pivot = {0.5f, anchorY};
+    object->AddComponent<engine::CanvasGroup>();
+    return object;
+}
+
+engine::GameObject* WinButton(engine::GameObject& root, const char* name, const char* key) {
+    engine::GameObject* object = AnchoredToEdge(root, name, 0, WindowParts::kButtonSize);
+    engine::Image* face = Layout::AddImage(*object, "button");
+    auto* button = object->AddComponent<engine::Button>();
+    button->targetGraphic = face;
+    button->pressedSprite = UiArt::Picture("button_pressed");
+    WindowParts::Caption(*button, "label", key);
+    return object;
+}
+
+// What a solved level shows: the title with its stars, the flare behind the board and the
+// buttons that lead on.
+void WinDisplay(engine::GameObject& root, Pavlon& board) {
+    board.levelTitle = AnchoredToEdge(root, "levelTitle", 1, {1100, 260});
+    engine::GameObject* titleText = Layout::Object(*board.levelTitle, "title", {0, 60}, {1100, 120});
+    engine::Text* title = Layout::AddText(*titleText, "", 84, engine::Color::White());
+    title->bold = true;
+    title->outlineWidth = 5;
+    title->outlineColor = {0.1f, 0.15f, 0.3f, 0.7f};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* star = Layout::Object(*board.levelTitle, std::to_string(i), {(i - 1) * 120.0f, -60}, {110, 110});
+        Layout::AddImage(*star, "star")->raycastTarget = false;
+        board.stars.push_back(star);
+    }
+    board.continueButton = WinButton(root, "continueButton", "continue");
+    board.continueRightButton = WinButton(root, "continueRightButton", "continue");
+    board.didYouKnowButton = WinButton(root, "didYouKnowButton", "didyouknow");
+}
+
+engine::GameObject* Flare(engine::GameObject& root) {
+    engine::GameObject* flare = Layout::Object(root, "flare", {0, 0}, {1500, 1500});
+    Layout::AddImage(*flare, "flare", {1, 1, 1, 0})->raycastTarget = false;
+    return flare;
+}
+
 } // namespace
 
 void BuildGameScreen(engine::GameObject& root) {
@@ -113,10 +160,12 @@ void BuildGameScreen(engine::GameObject& root) {
     background1->color = engine::Color::White();
     engine::Image* background2 = FullScreenBackground(root, "background2");
 
+    engine::GameObject* flare = Flare(root);
     engine::GameObject* boardObject = root.AddChild("Pavlon");
     Pavlon* board = boardObject->AddComponent<Pavlon>();
     board->background1 = background1;
     board->background2 = background2;
+    board->flare = flare;
 
     board->fieldBackground = Layout::Object(*boardObject, "fieldBackground");
     Layout::AddImage(*board->fieldBackground, "panel", {1, 1, 1, 0.92f})->raycastTarget = false;
@@ -141,6 +190,7 @@ void BuildGameScreen(engine::GameObject& root) {
     board->coin = CoinTemplate(root);
     board->counter = CounterBubble(root, board->counterLabel);
 
+    WinDisplay(root, *board);
     root.AddChild("ColorAfterBuild")->AddComponent<ColorAfterBuild>()->board = board;
     BuildWindows(root);
 }

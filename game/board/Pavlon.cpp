@@ -32,6 +32,7 @@ void Pavlon::Start() {
     HideCounter();
     for (engine::GameObject* templ : {cell, number, back, hint})
         if (templ) templ->SetActive(false);
+    AttachWinButtons();
     Player& player = *Player::player;
     if (player.vol == 0) {
         engine::UsageStats::Event("game_start");
@@ -70,6 +71,7 @@ void Pavlon::Update() {
         loadingBar->SetActive(turning);
         if (turning) loadingBar->localRotation = -30 * engine::Time::fixedTime;
     }
+    if (!colors.empty() && completeColors->size() == colors.size()) RunWinSequence();
     ChangeLevelAndClock();
     const float fit = Fit();
     const float swell = fit * (1 + 0.3f * std::sin(3.14159265f * win) - 0.5f * win);

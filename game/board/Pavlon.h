@@ -6,6 +6,7 @@
 #include "game/board/GameState.h"
 #include "game/profile/ProfileTypes.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,7 @@ public:
     engine::GameObject* continueRightButton = nullptr;
     engine::GameObject* didYouKnowButton = nullptr;
     engine::GameObject* flare = nullptr;
+    std::vector<engine::GameObject*> stars; // the three star icons of a solved level
 
     static constexpr int off = 0;
 
@@ -108,6 +110,9 @@ public:
     void OnPointerUp(const engine::PointerEvent& data) override;
     void Reload();
     void LoadNextLevel(int v, int l);
+    // Hands the player to the level browser; asks once per profile for a rating.
+    void QuitToMenu();
+    static engine::Sequence waitThenCallback(float time, std::function<void()> callback);
 
     // The grid's rectangle on screen in pixels, y upwards: left, bottom, width, height.
     void FieldScreenRect(float& left, float& bottom, float& width, float& height) const;
@@ -144,6 +149,10 @@ private:
     void RefreshPage(GameColor& page);
     void AutoEmpty(GameColor& page, int x, int y);
     void LayOut();
+    void RunWinSequence();
+    void FirstFrameOfWin(int earned);
+    void FadeBoardForWin();
+    void AttachWinButtons();
     void ChangeLevelAndClock();
     void CrossFadeBackground();
 

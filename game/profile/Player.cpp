@@ -79,6 +79,12 @@ bool Player::HasSetting(const std::string& marker) const {
     return settings && std::find(settings->begin(), settings->end(), marker) != settings->end();
 }
 
+void Player::AddSetting(const std::string& marker) {
+    if (HasSetting(marker)) return;
+    if (!settings) settings = std::make_shared<std::vector<std::string>>();
+    settings->push_back(marker);
+}
+
 bool Player::Load() { return ProfileStore::LoadPlayer(*this); }
 void Player::Save() { ProfileStore::SavePlayer(*this); }
 void Player::DeleteProfile() {

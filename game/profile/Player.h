@@ -48,6 +48,7 @@ public:
     void UpdateScore();
     void Defaults();
     bool HasSetting(const std::string& marker) const;
+    void AddSetting(const std::string& marker); // once; later adds change nothing
 
     bool Load();
     void Save();

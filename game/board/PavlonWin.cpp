@@ -1,0 +1,137 @@
+// The solved level: stars, the record, the title and the buttons that lead on.
+#include "engine/core/Delayed.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/MusicManager.h"
+#include "game/board/Cell.h"
+#include "game/board/Pavlon.h"
+#include "game/content/LevelNames.h"
+#include "game/content/LocalizedString.h"
+#include "game/content/StorePage.h"
+#include "game/profile/Player.h"
+#include "game/windows/DidYouKnow.h"
+#include "game/windows/Fader.h"
+#include "game/windows/MessageBox.h"
+
+#include <algorithm>
+
+namespace {
+
+void SetGroupAlpha(engine::GameObject* object, float alpha) {
+    if (!object) return;
+    if (auto* group = object->GetComponent<engine::CanvasGroup>()) group->alpha = alpha;
+}
+
+void SetImageColor(engine::GameObject* object, engine::Color color) {
+    if (!object) return;
+    if (auto* image = object->GetComponent<engine::Image>()) image->color = color;
+}
+
+void OnClick(engine::GameObject* object, std::function<void()> handler) {
+    if (!object) return;
+    if (auto* button = object->GetComponent<engine::Button>()) button->AddListener(std::move(handler));
+}
+
+} // namespace
+
+engine::Sequence Pavlon::waitThenCallback(float seconds, std::function<void()> callback) {
+    return engine::WaitThenCall(seconds, std::move(callback));
+}
+
+void Pavlon::RunWinSequence() {
+    const float slide = engine::Scene::ScreenSize().y * t;
+    if (flare) flare->localPosition = gameObject->localPosition;
+    if (continueButton) continueButton->localPosition = {slide, 80};
+    if (continueRightButton) continueRightButton->localPosition = {slide + 250, 80};
+    if (didYouKnowButton) didYouKnowButton->localPosition = {slide - 250, 80};
+    if (levelTitle) levelTitle->localPosition = {slide, -100};
+
+    const int earned = std::max(0, 3 - mistakes);
+    for (size_t i = 0; i < stars.size(); ++i) stars[i]->SetActive(static_cast<int>(i) < earned);
+    if (win == 0) FirstFrameOfWin(earned);
+
+    win = std::min(win + 0.7f * engine::Time::deltaTime, 1.0f);
+    for (engine::GameObject* shown : {continueButton, didYouKnowButton, continueRightButton, levelTitle})
+        SetGroupAlpha(shown, win);
+    SetGroupAlpha(backContainer, 1 - win);
+    SetGroupAlpha(fieldBackground, 1 - win);
+    FadeBoardForWin();
+    if (flare) {
+        SetImageColor(flare, {1, 1, 1, 0.6f * win});
+        flare->localRotation = -30 * engine::Time::fixedTime;
+    }
+}
+
+void Pavlon::FirstFrameOfWin(int earned) {
+    Player& player = *Player::player;
+    const std::string id = LevelNames::LevelId(vol, lvl);
+    if (!player.GetLevelStats(id)) {
+        engine::UsageStats::Event("level_complete", {{"level", std::to_string(10 * vol + lvl)}});
+        if (vol == 1 && lvl == 1) engine::UsageStats::Event("level_1_complete");
+    }
+    if (levelTitle)
+        if (auto* label = levelTitle->GetComponentInChildren<engine::Text>(true))
+            label->text = LocalizedString::Localize(LevelNames::TitleKey(vol, lvl), false);
+    player.LevelComplete(id, earned, static_cast<int32_t>(time), mistakes);
+    AudioManager::Sfx("win");
+    if (levelTitle) levelTitle->SetActive(true);
+    if (flare) flare->SetActive(true);
+    const bool hasFact = !LocalizedString::Localize(LevelNames::FactKey(vol, lvl), true).empty();
+    if (continueButton) continueButton->SetActive(!hasFact);
+    if (continueRightButton) continueRightButton->SetActive(hasFact);
+    if (didYouKnowButton) didYouKnowButton->SetActive(hasFact);
+}
+
+void Pavlon::FadeBoardForWin() {
+    const GameColor* page = nullptr;
+    for (const GameColor& p : pages)
+        if (p.clr == activeColor) page = &p;
+    if (!page) return;
+    const float fade = 1 - win;
+    SetImageColor(field, {1, 1, 1, fade});
+    for (engine::GameObject* line : separators) SetImageColor(line, {0, 0, 0, fade * 0.5f});
+    for (const Cell* c : page->field) {
+        SetImageColor(c->unused, {1, 1, 1, fade});
+        SetImageColor(c->wrong, {1, 1, 1, fade});
+    }
+}
+
+void Pavlon::QuitToMenu() {
+    Player& player = *Player::player;
+    player.menu = true;
+    if ((vol == 1 && lvl == 1) || player.HasSetting("review")) return;
+    player.AddSetting("review");
+    player.needSave = true;
+    if (MessageBox::wnd)
+        MessageBox::wnd->Show("rategame5stars", [] { engine::Platform::OpenUrl(kStorePageUrl); }, "yes", "no", true);
+}
+
+void Pavlon::AttachWinButtons() {
+    OnClick(continueButton, [this] {
+        if (Player::player->HasSetting("scrolllist")) {
+            AudioManager::Sfx("btn");
+            QuitToMenu();
+            return;
+        }
+        if (Fader::fader) Fader::fader->fadein = true;
+        StartSequence(waitThenCallback(1, [] {
+            if (MusicManager::manager) MusicManager::manager->PlayMusic("menu");
+            engine::Scene::LoadScreen("menu_mobile");
+        }));
+    });
+    OnClick(continueRightButton, [this] {
+        AudioManager::Sfx("btn");
+        QuitToMenu();
+    });
+    OnClick(didYouKnowButton, [this] {
+        AudioManager::Sfx("btn");
+        if (DidYouKnow::wnd) DidYouKnow::wnd->Show(LocalizedString::Localize(LevelNames::FactKey(vol, lvl), false));
+    });
+}
