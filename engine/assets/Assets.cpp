@@ -69,6 +69,13 @@ std::shared_ptr<Picture> Assets::LoadPicture(const std::string& assetPath) {
 std::shared_ptr<Picture> Assets::LoadPictureFile(const std::string& filePath) { return ReadPicture(filePath); }
 
 bool Assets::Exists(const std::string& assetPath) { return !Resolve(assetPath).empty(); }
+
+std::vector<std::string> Assets::MissingPictures() {
+    std::vector<std::string> missing;
+    for (const auto& [path, picture] : State().pictures)
+        if (!picture) missing.push_back(path);
+    return missing;
+}
 void Assets::ForgetPictures() { State().pictures.clear(); }
 
 std::string Assets::SuppliedFolder() { return State().root + "/supplied"; }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +22,8 @@ public:
     static std::shared_ptr<Picture> LoadPictureFile(const std::string& filePath);
     static bool Exists(const std::string& assetPath);
     static void ForgetPictures();
+    // Asset paths of pictures asked for but missing since the last ForgetPictures.
+    static std::vector<std::string> MissingPictures();
 
     // Supplied files live in the "supplied" folder of the assets.
     static std::string SuppliedFolder();
