@@ -1,15 +1,16 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     CLI::App app{"Huegrid, a colour picture-logic puzzle game"};
     std::string size;
-    app.add_flag("--headless", options.headless, "Run without a window; draws into an off-screen surface");
+    app.add_flag("--headless", options.headless,
+                 "Run without a window; draws into an off-screen surface");
     app.add_option("--size", size, "Window size in pixels, WxH (default 720x1280)");
-    app.add_option("--data-dir", options.dataDir, "Folder for profiles and settings (default: the user's folder)");
+    app.add_option("--data-dir", options.dataDir,
+                   "Folder for profiles and settings (default: the user's folder)");
     app.add_option("--script", options.script, "Feed input from a script file");
     app.add_option("--assets", options.assetsDir, "Folder of the game's assets");
     app.add_option("--fixed-dt", options.fixedDt, "Fixed frame time in seconds");
@@ -25,7 +26,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     }
     if (!size.empty()) {
         int w = 0, h = 0;
-        if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192) {
+        if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 8192 ||
+            h > 8192) {
             std::fprintf(stderr, "--size wants WxH in pixels, e.g. 720x1280\n");
             return 2;
         }

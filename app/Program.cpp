@@ -16,7 +16,6 @@
 #include "screens/Screens.h"
 
 #include <SDL.h>
-
 #include <cstdlib>
 #include <fstream>
 
@@ -30,8 +29,10 @@ Program::Program(const Options& opts) : options(opts) {
     engine::Assets::SetRoot(options.assetsDir.empty() ? HUEGRID_ASSETS_DIR : options.assetsDir);
     if (!options.dataDir.empty()) engine::Assets::SetDataFolder(options.dataDir);
     engine::Platform::SetSystemLanguageOverride(options.lang);
-    engine::Fonts::SetFiles(engine::Assets::FullPath("fonts/regular.otf"), engine::Assets::FullPath("fonts/bold.otf"));
-    window = std::make_unique<engine::Window>(options.headless, options.width, options.height, "Huegrid");
+    engine::Fonts::SetFiles(engine::Assets::FullPath("fonts/regular.otf"),
+                            engine::Assets::FullPath("fonts/bold.otf"));
+    window = std::make_unique<engine::Window>(options.headless, options.width, options.height,
+                                              "Huegrid");
     if (!window->Ok()) return;
     engine::AudioSystem::Open();
     engine::Engine::ResetClocks();
@@ -46,7 +47,9 @@ Program::~Program() {
     window.reset();
 }
 
-bool Program::Ok() const { return window && window->Ok() && engine::Scene::HasScreen(options.screen); }
+bool Program::Ok() const {
+    return window && window->Ok() && engine::Scene::HasScreen(options.screen);
+}
 
 float Program::FrameTime() const {
     if (options.fixedDt > 0) return options.fixedDt;
@@ -72,7 +75,8 @@ void Program::RunInteractive() {
     long frame = 0;
     while (!engine::Platform::QuitRequested() && (options.frames < 0 || frame < options.frames)) {
         const Uint64 now = SDL_GetPerformanceCounter();
-        float dt = options.fixedDt > 0 ? options.fixedDt : static_cast<float>((now - last) / frequency);
+        float dt =
+            options.fixedDt > 0 ? options.fixedDt : static_cast<float>((now - last) / frequency);
         last = now;
         if (dt > 0.1f) dt = 0.1f; // a stall must not skip the game ahead
         bool pausedChanged = false, paused = false;
@@ -100,7 +104,8 @@ int Program::Run() {
         status = driver.Run(in);
     } else if (options.headless) {
         const long frames = options.frames < 0 ? 1 : options.frames;
-        for (long i = 0; i < frames && !engine::Platform::QuitRequested(); ++i) RunFrame();
+        for (long i = 0; i < frames && !engine::Platform::QuitRequested(); ++i)
+            RunFrame();
     } else {
         RunInteractive();
     }

@@ -19,7 +19,8 @@ std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
     std::istringstream in(line.substr(0, line.find('#')));
     std::string word;
-    while (in >> word) words.push_back(word);
+    while (in >> word)
+        words.push_back(word);
     return words;
 }
 
@@ -44,14 +45,17 @@ std::string RestOf(const std::string& line, const std::string& command) {
     return rest;
 }
 
-Pavlon* FindBoard() { return engine::Scene::Root().GetComponentInChildren<Pavlon>(true); }
+Pavlon* FindBoard() {
+    return engine::Scene::Root().GetComponentInChildren<Pavlon>(true);
+}
 
 } // namespace
 
 ScriptDriver::ScriptDriver(Program& p) : program(p) {}
 
 void ScriptDriver::Frames(long count) {
-    for (long i = 0; i < count; ++i) program.RunFrame();
+    for (long i = 0; i < count; ++i)
+        program.RunFrame();
 }
 
 void ScriptDriver::Pointer(int kind, engine::Vector2 pixels, int button) {
@@ -83,12 +87,14 @@ std::string ScriptDriver::ObjectCentre(const std::string& path, engine::Vector2&
     return {};
 }
 
-std::string ScriptDriver::ParsePoint(const std::vector<std::string>& words, size_t& at, engine::Vector2& pixels) const {
+std::string ScriptDriver::ParsePoint(const std::vector<std::string>& words, size_t& at,
+                                     engine::Vector2& pixels) const {
     if (at < words.size() && words[at].size() > 1 && words[at][0] == '@') {
         int x = 0, y = 0;
         const std::string spec = words[at].substr(1);
         const size_t comma = spec.find(',');
-        if (comma == std::string::npos || !ToInt(spec.substr(0, comma), x) || !ToInt(spec.substr(comma + 1), y))
+        if (comma == std::string::npos || !ToInt(spec.substr(0, comma), x) ||
+            !ToInt(spec.substr(comma + 1), y))
             return "a cell point is @X,Y";
         ++at;
         return CellCentre(x, y, pixels);
@@ -104,15 +110,15 @@ std::string ScriptDriver::ParsePoint(const std::vector<std::string>& words, size
 std::string ScriptDriver::Execute(const std::vector<std::string>& w) {
     using Kind = engine::Input::RawKind;
     const std::string& command = w[0];
-    auto rightAt = [&](size_t at) -> int {
-        return at < w.size() && w[at] == "right" ? 1 : 0;
-    };
+    auto rightAt = [&](size_t at) -> int { return at < w.size() && w[at] == "right" ? 1 : 0; };
     auto noExtra = [&](size_t at) { return at + static_cast<size_t>(rightAt(at)) == w.size(); };
 
     if (command == "wait" || command == "frames") {
         double amount = 0;
-        if (w.size() != 2 || !ToNumber(w[1], amount) || amount < 0) return command + " wants one number";
-        const double frames = command == "wait" ? std::ceil(amount / program.FrameTime() - 1e-9) : amount;
+        if (w.size() != 2 || !ToNumber(w[1], amount) || amount < 0)
+            return command + " wants one number";
+        const double frames =
+            command == "wait" ? std::ceil(amount / program.FrameTime() - 1e-9) : amount;
         if (frames != std::floor(frames)) return "frames wants a whole number";
         Frames(static_cast<long>(frames));
         return {};
@@ -123,9 +129,11 @@ std::string ScriptDriver::Execute(const std::vector<std::string>& w) {
         if (auto error = ParsePoint(w, at, pixels); !error.empty()) return error;
         if (!noExtra(at)) return "unexpected words after the point";
         const int button = rightAt(at);
-        if (command == "down" || command == "tap") Pointer(static_cast<int>(Kind::Down), pixels, button);
+        if (command == "down" || command == "tap")
+            Pointer(static_cast<int>(Kind::Down), pixels, button);
         if (command == "move") Pointer(static_cast<int>(Kind::Move), pixels, button);
-        if (command == "up" || command == "tap") Pointer(static_cast<int>(Kind::Up), pixels, button);
+        if (command == "up" || command == "tap")
+            Pointer(static_cast<int>(Kind::Up), pixels, button);
         return {};
     }
     if (command == "click") {
@@ -147,7 +155,8 @@ std::string ScriptDriver::Execute(const std::vector<std::string>& w) {
     }
     if (command == "drag") {
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        if (w.size() < 5 || !ToInt(w[1], x1) || !ToInt(w[2], y1) || !ToInt(w[3], x2) || !ToInt(w[4], y2) || !noExtra(5))
+        if (w.size() < 5 || !ToInt(w[1], x1) || !ToInt(w[2], y1) || !ToInt(w[3], x2) ||
+            !ToInt(w[4], y2) || !noExtra(5))
             return "drag wants X1 Y1 X2 Y2 [right]";
         const int button = rightAt(5);
         engine::Vector2 pixels;
@@ -157,8 +166,10 @@ std::string ScriptDriver::Execute(const std::vector<std::string>& w) {
         Pointer(static_cast<int>(Kind::Down), pixels, button);
         const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
         for (int i = 1; i <= steps; ++i) {
-            const int x = x1 + static_cast<int>(std::lround((x2 - x1) * static_cast<double>(i) / steps));
-            const int y = y1 + static_cast<int>(std::lround((y2 - y1) * static_cast<double>(i) / steps));
+            const int x =
+                x1 + static_cast<int>(std::lround((x2 - x1) * static_cast<double>(i) / steps));
+            const int y =
+                y1 + static_cast<int>(std::lround((y2 - y1) * static_cast<double>(i) / steps));
             CellCentre(x, y, pixels);
             Pointer(static_cast<int>(Kind::Move), pixels, button);
         }

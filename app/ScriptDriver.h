@@ -19,7 +19,8 @@ public:
 private:
     // Carries out one line; an empty result means success, else the reason it failed.
     std::string Execute(const std::vector<std::string>& words);
-    std::string ParsePoint(const std::vector<std::string>& words, size_t& at, engine::Vector2& pixels) const;
+    std::string ParsePoint(const std::vector<std::string>& words, size_t& at,
+                           engine::Vector2& pixels) const;
     std::string CellCentre(int x, int y, engine::Vector2& pixels) const;
     std::string ObjectCentre(const std::string& path, engine::Vector2& pixels) const;
     void Frames(long count);

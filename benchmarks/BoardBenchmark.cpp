@@ -15,7 +15,6 @@
 #include "screens/Screens.h"
 
 #include <benchmark/benchmark.h>
-
 #include <set>
 #include <tuple>
 
@@ -40,7 +39,8 @@ Level LargestLevel() {
         for (int l = 1; l <= volume.count; ++l) {
             auto picture = engine::Assets::LoadPicture(LevelNames::PicturePath(volume.id, l));
             if (!picture) continue;
-            const Level level{volume.id, l, picture->Width(), picture->Height(), OpaqueColors(*picture)};
+            const Level level{volume.id, l, picture->Width(), picture->Height(),
+                              OpaqueColors(*picture)};
             if (level.w * level.h * level.colors > best.w * best.h * best.colors) best = level;
         }
     return best;
@@ -50,12 +50,14 @@ class Screen {
 public:
     Screen() : window(true, 720, 1280, "bench") {
         engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
-        engine::Fonts::SetFiles(engine::Assets::FullPath("fonts/regular.otf"), engine::Assets::FullPath("fonts/bold.otf"));
+        engine::Fonts::SetFiles(engine::Assets::FullPath("fonts/regular.otf"),
+                                engine::Assets::FullPath("fonts/bold.otf"));
         RegisterScreens();
         engine::Scene::LoadScreen("game");
         Frame();
         board = engine::Scene::Root().GetComponentInChildren<Pavlon>(true);
-        while (board->loading) Frame(); // the level the screen opens with
+        while (board->loading)
+            Frame(); // the level the screen opens with
     }
     ~Screen() { engine::Scene::Clear(); }
     void Frame() { engine::Engine::RunFrame(1.0f / 60, &window.GetRenderer()); }
@@ -63,7 +65,8 @@ public:
     long Build(const Level& level) {
         const long before = engine::SequenceRunner::Instance().FixedStepCount();
         board->StartSequence(board->LoadLevel(level.vol, level.lvl));
-        while (board->loading) engine::Engine::RunFrame(1.0f / 60, nullptr);
+        while (board->loading)
+            engine::Engine::RunFrame(1.0f / 60, nullptr);
         return engine::SequenceRunner::Instance().FixedStepCount() - before;
     }
     Pavlon* board = nullptr;
@@ -76,12 +79,14 @@ void BuildLargestLevel(benchmark::State& state) {
     Screen screen;
     const Level level = LargestLevel();
     long steps = 0;
-    for (auto _ : state) steps = screen.Build(level);
+    for (auto _ : state)
+        steps = screen.Build(level);
     state.counters["cells"] = level.w * level.h * level.colors;
     state.counters["fixedSteps"] = static_cast<double>(steps);
     state.counters["gameSeconds"] = static_cast<double>(steps) * engine::Time::fixedDeltaTime;
     state.SetLabel("vol" + std::to_string(level.vol) + "/" + std::to_string(level.lvl) + " " +
-                   std::to_string(level.w) + "x" + std::to_string(level.h) + "x" + std::to_string(level.colors));
+                   std::to_string(level.w) + "x" + std::to_string(level.h) + "x" +
+                   std::to_string(level.colors));
 }
 BENCHMARK(BuildLargestLevel)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
@@ -89,8 +94,10 @@ void FrameWithLargestLevel(benchmark::State& state) {
     Screen screen;
     screen.Build(LargestLevel());
     screen.board->SelectColor(0);
-    for (int i = 0; i < 120; ++i) screen.Frame(); // the board slides in
-    for (auto _ : state) screen.Frame();
+    for (int i = 0; i < 120; ++i)
+        screen.Frame(); // the board slides in
+    for (auto _ : state)
+        screen.Frame();
 }
 BENCHMARK(FrameWithLargestLevel)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

@@ -9,4 +9,6 @@ void ColorAfterBuild::Update() {
         board->SelectColor(Player::player->clr);
 }
 
-void ColorAfterBuild::RemapReferences(const engine::ObjectMap& map) { map.RemapInPlace(board); }
+void ColorAfterBuild::RemapReferences(const engine::ObjectMap& map) {
+    map.RemapInPlace(board);
+}

@@ -7,8 +7,8 @@
 
 namespace Layout {
 
-engine::GameObject* Object(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
-                           engine::Vector2 size) {
+engine::GameObject* Object(engine::GameObject& parent, const std::string& name,
+                           engine::Vector2 position, engine::Vector2 size) {
     engine::GameObject* object = parent.AddChild(name);
     object->localPosition = position;
     object->Rect().sizeDelta = size;
@@ -21,14 +21,16 @@ engine::GameObject* Stretched(engine::GameObject& parent, const std::string& nam
     return object;
 }
 
-engine::Image* AddImage(engine::GameObject& object, const std::string& uiPicture, engine::Color color) {
+engine::Image* AddImage(engine::GameObject& object, const std::string& uiPicture,
+                        engine::Color color) {
     auto* image = object.AddComponent<engine::Image>();
     if (!uiPicture.empty()) UiArt::Apply(*image, uiPicture);
     image->color = color;
     return image;
 }
 
-engine::Text* AddText(engine::GameObject& object, const std::string& text, float fontSize, engine::Color color) {
+engine::Text* AddText(engine::GameObject& object, const std::string& text, float fontSize,
+                      engine::Color color) {
     auto* label = object.AddComponent<engine::Text>();
     label->text = text;
     label->fontSize = fontSize;

@@ -13,8 +13,8 @@ class Text;
 // Small helpers that build layout objects the way a layout editor would.
 namespace Layout {
 
-engine::GameObject* Object(engine::GameObject& parent, const std::string& name, engine::Vector2 position = {0, 0},
-                           engine::Vector2 size = {100, 100});
+engine::GameObject* Object(engine::GameObject& parent, const std::string& name,
+                           engine::Vector2 position = {0, 0}, engine::Vector2 size = {100, 100});
 // An object stretched over its parent.
 engine::GameObject* Stretched(engine::GameObject& parent, const std::string& name);
 engine::Image* AddImage(engine::GameObject& object, const std::string& uiPicture = "",

@@ -10,9 +10,9 @@
 namespace SharedObjects {
 
 const char* const kEffects[6] = {"btn", "good", "bad", "coin", "hint", "win"};
-const char* const kTracks[21] = {"menu",    "1",         "2",     "3",       "4",      "france",
-                                 "thailand", "italy",    "usa",   "mexico",  "australia", "japan",
-                                 "england", "spain",     "china", "brazil",  "russia", "egypt",
+const char* const kTracks[21] = {"menu",        "1",      "2",     "3",      "4",         "france",
+                                 "thailand",    "italy",  "usa",   "mexico", "australia", "japan",
+                                 "england",     "spain",  "china", "brazil", "russia",    "egypt",
                                  "southafrica", "greece", "turkey"};
 
 void Add(engine::GameObject& root) {

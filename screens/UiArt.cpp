@@ -29,7 +29,9 @@ const std::map<std::string, std::array<float, 4>>& Slices() {
 }
 } // namespace
 
-std::shared_ptr<engine::Picture> Picture(const std::string& name) { return engine::Assets::LoadPicture("ui/" + name); }
+std::shared_ptr<engine::Picture> Picture(const std::string& name) {
+    return engine::Assets::LoadPicture("ui/" + name);
+}
 
 void Apply(engine::Image& image, const std::string& name, float unitsPerPixel) {
     image.sprite = Picture(name);

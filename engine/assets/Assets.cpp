@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -54,8 +53,12 @@ void Assets::SetRoot(const std::string& folder) {
     State().root = folder;
     ForgetPictures();
 }
-const std::string& Assets::Root() { return State().root; }
-std::string Assets::FullPath(const std::string& assetPath) { return State().root + "/" + assetPath; }
+const std::string& Assets::Root() {
+    return State().root;
+}
+std::string Assets::FullPath(const std::string& assetPath) {
+    return State().root + "/" + assetPath;
+}
 
 std::shared_ptr<Picture> Assets::LoadPicture(const std::string& assetPath) {
     auto& cache = State().pictures;
@@ -66,9 +69,13 @@ std::shared_ptr<Picture> Assets::LoadPicture(const std::string& assetPath) {
     return picture;
 }
 
-std::shared_ptr<Picture> Assets::LoadPictureFile(const std::string& filePath) { return ReadPicture(filePath); }
+std::shared_ptr<Picture> Assets::LoadPictureFile(const std::string& filePath) {
+    return ReadPicture(filePath);
+}
 
-bool Assets::Exists(const std::string& assetPath) { return !Resolve(assetPath).empty(); }
+bool Assets::Exists(const std::string& assetPath) {
+    return !Resolve(assetPath).empty();
+}
 
 std::vector<std::string> Assets::MissingPictures() {
     std::vector<std::string> missing;
@@ -76,9 +83,13 @@ std::vector<std::string> Assets::MissingPictures() {
         if (!picture) missing.push_back(path);
     return missing;
 }
-void Assets::ForgetPictures() { State().pictures.clear(); }
+void Assets::ForgetPictures() {
+    State().pictures.clear();
+}
 
-std::string Assets::SuppliedFolder() { return State().root + "/supplied"; }
+std::string Assets::SuppliedFolder() {
+    return State().root + "/supplied";
+}
 
 std::optional<std::string> Assets::RequestText(const std::string& url) {
     constexpr std::string_view scheme = "file://";
@@ -102,7 +113,8 @@ const std::string& Assets::DataFolder() {
         if (char* pref = SDL_GetPrefPath("Huegrid", "Huegrid")) {
             s.dataFolder = pref;
             SDL_free(pref);
-            while (!s.dataFolder.empty() && s.dataFolder.back() == '/') s.dataFolder.pop_back();
+            while (!s.dataFolder.empty() && s.dataFolder.back() == '/')
+                s.dataFolder.pop_back();
         } else {
             s.dataFolder = ".";
         }

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 
 #include <SDL_ttf.h>
-
 #include <map>
 #include <utility>
 

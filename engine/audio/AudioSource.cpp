@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 
 #include <SDL_mixer.h>
-
 #include <map>
 
 namespace engine {

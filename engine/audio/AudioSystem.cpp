@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-
 #include <algorithm>
 
 namespace engine {
@@ -24,7 +23,8 @@ AudioState& State() {
 bool AudioSystem::Open() {
     AudioState& s = State();
     if (s.open) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Warning(std::string("no audio device: ") + SDL_GetError());
         return false;
     }
@@ -43,17 +43,27 @@ void AudioSystem::Close() {
     s.open = false;
 }
 
-bool AudioSystem::IsOpen() { return State().open; }
+bool AudioSystem::IsOpen() {
+    return State().open;
+}
 
 void AudioSystem::SetGroupVolume(Group group, float volume) {
     State().volumes[static_cast<int>(group)] = std::clamp(volume, 0.0f, 1.0f);
     AudioSource::ApplyVolumes();
 }
 
-float AudioSystem::GroupVolume(Group group) { return State().volumes[static_cast<int>(group)]; }
+float AudioSystem::GroupVolume(Group group) {
+    return State().volumes[static_cast<int>(group)];
+}
 
-const std::vector<std::string>& AudioSystem::PlayedEffects() { return State().played; }
-void AudioSystem::RecordEffect(const std::string& name) { State().played.push_back(name); }
-void AudioSystem::ClearRecord() { State().played.clear(); }
+const std::vector<std::string>& AudioSystem::PlayedEffects() {
+    return State().played;
+}
+void AudioSystem::RecordEffect(const std::string& name) {
+    State().played.push_back(name);
+}
+void AudioSystem::ClearRecord() {
+    State().played.clear();
+}
 
 } // namespace engine

@@ -15,7 +15,9 @@ void AwakeQueue::Add(Component* component) {
     if (openBatches == 0) Flush();
 }
 
-AwakeQueue::Batch::Batch() { ++Instance().openBatches; }
+AwakeQueue::Batch::Batch() {
+    ++Instance().openBatches;
+}
 
 AwakeQueue::Batch::~Batch() {
     if (--Instance().openBatches == 0) Instance().Flush();

@@ -12,7 +12,9 @@ Destroyer& Destroyer::Instance() {
     return destroyer;
 }
 
-void Destroyer::Queue(GameObject* object) { queued.push_back(object); }
+void Destroyer::Queue(GameObject* object) {
+    queued.push_back(object);
+}
 
 void Destroyer::FreeQueued() {
     while (!queued.empty()) {
@@ -28,7 +30,8 @@ void Destroyer::FreeQueued() {
             else if (!parent->IsDestroyed())
                 parents.insert(parent);
         }
-        for (GameObject* parent : parents) parent->FreeDestroyedChildren();
+        for (GameObject* parent : parents)
+            parent->FreeDestroyedChildren();
     }
 }
 

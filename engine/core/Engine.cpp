@@ -21,7 +21,8 @@ void Collect(GameObject& object, std::vector<Component*>& out) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
     for (auto& c : object.Components())
         if (c->enabled) out.push_back(c.get());
-    for (auto& child : object.Children()) Collect(*child, out);
+    for (auto& child : object.Children())
+        Collect(*child, out);
 }
 
 // Active, enabled components of the screen and of the kept-alive objects, in tree order.
@@ -97,8 +98,10 @@ void Engine::RunFrame(float deltaTime, Renderer* renderer, bool draw) {
     UpdateAll();
     SequenceRunner::Instance().ResumeFrameWaiters();
 
-    if (GameObject* pressed = EventSystem::Pressed(); pressed && pressed->IsDestroyed()) EventSystem::Forget(pressed);
-    if (auto* focus = EventSystem::Focus(); focus && focus->gameObject->IsDestroyed()) EventSystem::Forget(focus->gameObject);
+    if (GameObject* pressed = EventSystem::Pressed(); pressed && pressed->IsDestroyed())
+        EventSystem::Forget(pressed);
+    if (auto* focus = EventSystem::Focus(); focus && focus->gameObject->IsDestroyed())
+        EventSystem::Forget(focus->gameObject);
     Destroyer::Instance().FreeQueued();
     if (Scene::ApplyPendingLoad()) EventSystem::Reset();
 
@@ -106,7 +109,8 @@ void Engine::RunFrame(float deltaTime, Renderer* renderer, bool draw) {
 }
 
 void Engine::ApplicationPause(bool paused) {
-    for (Component* c : ActiveComponents()) c->OnApplicationPause(paused);
+    for (Component* c : ActiveComponents())
+        c->OnApplicationPause(paused);
 }
 
 } // namespace engine

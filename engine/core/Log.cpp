@@ -24,11 +24,23 @@ void Write(const char* level, const std::string& message) {
 }
 } // namespace
 
-void Log::Info(const std::string& message) { Write("info", message); }
-void Log::Warning(const std::string& message) { Write("warn", message); }
-void Log::SetSink(std::function<void(const std::string&)> sink) { Sink() = std::move(sink); }
-const std::vector<std::string>& Log::Recent() { return RecentMessages(); }
-void Log::ClearRecent() { RecentMessages().clear(); }
-void Log::SetQuiet(bool quiet) { quietLog = quiet; }
+void Log::Info(const std::string& message) {
+    Write("info", message);
+}
+void Log::Warning(const std::string& message) {
+    Write("warn", message);
+}
+void Log::SetSink(std::function<void(const std::string&)> sink) {
+    Sink() = std::move(sink);
+}
+const std::vector<std::string>& Log::Recent() {
+    return RecentMessages();
+}
+void Log::ClearRecent() {
+    RecentMessages().clear();
+}
+void Log::SetQuiet(bool quiet) {
+    quietLog = quiet;
+}
 
 } // namespace engine

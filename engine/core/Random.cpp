@@ -16,6 +16,8 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return dist(Generator());
 }
 
-void Random::Seed(uint64_t seed) { Generator().seed(seed); }
+void Random::Seed(uint64_t seed) {
+    Generator().seed(seed);
+}
 
 } // namespace engine

@@ -23,7 +23,9 @@ void Scene::RegisterScreen(const std::string& name, Builder builder) {
     Instance().builders[name] = std::move(builder);
 }
 
-bool Scene::HasScreen(const std::string& name) { return Instance().builders.count(name) > 0; }
+bool Scene::HasScreen(const std::string& name) {
+    return Instance().builders.count(name) > 0;
+}
 
 void Scene::LoadScreen(const std::string& name) {
     Scene& s = Instance();
@@ -50,7 +52,8 @@ void Scene::BuildScreen(const std::string& name) {
         std::vector<GameObject*> kept;
         for (auto& child : root->Children())
             if (child->keepAlive && !child->IsDestroyed()) kept.push_back(child.get());
-        for (GameObject* object : kept) object->SetParent(persistent.get());
+        for (GameObject* object : kept)
+            object->SetParent(persistent.get());
         root->MarkDestroyed();
         Destroyer::Instance().FreeQueued();
         root.reset();
@@ -61,7 +64,9 @@ void Scene::BuildScreen(const std::string& name) {
     builders[name](*root);
 }
 
-const std::string& Scene::CurrentName() { return Instance().currentName; }
+const std::string& Scene::CurrentName() {
+    return Instance().currentName;
+}
 
 GameObject& Scene::Root() {
     Scene& s = Instance();
@@ -88,7 +93,9 @@ void Scene::SetScreenSize(Vector2 units) {
     if (s.persistent) s.persistent->Rect().sizeDelta = units;
 }
 
-Vector2 Scene::ScreenSize() { return Instance().screenSize; }
+Vector2 Scene::ScreenSize() {
+    return Instance().screenSize;
+}
 
 void Scene::FreeRoot(GameObject* object) {
     Scene& s = Instance();

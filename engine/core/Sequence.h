@@ -55,7 +55,8 @@ public:
         h.destroy();
     }
     static Handle Innermost(Handle h) {
-        while (h.promise().child) h = h.promise().child;
+        while (h.promise().child)
+            h = h.promise().child;
         return h;
     }
 

@@ -46,14 +46,15 @@ void SequenceRunner::StopAllOf(const Component* owner) {
 }
 
 void SequenceRunner::StopAll() {
-    for (auto& e : entries) e.stopped = true;
+    for (auto& e : entries)
+        e.stopped = true;
     if (resuming == 0) Sweep();
 }
 
 size_t SequenceRunner::RunningCount(const Component* owner) const {
-    return static_cast<size_t>(std::count_if(entries.begin(), entries.end(), [owner](const Entry& e) {
-        return e.owner == owner && !e.stopped;
-    }));
+    return static_cast<size_t>(
+        std::count_if(entries.begin(), entries.end(),
+                      [owner](const Entry& e) { return e.owner == owner && !e.stopped; }));
 }
 
 bool SequenceRunner::Due(const Sequence::promise_type& p, bool fixedPhase) const {
@@ -79,7 +80,8 @@ static bool ResumeChain(Sequence::Handle top) {
     h.resume();
     while (h.done() && h != top) {
         Sequence::Handle parent = top;
-        while (parent.promise().child != h) parent = parent.promise().child;
+        while (parent.promise().child != h)
+            parent = parent.promise().child;
         parent.promise().child = {};
         h.destroy();
         h = parent;
@@ -108,10 +110,15 @@ void SequenceRunner::Sweep() {
                                               [](const Entry& e) { return !e.stopped; });
     std::vector<Entry> finished(firstStopped, entries.end());
     entries.erase(firstStopped, entries.end());
-    for (auto& e : finished) Sequence::DestroyChain(e.handle);
+    for (auto& e : finished)
+        Sequence::DestroyChain(e.handle);
 }
 
-void SequenceRunner::ResumeFixedStepWaiters() { Resume(true); }
-void SequenceRunner::ResumeFrameWaiters() { Resume(false); }
+void SequenceRunner::ResumeFixedStepWaiters() {
+    Resume(true);
+}
+void SequenceRunner::ResumeFrameWaiters() {
+    Resume(false);
+}
 
 } // namespace engine

@@ -10,9 +10,9 @@ struct Time {
     // Frames never catch up more fixed steps than this, so a stall cannot snowball.
     static constexpr int kMaxFixedStepsPerFrame = 8;
 
-    static inline float deltaTime = 0;      // duration of the current frame
-    static inline float time = 0;           // game time at the start of the current frame
-    static inline float fixedTime = 0;      // the fixed-step clock
+    static inline float deltaTime = 0; // duration of the current frame
+    static inline float time = 0;      // game time at the start of the current frame
+    static inline float fixedTime = 0; // the fixed-step clock
     static inline float fixedDeltaTime = kFixedDeltaTime;
     static inline long frameCount = 0;
     static inline int targetFrameRate = 60;

@@ -15,13 +15,23 @@ InputState& State() {
     static InputState state;
     return state;
 }
-int Slot(int button) { return button == 1 ? 1 : 0; }
+int Slot(int button) {
+    return button == 1 ? 1 : 0;
+}
 } // namespace
 
-void Input::Queue(const Raw& raw) { State().queued.push_back(raw); }
-void Input::QueuePointer(RawKind kind, Vector2 pixels, int button) { Queue({kind, pixels, button, {}}); }
-void Input::QueueEscape() { Queue({RawKind::Escape, {}, 0, {}}); }
-void Input::QueueText(const std::string& text) { Queue({RawKind::TextTyped, {}, 0, text}); }
+void Input::Queue(const Raw& raw) {
+    State().queued.push_back(raw);
+}
+void Input::QueuePointer(RawKind kind, Vector2 pixels, int button) {
+    Queue({kind, pixels, button, {}});
+}
+void Input::QueueEscape() {
+    Queue({RawKind::Escape, {}, 0, {}});
+}
+void Input::QueueText(const std::string& text) {
+    Queue({RawKind::TextTyped, {}, 0, text});
+}
 
 std::vector<Input::Raw> Input::TakeQueued() {
     std::vector<Raw> taken;
@@ -31,7 +41,8 @@ std::vector<Input::Raw> Input::TakeQueued() {
 
 void Input::BeginFrame() {
     InputState& s = State();
-    for (int i = 0; i < 2; ++i) s.down[i] = s.up[i] = false;
+    for (int i = 0; i < 2; ++i)
+        s.down[i] = s.up[i] = false;
     s.escape = false;
 }
 
@@ -60,12 +71,26 @@ void Input::Apply(const Raw& raw, Vector2 units) {
     }
 }
 
-bool Input::GetMouseButton(int button) { return State().held[Slot(button)]; }
-bool Input::GetMouseButtonDown(int button) { return State().down[Slot(button)]; }
-bool Input::GetMouseButtonUp(int button) { return State().up[Slot(button)]; }
-bool Input::EscapePressed() { return State().escape; }
-Vector2 Input::PointerPosition() { return State().position; }
-Vector2 Input::PointerPixels() { return State().pixels; }
-void Input::Reset() { State() = InputState{}; }
+bool Input::GetMouseButton(int button) {
+    return State().held[Slot(button)];
+}
+bool Input::GetMouseButtonDown(int button) {
+    return State().down[Slot(button)];
+}
+bool Input::GetMouseButtonUp(int button) {
+    return State().up[Slot(button)];
+}
+bool Input::EscapePressed() {
+    return State().escape;
+}
+Vector2 Input::PointerPosition() {
+    return State().position;
+}
+Vector2 Input::PointerPixels() {
+    return State().pixels;
+}
+void Input::Reset() {
+    State() = InputState{};
+}
 
 } // namespace engine

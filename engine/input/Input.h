@@ -25,7 +25,7 @@ public:
     static void QueueText(const std::string& text);
     static std::vector<Raw> TakeQueued();
 
-    static void BeginFrame();                // clears the per-frame flags
+    static void BeginFrame(); // clears the per-frame flags
     static void Apply(const Raw& raw, Vector2 units);
 
     static bool GetMouseButton(int button);     // held now

@@ -5,9 +5,8 @@
 #include "engine/core/Time.h"
 
 #include <SDL.h>
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {
@@ -25,30 +24,48 @@ std::string Platform::SystemLanguage() {
     return code;
 }
 
-void Platform::SetSystemLanguageOverride(const std::string& code) { languageOverride = code; }
-std::string Platform::AppVersion() { return HUEGRID_VERSION; }
+void Platform::SetSystemLanguageOverride(const std::string& code) {
+    languageOverride = code;
+}
+std::string Platform::AppVersion() {
+    return HUEGRID_VERSION;
+}
 
 void Platform::OpenUrl(const std::string& url) {
     Log::Info("open " + url);
-    if (SDL_getenv("SDL_VIDEODRIVER") && std::string(SDL_getenv("SDL_VIDEODRIVER")) == "dummy") return;
+    if (SDL_getenv("SDL_VIDEODRIVER") && std::string(SDL_getenv("SDL_VIDEODRIVER")) == "dummy")
+        return;
     SDL_OpenURL(url.c_str());
 }
 
-void Platform::Quit() { quitRequested = true; }
-bool Platform::QuitRequested() { return quitRequested; }
-void Platform::ClearQuit() { quitRequested = false; }
-void Platform::SetTargetFrameRate(int fps) { Time::targetFrameRate = fps; }
-int Platform::TargetFrameRate() { return Time::targetFrameRate; }
+void Platform::Quit() {
+    quitRequested = true;
+}
+bool Platform::QuitRequested() {
+    return quitRequested;
+}
+void Platform::ClearQuit() {
+    quitRequested = false;
+}
+void Platform::SetTargetFrameRate(int fps) {
+    Time::targetFrameRate = fps;
+}
+int Platform::TargetFrameRate() {
+    return Time::targetFrameRate;
+}
 
 void Platform::ResetCursor() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetCursor(SDL_GetDefaultCursor());
 }
 
-std::string UsageStats::FilePath() { return Assets::DataFolder() + "/usage-stats.jsonl"; }
+std::string UsageStats::FilePath() {
+    return Assets::DataFolder() + "/usage-stats.jsonl";
+}
 
 void UsageStats::Event(const std::string& name, const std::map<std::string, std::string>& values) {
     nlohmann::json line{{"event", name}, {"time", Time::time}};
-    for (const auto& [key, value] : values) line[key] = value;
+    for (const auto& [key, value] : values)
+        line[key] = value;
     std::ofstream out(FilePath(), std::ios::app);
     if (out) out << line.dump() << '\n';
 }

@@ -25,7 +25,8 @@ public:
 // leaves the device.
 class UsageStats {
 public:
-    static void Event(const std::string& name, const std::map<std::string, std::string>& values = {});
+    static void Event(const std::string& name,
+                      const std::map<std::string, std::string>& values = {});
     static std::string FilePath();
 };
 

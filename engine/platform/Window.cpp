@@ -10,7 +10,8 @@
 
 namespace engine {
 
-Window::Window(bool isHeadless, int width, int height, const std::string& title) : headless(isHeadless) {
+Window::Window(bool isHeadless, int width, int height, const std::string& title)
+    : headless(isHeadless) {
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -19,8 +20,8 @@ Window::Window(bool isHeadless, int width, int height, const std::string& title)
     }
     TTF_Init();
     if (!headless) {
-        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) {
             Log::Warning(std::string("window not opened: ") + SDL_GetError());
             return;
@@ -38,7 +39,9 @@ Window::~Window() {
     SDL_Quit();
 }
 
-bool Window::Ok() const { return renderer && renderer->Ok(); }
+bool Window::Ok() const {
+    return renderer && renderer->Ok();
+}
 
 bool Window::PumpEvents(bool& pausedChanged, bool& paused) {
     pausedChanged = false;
@@ -60,7 +63,8 @@ bool Window::PumpEvents(bool& pausedChanged, bool& paused) {
         case SDL_MOUSEBUTTONUP: {
             if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
             const int button = e.button.button == SDL_BUTTON_RIGHT ? 1 : 0;
-            Input::QueuePointer(e.type == SDL_MOUSEBUTTONDOWN ? Input::RawKind::Down : Input::RawKind::Up,
+            Input::QueuePointer(e.type == SDL_MOUSEBUTTONDOWN ? Input::RawKind::Down
+                                                              : Input::RawKind::Up,
                                 toPixels(e.button.x, e.button.y), button);
             break;
         }
@@ -68,16 +72,20 @@ bool Window::PumpEvents(bool& pausedChanged, bool& paused) {
             Input::QueuePointer(Input::RawKind::Move, toPixels(e.motion.x, e.motion.y));
             break;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Input::QueueEscape();
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                Input::QueueEscape();
             if (e.key.keysym.sym == SDLK_BACKSPACE) Input::QueueText("\b");
-            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) Input::QueueText("\n");
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                Input::QueueText("\n");
             break;
         case SDL_TEXTINPUT:
             Input::QueueText(e.text.text);
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer->Resize(e.window.data1, e.window.data2);
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                renderer->Resize(e.window.data1, e.window.data2);
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED) {
                 pausedChanged = true;
                 paused = e.window.event == SDL_WINDOWEVENT_MINIMIZED;
             }

@@ -19,7 +19,8 @@ std::vector<Color> Picture::GetPixels() const {
     std::vector<Color> pixels;
     pixels.reserve(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) pixels.push_back(GetPixel(x, y));
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(GetPixel(x, y));
     return pixels;
 }
 

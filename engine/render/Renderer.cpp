@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -16,7 +15,9 @@ namespace {
 Renderer* current = nullptr;
 
 SDL_Color ToSdl(Color c) {
-    auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto channel = [](float v) {
+        return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 } // namespace
@@ -24,7 +25,8 @@ SDL_Color ToSdl(Color c) {
 Renderer::Renderer(SDL_Window* w, int pw, int ph) : window(w), pixelWidth(pw), pixelHeight(ph) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (window) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (renderer) SDL_GetRendererOutputSize(renderer, &pixelWidth, &pixelHeight);
     } else {
@@ -46,7 +48,9 @@ Renderer::~Renderer() {
     if (surface) SDL_FreeSurface(surface);
 }
 
-Renderer* Renderer::Current() { return current; }
+Renderer* Renderer::Current() {
+    return current;
+}
 
 void Renderer::Resize(int pw, int ph) {
     if (surface) return; // headless keeps its size
@@ -56,7 +60,9 @@ void Renderer::Resize(int pw, int ph) {
     Scene::SetScreenSize(ScreenSizeUnits());
 }
 
-float Renderer::PixelsPerUnit() const { return static_cast<float>(pixelWidth) / Scene::kReferenceWidth; }
+float Renderer::PixelsPerUnit() const {
+    return static_cast<float>(pixelWidth) / Scene::kReferenceWidth;
+}
 
 Vector2 Renderer::ScreenSizeUnits() const {
     return {Scene::kReferenceWidth, static_cast<float>(pixelHeight) / PixelsPerUnit()};
@@ -68,8 +74,12 @@ Affine Renderer::ViewTransform() const {
     return {k, 0, 0, -k, pixelWidth * 0.5f, pixelHeight * 0.5f};
 }
 
-Vector2 Renderer::PixelsToUnits(Vector2 pixels) const { return ViewTransform().Inverse().Apply(pixels); }
-Vector2 Renderer::UnitsToPixels(Vector2 units) const { return ViewTransform().Apply(units); }
+Vector2 Renderer::PixelsToUnits(Vector2 pixels) const {
+    return ViewTransform().Inverse().Apply(pixels);
+}
+Vector2 Renderer::UnitsToPixels(Vector2 units) const {
+    return ViewTransform().Apply(units);
+}
 
 void Renderer::Clear(Color color) {
     const SDL_Color c = ToSdl(color);
@@ -77,12 +87,13 @@ void Renderer::Clear(Color color) {
     SDL_RenderClear(renderer);
 }
 
-void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], float u0, float v0, float u1,
-                        float v1, Color tint) {
+void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], float u0, float v0,
+                        float u1, float v1, Color tint) {
     if (!renderer || tint.a <= 0.0f) return;
     const Affine view = ViewTransform();
     Vector2 p[4];
-    for (int i = 0; i < 4; ++i) p[i] = view.Apply(corners[i]);
+    for (int i = 0; i < 4; ++i)
+        p[i] = view.Apply(corners[i]);
     const SDL_Color c = ToSdl(tint);
     const Vector2 across = p[1] - p[0], up = p[3] - p[0];
     const float width = std::sqrt(across.x * across.x + across.y * across.y);
@@ -123,14 +134,18 @@ void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], float 
                 return;
             }
         } else {
-            const float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
-            const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                               static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+            const float tw = static_cast<float>(texture->Width()),
+                        th = static_cast<float>(texture->Height());
+            const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)),
+                               static_cast<int>(std::lround(v0 * th)),
+                               static_cast<int>(std::lround((u1 - u0) * tw)),
+                               static_cast<int>(std::lround((v1 - v0) * th))};
             if (src.w <= 0 || src.h <= 0) return;
             SDL_SetTextureColorMod(texture->Handle(), c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(texture->Handle(), c.a);
-            SDL_SetTextureBlendMode(texture->Handle(),
-                                    texture->Opaque() && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(texture->Handle(), texture->Opaque() && c.a == 255
+                                                           ? SDL_BLENDMODE_NONE
+                                                           : SDL_BLENDMODE_BLEND);
             SDL_RenderCopyExF(renderer, texture->Handle(), &src, &dst, angle, nullptr,
                               flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
             return;
@@ -139,7 +154,8 @@ void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], float 
     const float us[4] = {u0, u1, u1, u0};
     const float vs[4] = {v1, v1, v0, v0};
     SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) vertices[i] = {{p[i].x, p[i].y}, c, {us[i], vs[i]}};
+    for (int i = 0; i < 4; ++i)
+        vertices[i] = {{p[i].x, p[i].y}, c, {us[i], vs[i]}};
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer, texture ? texture->Handle() : nullptr, vertices, 4, indices, 6);
 }
@@ -150,14 +166,17 @@ void Renderer::Present() {
 
 bool Renderer::SaveScreenshot(const std::string& path) const {
     if (!renderer) return false;
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                   shot->pitch) == 0;
     if (ok) {
         // What the screen shows is opaque; keep the file so.
         auto* pixels = static_cast<Uint8*>(shot->pixels);
         for (int y = 0; y < shot->h; ++y)
-            for (int x = 0; x < shot->w; ++x) pixels[y * shot->pitch + x * 4 + 3] = 255;
+            for (int x = 0; x < shot->w; ++x)
+                pixels[y * shot->pitch + x * 4 + 3] = 255;
         ok = IMG_SavePNG(shot, path.c_str()) == 0;
     }
     SDL_FreeSurface(shot);

@@ -3,12 +3,12 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 
 namespace engine {
 
-Texture::Texture(SDL_Texture* t, int w, int h, bool isOpaque) : texture(t), width(w), height(h), opaque(isOpaque) {}
+Texture::Texture(SDL_Texture* t, int w, int h, bool isOpaque)
+    : texture(t), width(w), height(h), opaque(isOpaque) {}
 
 namespace {
 bool AllOpaque(const uint8_t* rgba, int w, int h, int pitch) {
@@ -40,19 +40,23 @@ std::unique_ptr<Texture> Texture::FromRgbaBottomRowFirst(Renderer& renderer, int
 }
 
 std::unique_ptr<Texture> Texture::ScaledRegion(Renderer& renderer, int width, int height,
-                                               const std::vector<uint8_t>& rgba, float u0, float v0, float u1,
-                                               float v1, int w, int h) {
-    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+                                               const std::vector<uint8_t>& rgba, float u0, float v0,
+                                               float u1, float v1, int w, int h) {
+    SDL_Surface* whole =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     std::unique_ptr<Texture> texture;
     if (whole && scaled) {
         const size_t row = static_cast<size_t>(width) * 4;
         auto* dst = static_cast<uint8_t*>(whole->pixels);
         for (int y = 0; y < height; ++y) // surfaces run top row first
-            std::copy_n(rgba.begin() + static_cast<long>(y * row), row, dst + (height - 1 - y) * whole->pitch);
+            std::copy_n(rgba.begin() + static_cast<long>(y * row), row,
+                        dst + (height - 1 - y) * whole->pitch);
         const SDL_Rect src{static_cast<int>(u0 * width), static_cast<int>(v0 * height),
-                           std::max(1, static_cast<int>((u1 - u0) * width)), std::max(1, static_cast<int>((v1 - v0) * height))};
-        if (SDL_SoftStretchLinear(whole, &src, scaled, nullptr) == 0) texture = FromSurface(renderer, scaled);
+                           std::max(1, static_cast<int>((u1 - u0) * width)),
+                           std::max(1, static_cast<int>((v1 - v0) * height))};
+        if (SDL_SoftStretchLinear(whole, &src, scaled, nullptr) == 0)
+            texture = FromSurface(renderer, scaled);
     }
     if (whole) SDL_FreeSurface(whole);
     if (scaled) SDL_FreeSurface(scaled);
@@ -65,7 +69,8 @@ std::unique_ptr<Texture> Texture::FromSurface(Renderer& renderer, SDL_Surface* s
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     const bool opaque = surface->format->format == SDL_PIXELFORMAT_RGBA32 &&
-                        AllOpaque(static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
+                        AllOpaque(static_cast<const uint8_t*>(surface->pixels), surface->w,
+                                  surface->h, surface->pitch);
     return std::make_unique<Texture>(t, surface->w, surface->h, opaque);
 }
 

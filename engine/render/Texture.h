@@ -19,13 +19,14 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    static std::unique_ptr<Texture> FromRgbaBottomRowFirst(Renderer& renderer, int width, int height,
+    static std::unique_ptr<Texture> FromRgbaBottomRowFirst(Renderer& renderer, int width,
+                                                           int height,
                                                            const std::vector<uint8_t>& rgba);
     static std::unique_ptr<Texture> FromSurface(Renderer& renderer, SDL_Surface* surface);
     // The part (u0, v0)-(u1, v1) of a bottom-row-first RGBA picture, smoothly scaled to w x h.
     static std::unique_ptr<Texture> ScaledRegion(Renderer& renderer, int width, int height,
-                                                 const std::vector<uint8_t>& rgba, float u0, float v0,
-                                                 float u1, float v1, int w, int h);
+                                                 const std::vector<uint8_t>& rgba, float u0,
+                                                 float v0, float u1, float v1, int w, int h);
 
     SDL_Texture* Handle() const { return texture; }
     int Width() const { return width; }

@@ -6,7 +6,8 @@ namespace engine {
 
 bool CanvasGroup::IsInteractable(const GameObject* object) {
     for (const GameObject* o = object; o; o = o->Parent())
-        if (const auto* group = o->GetComponent<CanvasGroup>(); group && !group->interactable) return false;
+        if (const auto* group = o->GetComponent<CanvasGroup>(); group && !group->interactable)
+            return false;
     return true;
 }
 

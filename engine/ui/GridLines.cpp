@@ -10,14 +10,18 @@ void GridLines::Draw(const DrawContext& context) {
     Vector2 ll, size;
     LocalRect(ll, size);
     auto line = [&](Vector2 from, Vector2 extent) {
-        const Vector2 local[4] = {from, {from.x + extent.x, from.y}, from + extent, {from.x, from.y + extent.y}};
+        const Vector2 local[4] = {
+            from, {from.x + extent.x, from.y}, from + extent, {from.x, from.y + extent.y}};
         Vector2 corners[4];
-        for (int i = 0; i < 4; ++i) corners[i] = context.toRoot.Apply(local[i]);
+        for (int i = 0; i < 4; ++i)
+            corners[i] = context.toRoot.Apply(local[i]);
         context.renderer.DrawQuad(nullptr, corners, 0, 0, 1, 1, tint);
     };
     const float half = lineWidth / 2;
-    for (float x = 0; x <= size.x + 1e-3f; x += cellSize.x) line({ll.x + x - half, ll.y}, {lineWidth, size.y});
-    for (float y = 0; y <= size.y + 1e-3f; y += cellSize.y) line({ll.x, ll.y + y - half}, {size.x, lineWidth});
+    for (float x = 0; x <= size.x + 1e-3f; x += cellSize.x)
+        line({ll.x + x - half, ll.y}, {lineWidth, size.y});
+    for (float y = 0; y <= size.y + 1e-3f; y += cellSize.y)
+        line({ll.x, ll.y + y - half}, {size.x, lineWidth});
 }
 
 } // namespace engine

@@ -18,13 +18,13 @@ struct Image::ScaledCopy {
 
 Image::Image() = default;
 Image::Image(const Image& o)
-    : Cloneable<Image, Graphic>(o), sprite(o.sprite), sourceRect(o.sourceRect), type(o.type),
-      border{o.border[0], o.border[1], o.border[2], o.border[3]}, borderUnitsPerPixel(o.borderUnitsPerPixel),
-      fillAmount(o.fillAmount), aspect(o.aspect) {}
+    : Cloneable<Image, Graphic>(o), sprite(o.sprite), sourceRect(o.sourceRect),
+      type(o.type), border{o.border[0], o.border[1], o.border[2], o.border[3]},
+      borderUnitsPerPixel(o.borderUnitsPerPixel), fillAmount(o.fillAmount), aspect(o.aspect) {}
 Image::~Image() = default;
 
-bool Image::DrawScaledCopy(const DrawContext& context, Vector2 ll, Vector2 size, float u0, float v0, float u1,
-                           float v1, Color tint) {
+bool Image::DrawScaledCopy(const DrawContext& context, Vector2 ll, Vector2 size, float u0, float v0,
+                           float u1, float v1, Color tint) {
     const Affine& m = context.toRoot;
     if (std::fabs(m.b) > 1e-6f || std::fabs(m.c) > 1e-6f) return false; // turned: no plain copy
     const float k = context.renderer.PixelsPerUnit();
@@ -36,16 +36,18 @@ bool Image::DrawScaledCopy(const DrawContext& context, Vector2 ll, Vector2 size,
     if (w <= 0 || h <= 0 || sourceW * sourceH < kLargeArea) return false;
     if (std::fabs(sourceW - w) < 0.02f * w && std::fabs(sourceH - h) < 0.02f * h) return false;
     auto& c = scaledCopy;
-    if (!c || c->source != sprite || c->w != w || c->h != h || c->u0 != u0 || c->v0 != v0 || c->u1 != u1 ||
-        c->v1 != v1) {
+    if (!c || c->source != sprite || c->w != w || c->h != h || c->u0 != u0 || c->v0 != v0 ||
+        c->u1 != u1 || c->v1 != v1) {
         c = std::make_unique<ScaledCopy>(ScaledCopy{sprite, u0, v0, u1, v1, w, h, nullptr});
-        c->texture = Texture::ScaledRegion(context.renderer, sprite->Width(), sprite->Height(), sprite->Rgba(), u0,
-                                           v0, u1, v1, w, h);
+        c->texture = Texture::ScaledRegion(context.renderer, sprite->Width(), sprite->Height(),
+                                           sprite->Rgba(), u0, v0, u1, v1, w, h);
     }
     if (!c->texture) return false;
-    const Vector2 local[4] = {ll, {ll.x + size.x, ll.y}, {ll.x + size.x, ll.y + size.y}, {ll.x, ll.y + size.y}};
+    const Vector2 local[4] = {
+        ll, {ll.x + size.x, ll.y}, {ll.x + size.x, ll.y + size.y}, {ll.x, ll.y + size.y}};
     Vector2 corners[4];
-    for (int i = 0; i < 4; ++i) corners[i] = m.Apply(local[i]);
+    for (int i = 0; i < 4; ++i)
+        corners[i] = m.Apply(local[i]);
     context.renderer.DrawQuad(c->texture.get(), corners, 0, 0, 1, 1, tint);
     return true;
 }
@@ -62,9 +64,11 @@ void Image::SetSliced(float left, float bottom, float right, float top, float un
 void Image::DrawPart(const DrawContext& context, Vector2 ll, Vector2 size, float u0, float v0,
                      float u1, float v1, Color tint) {
     if (size.x <= 0 || size.y <= 0) return;
-    const Vector2 local[4] = {ll, {ll.x + size.x, ll.y}, {ll.x + size.x, ll.y + size.y}, {ll.x, ll.y + size.y}};
+    const Vector2 local[4] = {
+        ll, {ll.x + size.x, ll.y}, {ll.x + size.x, ll.y + size.y}, {ll.x, ll.y + size.y}};
     Vector2 corners[4];
-    for (int i = 0; i < 4; ++i) corners[i] = context.toRoot.Apply(local[i]);
+    for (int i = 0; i < 4; ++i)
+        corners[i] = context.toRoot.Apply(local[i]);
     const Texture* texture = sprite ? sprite->GetTexture() : nullptr;
     context.renderer.DrawQuad(texture, corners, u0, v0, u1, v1, tint);
 }
@@ -120,7 +124,8 @@ void Image::Draw(const DrawContext& context) {
     // Nine parts: the corners keep their size, the edges and centre stretch.
     const float l = border[0] * borderUnitsPerPixel, b = border[1] * borderUnitsPerPixel;
     const float r = border[2] * borderUnitsPerPixel, t = border[3] * borderUnitsPerPixel;
-    const float shrink = std::min({1.0f, size.x / std::max(l + r, 1e-3f), size.y / std::max(b + t, 1e-3f)});
+    const float shrink =
+        std::min({1.0f, size.x / std::max(l + r, 1e-3f), size.y / std::max(b + t, 1e-3f)});
     const float xs[4] = {ll.x, ll.x + l * shrink, ll.x + size.x - r * shrink, ll.x + size.x};
     const float ys[4] = {ll.y, ll.y + b * shrink, ll.y + size.y - t * shrink, ll.y + size.y};
     const float us[4] = {u0, u0 + border[0] / (sprite ? sprite->Width() : 1.0f),
@@ -130,8 +135,8 @@ void Image::Draw(const DrawContext& context) {
                          v0 + border[3] / (sprite ? sprite->Height() : 1.0f), v0};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            DrawPart(context, {xs[i], ys[j]}, {xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, us[i], vs[j + 1],
-                     us[i + 1], vs[j], tint);
+            DrawPart(context, {xs[i], ys[j]}, {xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, us[i],
+                     vs[j + 1], us[i + 1], vs[j], tint);
 }
 
 } // namespace engine

@@ -27,10 +27,11 @@ public:
     std::shared_ptr<Picture> sprite;
     std::optional<PixelRect> sourceRect;
     Type type = Type::Simple;
-    // Sliced: borders in picture pixels (left, bottom, right, top) and their size in units per pixel.
+    // Sliced: borders in picture pixels (left, bottom, right, top) and their size in units per
+    // pixel.
     float border[4] = {0, 0, 0, 0};
     float borderUnitsPerPixel = 0.5f;
-    float fillAmount = 1.0f;     // FilledHorizontal: share shown from the left
+    float fillAmount = 1.0f; // FilledHorizontal: share shown from the left
     enum class Aspect { Stretch, Fit, Fill };
     Aspect aspect = Aspect::Stretch; // Fit: inside the rectangle; Fill: cover it, cropping
 
@@ -41,8 +42,8 @@ private:
     struct ScaledCopy;
     // A large picture drawn at another size (a background) is drawn from a copy scaled once,
     // which looks smoother and costs a plain copy per frame.
-    bool DrawScaledCopy(const DrawContext& context, Vector2 lowerLeft, Vector2 size, float u0, float v0,
-                        float u1, float v1, Color tint);
+    bool DrawScaledCopy(const DrawContext& context, Vector2 lowerLeft, Vector2 size, float u0,
+                        float v0, float u1, float v1, Color tint);
     std::unique_ptr<ScaledCopy> scaledCopy;
     void DrawPart(const DrawContext& context, Vector2 lowerLeft, Vector2 size, float u0, float v0,
                   float u1, float v1, Color tint);

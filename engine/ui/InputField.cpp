@@ -37,7 +37,8 @@ void InputField::SetText(const std::string& value) {
 
 void InputField::Notify(const std::vector<Handler>& handlers) {
     const auto calling = handlers;
-    for (const auto& h : calling) h(text);
+    for (const auto& h : calling)
+        h(text);
 }
 
 void InputField::Type(const std::string& typed) {
@@ -54,8 +55,11 @@ void InputField::Type(const std::string& typed) {
     }
     for (size_t i = 0; i < typed.size();) {
         size_t len = 1;
-        while (i + len < typed.size() && (static_cast<unsigned char>(typed[i + len]) & 0xC0) == 0x80) ++len;
-        if (characterLimit > 0 && CharacterCount(text) >= static_cast<size_t>(characterLimit)) break;
+        while (i + len < typed.size() &&
+               (static_cast<unsigned char>(typed[i + len]) & 0xC0) == 0x80)
+            ++len;
+        if (characterLimit > 0 && CharacterCount(text) >= static_cast<size_t>(characterLimit))
+            break;
         if (static_cast<unsigned char>(typed[i]) >= 0x20) text += typed.substr(i, len);
         i += len;
     }
@@ -68,7 +72,9 @@ void InputField::SetFocused(bool focus) {
     if (!focus) Notify(endEdit);
 }
 
-void InputField::OnPointerDown(const PointerEvent&) { EventSystem::SetFocus(this); }
+void InputField::OnPointerDown(const PointerEvent&) {
+    EventSystem::SetFocus(this);
+}
 
 void InputField::Update() {
     const bool caretOn = focused && std::fmod(Time::time, 1.0f) < 0.5f;

@@ -8,7 +8,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -31,8 +30,8 @@ Text::Text() = default;
 Text::Text(const Text& other)
     : Cloneable<Text, Graphic>(other), text(other.text), fontSize(other.fontSize), bold(other.bold),
       wrap(other.wrap), shrinkToFit(other.shrinkToFit), minSizeFactor(other.minSizeFactor),
-      lineSpacing(other.lineSpacing), hAlign(other.hAlign), vAlign(other.vAlign), outlineWidth(other.outlineWidth),
-      outlineColor(other.outlineColor) {}
+      lineSpacing(other.lineSpacing), hAlign(other.hAlign), vAlign(other.vAlign),
+      outlineWidth(other.outlineWidth), outlineColor(other.outlineColor) {}
 Text::~Text() = default;
 
 namespace {
@@ -54,26 +53,33 @@ struct Laid {
 Laid LayOut(const std::string& text, bool bold, int pixelSize, float maxWidth, float lineSpacing) {
     const std::string rich = bold ? "<b>" + text + "</b>" : text;
     Laid laid{TextLayout::Wrap(rich, maxWidth,
-                               [pixelSize](const std::string& t, bool b) { return MeasurePiece(t, b, pixelSize); }),
+                               [pixelSize](const std::string& t, bool b) {
+                                   return MeasurePiece(t, b, pixelSize);
+                               }),
               pixelSize, 0, 0};
     TTF_Font* font = Fonts::Get(false, pixelSize);
-    laid.lineHeight = font ? static_cast<int>(std::lround(TTF_FontHeight(font) * lineSpacing)) : pixelSize;
-    for (auto& line : laid.lines) laid.width = std::max(laid.width, line.width);
+    laid.lineHeight =
+        font ? static_cast<int>(std::lround(TTF_FontHeight(font) * lineSpacing)) : pixelSize;
+    for (auto& line : laid.lines)
+        laid.width = std::max(laid.width, line.width);
     return laid;
 }
 
 // The white text on a dark rim of `margin` pixels, in a surface that much larger on each side.
 // The rim is baked in so that a label costs one copy per frame; the tint leaves a dark rim dark.
 SDL_Surface* Outlined(SDL_Surface* text, int margin, Color rim) {
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, text->w + 2 * margin, text->h + 2 * margin, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, text->w + 2 * margin, text->h + 2 * margin,
+                                                      32, SDL_PIXELFORMAT_RGBA32);
     if (!out) return nullptr;
     SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 0, 0, 0, 0));
     SDL_Surface* shadow = SDL_DuplicateSurface(text);
     if (!shadow) return out;
-    SDL_SetSurfaceColorMod(shadow, static_cast<Uint8>(rim.r * 255), static_cast<Uint8>(rim.g * 255), static_cast<Uint8>(rim.b * 255));
+    SDL_SetSurfaceColorMod(shadow, static_cast<Uint8>(rim.r * 255), static_cast<Uint8>(rim.g * 255),
+                           static_cast<Uint8>(rim.b * 255));
     SDL_SetSurfaceAlphaMod(shadow, static_cast<Uint8>(rim.a * 255));
     SDL_SetSurfaceBlendMode(shadow, SDL_BLENDMODE_BLEND);
-    static const int steps[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    static const int steps[8][2] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
+                                    {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
     for (const auto& step : steps) {
         SDL_Rect at{margin + step[0] * margin, margin + step[1] * margin, text->w, text->h};
         SDL_BlitSurface(shadow, nullptr, out, &at);
@@ -90,11 +96,12 @@ SDL_Surface* Outlined(SDL_Surface* text, int margin, Color rim) {
 bool Text::Render(float pixelsPerLocalUnit, Vector2 boxSize) {
     Renderer* renderer = Renderer::Current();
     if (!renderer) return false;
-    const int wantedSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerLocalUnit)));
+    const int wantedSize =
+        std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerLocalUnit)));
     const int boxW = static_cast<int>(boxSize.x * pixelsPerLocalUnit);
     const int boxH = static_cast<int>(boxSize.y * pixelsPerLocalUnit);
-    if (rendered && rendered->text == text && rendered->pixelSize == wantedSize && rendered->bold == bold &&
-        rendered->outlineWidth == outlineWidth &&
+    if (rendered && rendered->text == text && rendered->pixelSize == wantedSize &&
+        rendered->bold == bold && rendered->outlineWidth == outlineWidth &&
         rendered->hAlign == hAlign && rendered->boxWidth == boxW && rendered->boxHeight == boxH)
         return rendered->texture != nullptr;
 
@@ -123,10 +130,14 @@ bool Text::Render(float pixelsPerLocalUnit, Vector2 boxSize) {
         laid = LayOut(text, bold, size, maxWidth, lineSpacing);
     }
 
-    const int margin = outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * pixelsPerLocalUnit))) : 0;
+    const int margin =
+        outlineWidth > 0
+            ? std::max(1, static_cast<int>(std::lround(outlineWidth * pixelsPerLocalUnit)))
+            : 0;
     const int surfaceW = std::max(1, static_cast<int>(std::ceil(laid.width)));
     const int surfaceH = std::max(1, laid.lineHeight * static_cast<int>(laid.lines.size()));
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, surfaceW, surfaceH, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* canvas =
+        SDL_CreateRGBSurfaceWithFormat(0, surfaceW, surfaceH, 32, SDL_PIXELFORMAT_RGBA32);
     if (!canvas) return false;
     SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
     const SDL_Color white{255, 255, 255, 255};
@@ -137,7 +148,8 @@ bool Text::Render(float pixelsPerLocalUnit, Vector2 boxSize) {
         if (hAlign == HAlign::Right) x = surfaceW - line.width;
         for (const auto& piece : line.pieces) {
             if (!piece.space) {
-                SDL_Surface* run = TTF_RenderUTF8_Blended(Fonts::Get(piece.bold, laid.pixelSize), piece.text.c_str(), white);
+                SDL_Surface* run = TTF_RenderUTF8_Blended(Fonts::Get(piece.bold, laid.pixelSize),
+                                                          piece.text.c_str(), white);
                 if (run) {
                     SDL_Rect dst{static_cast<int>(std::lround(x)), y, run->w, run->h};
                     // Blend onto the canvas so touching glyph boxes do not erase each other.
@@ -183,11 +195,14 @@ void Text::Draw(const DrawContext& context) {
     // Snap to whole pixels so glyphs stay sharp.
     const Vector2 origin = m.Apply({x, y});
     const Vector2 pixel = context.renderer.UnitsToPixels(origin);
-    const Vector2 snapped = context.renderer.PixelsToUnits({std::round(pixel.x), std::round(pixel.y)});
+    const Vector2 snapped =
+        context.renderer.PixelsToUnits({std::round(pixel.x), std::round(pixel.y)});
     const Vector2 shift = snapped - origin;
-    const Vector2 local[4] = {{x, y}, {x + textSize.x, y}, {x + textSize.x, y + textSize.y}, {x, y + textSize.y}};
+    const Vector2 local[4] = {
+        {x, y}, {x + textSize.x, y}, {x + textSize.x, y + textSize.y}, {x, y + textSize.y}};
     Vector2 corners[4];
-    for (int i = 0; i < 4; ++i) corners[i] = m.Apply(local[i]) + shift;
+    for (int i = 0; i < 4; ++i)
+        corners[i] = m.Apply(local[i]) + shift;
     context.renderer.DrawQuad(&texture, corners, 0, 0, 1, 1, tint);
 }
 

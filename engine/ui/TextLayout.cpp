@@ -17,10 +17,14 @@ size_t SequenceLength(unsigned char c) {
 uint32_t DecodeAt(const std::string& s, size_t i, size_t len) {
     const auto b = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
     switch (len) {
-    case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-    case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-    case 4: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
-    default: return b(0);
+    case 2:
+        return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    case 3:
+        return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    case 4:
+        return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+    default:
+        return b(0);
     }
 }
 
@@ -99,10 +103,12 @@ std::vector<TextPiece> TextLayout::Split(const std::string& rich, std::vector<in
     return pieces;
 }
 
-std::vector<TextLine> TextLayout::Wrap(const std::string& rich, float maxWidth, const Measure& measure) {
+std::vector<TextLine> TextLayout::Wrap(const std::string& rich, float maxWidth,
+                                       const Measure& measure) {
     std::vector<int> breaksAfter;
     std::vector<TextPiece> pieces = Split(rich, breaksAfter);
-    for (auto& p : pieces) p.width = measure(p.text, p.bold);
+    for (auto& p : pieces)
+        p.width = measure(p.text, p.bold);
 
     std::vector<TextLine> lines(1);
     auto newLine = [&] {
@@ -117,8 +123,8 @@ std::vector<TextLine> TextLayout::Wrap(const std::string& rich, float maxWidth, 
     }
     for (size_t i = 0; i < pieces.size(); ++i) {
         const TextPiece& p = pieces[i];
-        const bool overflows = maxWidth > 0 && !lines.back().pieces.empty() &&
-                               lines.back().width + p.width > maxWidth;
+        const bool overflows =
+            maxWidth > 0 && !lines.back().pieces.empty() && lines.back().width + p.width > maxWidth;
         if (overflows) newLine();
         if (!(overflows && p.space)) { // a space that wraps is dropped
             lines.back().pieces.push_back(p);

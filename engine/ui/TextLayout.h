@@ -26,7 +26,8 @@ public:
     using Measure = std::function<float(const std::string& text, bool bold)>;
 
     static std::vector<TextPiece> Split(const std::string& richText, std::vector<int>& breaksAfter);
-    static std::vector<TextLine> Wrap(const std::string& richText, float maxWidth, const Measure& measure);
+    static std::vector<TextLine> Wrap(const std::string& richText, float maxWidth,
+                                      const Measure& measure);
     static std::string StripTags(const std::string& richText);
 };
 

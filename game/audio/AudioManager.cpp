@@ -21,7 +21,8 @@ void AudioManager::Play(const std::string& transformName) {
 }
 
 void AudioManager::Awake() {
-    if (engine::ClaimLongLivedSlot(manager, *this)) _audioSources = CollectActiveSources(*gameObject);
+    if (engine::ClaimLongLivedSlot(manager, *this))
+        _audioSources = CollectActiveSources(*gameObject);
 }
 
 void AudioManager::OnDestroy() {

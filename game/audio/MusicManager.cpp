@@ -7,7 +7,8 @@
 #include "game/audio/SoundMode.h"
 
 void MusicManager::Awake() {
-    if (engine::ClaimLongLivedSlot(manager, *this)) _audioSources = CollectActiveSources(*gameObject);
+    if (engine::ClaimLongLivedSlot(manager, *this))
+        _audioSources = CollectActiveSources(*gameObject);
     playingTrackIndex = -1;
     musicInit = false;
 }
@@ -17,11 +18,13 @@ void MusicManager::OnDestroy() {
 }
 
 void MusicManager::StopAll() {
-    for (engine::AudioSource* source : _audioSources) source->Stop();
+    for (engine::AudioSource* source : _audioSources)
+        source->Stop();
 }
 
 void MusicManager::StartCurrent() {
-    if (playingTrackIndex < 0 || playingTrackIndex >= static_cast<int>(_audioSources.size())) return;
+    if (playingTrackIndex < 0 || playingTrackIndex >= static_cast<int>(_audioSources.size()))
+        return;
     engine::AudioSource* track = _audioSources[playingTrackIndex];
     track->Stop();
     track->Play();
@@ -38,7 +41,8 @@ void MusicManager::PlayMusic(const std::string& transformName) {
 }
 
 std::string MusicManager::CurrentTrack() const {
-    if (playingTrackIndex < 0 || playingTrackIndex >= static_cast<int>(_audioSources.size())) return {};
+    if (playingTrackIndex < 0 || playingTrackIndex >= static_cast<int>(_audioSources.size()))
+        return {};
     return _audioSources[playingTrackIndex]->gameObject->name;
 }
 

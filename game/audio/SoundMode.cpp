@@ -3,7 +3,13 @@
 #include "game/profile/Player.h"
 
 namespace SoundMode {
-static int Current() { return Player::player ? Player::player->sfx : 0; }
-bool MusicAllowed() { return Current() == 0; }
-bool EffectsAllowed() { return Current() != 2; }
+static int Current() {
+    return Player::player ? Player::player->sfx : 0;
+}
+bool MusicAllowed() {
+    return Current() == 0;
+}
+bool EffectsAllowed() {
+    return Current() != 2;
+}
 } // namespace SoundMode

@@ -85,8 +85,12 @@ void Player::AddSetting(const std::string& marker) {
     settings->push_back(marker);
 }
 
-bool Player::Load() { return ProfileStore::LoadPlayer(*this); }
-void Player::Save() { ProfileStore::SavePlayer(*this); }
+bool Player::Load() {
+    return ProfileStore::LoadPlayer(*this);
+}
+void Player::Save() {
+    ProfileStore::SavePlayer(*this);
+}
 void Player::DeleteProfile() {
     if (ProfileStore::DeletePlayerFile(*this)) Defaults();
 }

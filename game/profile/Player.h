@@ -44,7 +44,8 @@ public:
     int32_t GetLevelStars(const std::string& levid) const;
     StringIntPair* GetLevelStats(const std::string& levid) const;
     void UnlockLevel(const std::string& levelId);
-    StringIntPair& LevelComplete(const std::string& levelId, int32_t stars, int32_t time, int32_t mistakes);
+    StringIntPair& LevelComplete(const std::string& levelId, int32_t stars, int32_t time,
+                                 int32_t mistakes);
     void UpdateScore();
     void Defaults();
     bool HasSetting(const std::string& marker) const;

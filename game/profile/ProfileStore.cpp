@@ -24,7 +24,8 @@ PlayerData ToRecord(const Player& p) {
     d.hard = p.hard;
     d.score = p.score;
     d.stars = p.stars;
-    d.currentLevel = p.currentLevel ? std::make_shared<std::vector<int32_t>>(*p.currentLevel) : nullptr;
+    d.currentLevel =
+        p.currentLevel ? std::make_shared<std::vector<int32_t>>(*p.currentLevel) : nullptr;
     d.settings = p.settings;
     d.levels = p.levels;
     d.cover = p.cover;
@@ -64,7 +65,9 @@ void FromRecord(const PlayerData& d, Player& p) {
 
 } // namespace
 
-std::string FilePath(int slot) { return engine::Assets::DataFolder() + "/profile" + std::to_string(slot) + ".dat"; }
+std::string FilePath(int slot) {
+    return engine::Assets::DataFolder() + "/profile" + std::to_string(slot) + ".dat";
+}
 
 bool LoadPlayer(Player& player) {
     if (player.id < 0) return false;

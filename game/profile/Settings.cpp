@@ -8,7 +8,9 @@
 #include "game/profile/SettingsData.h"
 #include "game/profile/StoredFile.h"
 
-std::string Settings::FilePath() { return engine::Assets::DataFolder() + "/settings.dat"; }
+std::string Settings::FilePath() {
+    return engine::Assets::DataFolder() + "/settings.dat";
+}
 
 void Settings::Awake() {
     if (!engine::ClaimLongLivedSlot(settings, *this)) return;

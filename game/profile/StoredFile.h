@@ -20,5 +20,6 @@ template <typename Record> std::optional<Record> ReadStoredRecord(const std::str
 }
 
 template <typename Record> void WriteStoredRecord(const std::string& path, const Record& record) {
-    if (!engine::DataFile::WriteAtomically(path, record.ToBytes())) engine::Log::Warning("could not save " + path);
+    if (!engine::DataFile::WriteAtomically(path, record.ToBytes()))
+        engine::Log::Warning("could not save " + path);
 }

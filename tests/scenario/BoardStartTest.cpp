@@ -34,8 +34,10 @@ TEST(BoardStart, ANewProfileOpensTheFirstLevel) {
             for (int x = 0; x < picture->Width(); ++x) {
                 const engine::Color p = picture->GetPixel(x, y);
                 const bool ofPage = p.a == 1.0f && std::abs(p.r - c[0].get<float>()) < 1e-4f &&
-                                    std::abs(p.g - c[1].get<float>()) < 1e-4f && std::abs(p.b - c[2].get<float>()) < 1e-4f;
-                EXPECT_EQ(page["cells"][y][x] == 0, ofPage) << "page " << page["clr"] << " cell " << x << "," << y;
+                                    std::abs(p.g - c[1].get<float>()) < 1e-4f &&
+                                    std::abs(p.b - c[2].get<float>()) < 1e-4f;
+                EXPECT_EQ(page["cells"][y][x] == 0, ofPage)
+                    << "page " << page["clr"] << " cell " << x << "," << y;
             }
     }
     EXPECT_EQ(dump["player"]["currentLevel"].size(), 100u * colors.size());

@@ -1,7 +1,6 @@
 #include "scenario/ScenarioFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 namespace {
@@ -29,7 +28,8 @@ TEST(PlayFlow, ALevelFromItsFirstFrameToTheWin) {
     EXPECT_GT(before["time"].get<float>(), 0.0f);
     EXPECT_LT(before["time"].get<float>(), 1.5f);
 
-    const ScenarioResult run = RunScenario("wait 2.5\n" + SolvingTaps(before) + "wait 0.5\n", options);
+    const ScenarioResult run =
+        RunScenario("wait 2.5\n" + SolvingTaps(before) + "wait 0.5\n", options);
     ASSERT_EQ(run.status, 0);
     const auto& board = run.dump["board"];
     const auto& player = run.dump["player"];

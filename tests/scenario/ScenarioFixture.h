@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 // Runs the program headless on a script, in-process, and hands back what it left behind.
@@ -9,7 +8,7 @@ struct ScenarioOptions {
     int width = 720;
     int height = 1280;
     std::string screen = "boot";
-    std::string dataDir;    // empty: a fresh folder for this run
+    std::string dataDir;     // empty: a fresh folder for this run
     std::string lang = "en"; // the system language the platform reports
     float fixedDt = 1.0f / 60.0f;
 };

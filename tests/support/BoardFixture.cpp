@@ -13,20 +13,20 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <filesystem>
 #include <random>
 
-const BoardFixture::Palette BoardFixture::kColors = {{'r', 0xE03030FF}, {'g', 0x30A040FF}, {'b', 0x3050D0FF},
-                                                     {'y', 0xF0C020FF}, {'k', 0x202020FF}, {'w', 0xF8F8F8FF},
-                                                     {'h', 0xE03030FE}};
+const BoardFixture::Palette BoardFixture::kColors = {
+    {'r', 0xE03030FF}, {'g', 0x30A040FF}, {'b', 0x3050D0FF}, {'y', 0xF0C020FF},
+    {'k', 0x202020FF}, {'w', 0xF8F8F8FF}, {'h', 0xE03030FE}};
 
 void BoardFixture::SetUp() {
     engine::Scene::Clear();
     engine::Engine::ResetClocks();
     engine::Platform::SetSystemLanguageOverride("en");
     std::mt19937 name{std::random_device{}()};
-    assets = (std::filesystem::temp_directory_path() / ("huegrid-assets-" + std::to_string(name()))).string();
+    assets = (std::filesystem::temp_directory_path() / ("huegrid-assets-" + std::to_string(name())))
+                 .string();
     std::filesystem::create_directories(assets);
     engine::Assets::SetRoot(assets);
     engine::Assets::SetDataFolder(assets + "/data");
@@ -64,7 +64,8 @@ void BoardFixture::WritePicture(const std::string& assetPath, const std::vector<
 }
 
 void BoardFixture::Frames(int count) {
-    for (int i = 0; i < count; ++i) engine::Engine::RunFrame(engine::Time::fixedDeltaTime, nullptr);
+    for (int i = 0; i < count; ++i)
+        engine::Engine::RunFrame(engine::Time::fixedDeltaTime, nullptr);
 }
 
 Pavlon& BoardFixture::OpenScreen() {
@@ -76,7 +77,8 @@ Pavlon& BoardFixture::OpenScreen() {
 int BoardFixture::Build(Pavlon& board, int vol, int lvl) {
     const long before = engine::SequenceRunner::Instance().FixedStepCount();
     board.StartSequence(board.LoadLevel(vol, lvl));
-    for (int guard = 0; board.loading && guard < 10000; ++guard) Frames(1);
+    for (int guard = 0; board.loading && guard < 10000; ++guard)
+        Frames(1);
     return static_cast<int>(engine::SequenceRunner::Instance().FixedStepCount() - before);
 }
 

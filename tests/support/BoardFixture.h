@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <vector>
@@ -28,5 +27,6 @@ protected:
     void Frames(int count);
 
     std::string assets;
-    static const Palette kColors; // r red, g green, b blue, y yellow, k black, w white, h half-transparent
+    static const Palette
+        kColors; // r red, g green, b blue, y yellow, k black, w white, h half-transparent
 };

@@ -43,12 +43,14 @@ TEST_F(SoundRules, EffectsFollowTheSoundMode) {
 }
 
 TEST_F(SoundRules, TheSameEffectRestarts) {
-    auto& good = *AudioManager::manager->gameObject->Find("good")->GetComponent<engine::AudioSource>();
+    auto& good =
+        *AudioManager::manager->gameObject->Find("good")->GetComponent<engine::AudioSource>();
     AudioManager::Sfx("good");
     AudioManager::Sfx("good");
     AudioManager::Sfx("bad");
     EXPECT_EQ(good.StartCount(), 2);
-    EXPECT_EQ(engine::AudioSystem::PlayedEffects(), (std::vector<std::string>{"good", "good", "bad"}));
+    EXPECT_EQ(engine::AudioSystem::PlayedEffects(),
+              (std::vector<std::string>{"good", "good", "bad"}));
 }
 
 TEST_F(SoundRules, AskingForTheCurrentTrackDoesNotRestartIt) {

@@ -16,7 +16,8 @@ struct Clue {
 
 std::vector<Clue> Clues(const std::vector<Number*>& line) {
     std::vector<Clue> clues;
-    for (const Number* n : line) clues.push_back({n->num, n->start, n->end});
+    for (const Number* n : line)
+        clues.push_back({n->num, n->start, n->end});
     return clues;
 }
 
@@ -61,7 +62,7 @@ TEST_F(LevelConstruction, RowCluesRightmostRunFirstAndColumnCluesLowestFirst) {
     EXPECT_EQ(Clues(page.hnums[0]), (std::vector<Clue>{{2, 2, 3}, {1, 0, 0}})); // top row
     EXPECT_TRUE(page.hnums[1].empty());
     EXPECT_EQ(Clues(page.vnums[3]), (std::vector<Clue>{{2, 0, 1}, {1, 3, 3}})); // leftmost column
-    EXPECT_EQ(Clues(page.vnums[1]), (std::vector<Clue>{{1, 3, 3}}));           // its top cell only
+    EXPECT_EQ(Clues(page.vnums[1]), (std::vector<Clue>{{1, 3, 3}}));            // its top cell only
     EXPECT_EQ(Clues(page.vnums[0]), (std::vector<Clue>{{1, 0, 0}, {1, 3, 3}})); // rightmost column
     EXPECT_EQ(board.maxHNums, 2);
     EXPECT_EQ(board.maxVNums, 2);
@@ -94,9 +95,9 @@ TEST_F(LevelConstruction, SeparatorsEveryFiveCells) {
     EXPECT_TRUE(board.separators.empty());
     Build(board, 3, 8);
     ASSERT_EQ(board.separators.size(), 3u);
-    EXPECT_EQ(board.separators[0]->Size(), (engine::Vector2{600, 8}));   // horizontal at 5
+    EXPECT_EQ(board.separators[0]->Size(), (engine::Vector2{600, 8})); // horizontal at 5
     EXPECT_EQ(board.separators[1]->localPosition, (engine::Vector2{0, 1000 - 550}));
-    EXPECT_EQ(board.separators[2]->Size(), (engine::Vector2{8, 1100}));  // vertical at 5
+    EXPECT_EQ(board.separators[2]->Size(), (engine::Vector2{8, 1100})); // vertical at 5
 }
 
 TEST_F(LevelConstruction, TheBuildWaitsOneFixedStepPerPageAndPerTwoLines) {
@@ -110,7 +111,8 @@ TEST_F(LevelConstruction, ABoardHoldsAtMostTenCoins) {
     WritePicture("vol3/10", std::vector<std::string>(25, std::string(25, 'r')), kColors);
     Pavlon& board = OpenBoard(3, 10);
     int coins = 0;
-    for (const Cell* c : board.pages[0].field) coins += c->coin ? 1 : 0;
+    for (const Cell* c : board.pages[0].field)
+        coins += c->coin ? 1 : 0;
     EXPECT_LE(coins, 10);
     EXPECT_GT(coins, 0); // 625 draws at 9 % each cannot all miss in practice
 }
@@ -132,7 +134,8 @@ TEST_F(LevelConstruction, ResumingRestoresMarksHidesPaintedPositionsAndKeepsTheC
     Pavlon& board = OpenScreen();
     Player& player = *Player::player;
     // Page 0 (red): (0,0) painted, (1,0) wrong. Page 1 (green): (0,1) marked empty.
-    player.currentLevel = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{1, -2, 0, 0, 0, 0, 3, 0});
+    player.currentLevel =
+        std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{1, -2, 0, 0, 0, 0, 3, 0});
     player.mistakes = 1;
     player.leveltime = 42;
     player.clr = 1;

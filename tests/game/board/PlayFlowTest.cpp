@@ -18,25 +18,29 @@ protected:
             if (board.activeColor != page.clr) board.SelectColor(page.clr);
             for (int y = 0; y < board.h; ++y)
                 for (int x = 0; x < board.w; ++x)
-                    if (page.At(x, y)->state == Cell::kUnpainted) board.SelectCell(page.clr, x, y, true);
+                    if (page.At(x, y)->state == Cell::kUnpainted)
+                        board.SelectCell(page.clr, x, y, true);
         }
     }
     // Frames until the board is in place again after a request.
     void SettleIn(Pavlon& board) {
         int guard = 0;
-        do Frames(1);
+        do
+            Frames(1);
         while ((board.loading || board.t > 0) && ++guard < 2000);
     }
     static int StarsShown(const Pavlon& board) {
         int shown = 0;
-        for (const engine::GameObject* star : board.stars) shown += star->ActiveSelf() ? 1 : 0;
+        for (const engine::GameObject* star : board.stars)
+            shown += star->ActiveSelf() ? 1 : 0;
         return shown;
     }
 };
 
 TEST_F(PlayFlow, StarsAreThreeLessTheMistakes) {
     const std::pair<int, int> cases[] = {{0, 3}, {1, 2}, {2, 1}, {3, 0}, {7, 0}};
-    for (int level = 1; level <= 5; ++level) WritePicture("vol3/" + std::to_string(level), {"rg", "gr"}, kColors);
+    for (int level = 1; level <= 5; ++level)
+        WritePicture("vol3/" + std::to_string(level), {"rg", "gr"}, kColors);
     Pavlon& board = OpenBoard(3, 1);
     int level = 1;
     for (const auto& [mistakes, stars] : cases) {
@@ -79,7 +83,8 @@ TEST_F(PlayFlow, AReloadDuringTheWinRebuildsTheLevelFromScratch) {
 
 TEST_F(PlayFlow, ARequestDuringABuildWaitsForIt) {
     std::vector<std::string> rows(20, std::string(20, 'r'));
-    for (int i = 0; i < 20; ++i) rows[static_cast<size_t>(i)][static_cast<size_t>(i)] = 'g';
+    for (int i = 0; i < 20; ++i)
+        rows[static_cast<size_t>(i)][static_cast<size_t>(i)] = 'g';
     WritePicture("vol3/1", rows, kColors);
     WritePicture("vol3/2", {"rb", "br"}, kColors);
     Pavlon& board = OpenScreen();
@@ -93,7 +98,8 @@ TEST_F(PlayFlow, ARequestDuringABuildWaitsForIt) {
     SettleIn(board);
     EXPECT_EQ(board.lvl, 2);
     EXPECT_EQ(board.pages.size(), 2u);
-    EXPECT_EQ(board.field->Children().size(), 2u * 2 * 2 + 1); // the cells of two pages and the hint
+    EXPECT_EQ(board.field->Children().size(),
+              2u * 2 * 2 + 1); // the cells of two pages and the hint
 }
 
 TEST_F(PlayFlow, ASmallPictureIsLaidOutAsIfItHadTenCells) {
@@ -103,7 +109,8 @@ TEST_F(PlayFlow, ASmallPictureIsLaidOutAsIfItHadTenCells) {
     const engine::Vector2 screen = engine::Scene::ScreenSize();
     const float needH = (10 + 1.5f) * 100 + board.maxVNums * 90;
     const float needW = (10 + 1.5f) * 100 + board.maxHNums * 80;
-    const float expected = std::min(needW > screen.x ? screen.x / needW : 1, needH > screen.y * 0.8f ? screen.y * 0.8f / needH : 1);
+    const float expected = std::min(needW > screen.x ? screen.x / needW : 1,
+                                    needH > screen.y * 0.8f ? screen.y * 0.8f / needH : 1);
     EXPECT_FLOAT_EQ(board.Fit(), expected);
     EXPECT_LT(board.Fit(), 1.0f);
 }

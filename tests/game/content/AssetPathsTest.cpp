@@ -7,9 +7,8 @@
 #include "game/content/LevelNames.h"
 #include "screens/Screens.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -18,13 +17,16 @@ TEST(AssetPaths, EveryVolumeHasItsPicturesBackgroundsThumbnailAndMusic) {
     engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
     for (const auto& volume : Data::volumes().ToArray()) {
         for (int l = 1; l <= volume.count; ++l) {
-            EXPECT_TRUE(engine::Assets::Exists(LevelNames::PicturePath(volume.id, l))) << volume.id << "/" << l;
-            EXPECT_TRUE(engine::Assets::Exists(LevelNames::BackgroundPath(volume, l))) << volume.id << "/" << l;
+            EXPECT_TRUE(engine::Assets::Exists(LevelNames::PicturePath(volume.id, l)))
+                << volume.id << "/" << l;
+            EXPECT_TRUE(engine::Assets::Exists(LevelNames::BackgroundPath(volume, l)))
+                << volume.id << "/" << l;
         }
         if (volume.mobile || volume.orvane) {
             EXPECT_TRUE(engine::Assets::Exists(LevelNames::ThumbnailPath(volume.id))) << volume.id;
         }
-        EXPECT_TRUE(std::filesystem::is_regular_file(engine::Assets::FullPath("music/" + volume.music + ".ogg")))
+        EXPECT_TRUE(std::filesystem::is_regular_file(
+            engine::Assets::FullPath("music/" + volume.music + ".ogg")))
             << volume.music;
     }
 }
@@ -37,14 +39,16 @@ TEST(AssetPaths, TheScreensFindEveryPictureAndSoundTheyName) {
     for (const char* screen : {"boot", "game"}) {
         engine::Scene::LoadScreen(screen);
         engine::Scene::ApplyPendingLoad();
-        for (int i = 0; i < 10; ++i) engine::Engine::RunFrame(1.0f / 60, nullptr);
+        for (int i = 0; i < 10; ++i)
+            engine::Engine::RunFrame(1.0f / 60, nullptr);
         EXPECT_EQ(engine::Assets::MissingPictures(), std::vector<std::string>{}) << screen;
         std::vector<engine::AudioSource*> sources;
         engine::Scene::Root().GetComponentsInChildren(sources, true);
         engine::Scene::PersistentRoot().GetComponentsInChildren(sources, true);
         EXPECT_FALSE(sources.empty());
         for (const engine::AudioSource* source : sources)
-            EXPECT_TRUE(std::filesystem::is_regular_file(engine::Assets::FullPath(source->clip))) << source->clip;
+            EXPECT_TRUE(std::filesystem::is_regular_file(engine::Assets::FullPath(source->clip)))
+                << source->clip;
     }
     engine::Scene::Clear();
 }

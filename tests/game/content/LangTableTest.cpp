@@ -61,7 +61,8 @@ void AddCountryLevel(std::vector<std::string>& keys, int volume, const std::stri
 std::vector<std::string> ExpectedKeys() {
     std::vector<std::string> keys = kScreenKeys;
     for (int volume : {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105, 106, 107, 108}) {
-        for (int level = 1; level <= 8; ++level) keys.push_back(Title(volume, std::to_string(level)));
+        for (int level = 1; level <= 8; ++level)
+            keys.push_back(Title(volume, std::to_string(level)));
     }
     keys.insert(keys.end(), kDesktopKeys.begin(), kDesktopKeys.end());
     keys.push_back("level_1000_1");

@@ -2,7 +2,6 @@
 #include "game/content/LevelNames.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace {
@@ -20,9 +19,11 @@ std::vector<int> ListedIds(bool orvane) {
 TEST(SheetVolumes, RowsInTableOrderWithTheirValues) {
     const auto& table = Data::volumes();
     ASSERT_EQ(table.Length(), 34);
-    const std::vector<int> ids{1,  2,  3,  4,  5,  6,  7,  8,  101, 102, 103, 104, 105, 106, 107, 108, 17,
-                               12, 15, 13, 16, 9,  10, 14, 11, 1000, 18, 19, 20, 21, 22, 23, 24, 25};
-    for (int i = 0; i < table.Length(); ++i) EXPECT_EQ(table.Item(i).id, ids[static_cast<size_t>(i)]) << i;
+    const std::vector<int> ids{1,   2,    3,   4,   5,  6,  7,  8,  101, 102, 103, 104,
+                               105, 106,  107, 108, 17, 12, 15, 13, 16,  9,   10,  14,
+                               11,  1000, 18,  19,  20, 21, 22, 23, 24,  25};
+    for (int i = 0; i < table.Length(); ++i)
+        EXPECT_EQ(table.Item(i).id, ids[static_cast<size_t>(i)]) << i;
 
     struct Row {
         int id;
@@ -32,11 +33,16 @@ TEST(SheetVolumes, RowsInTableOrderWithTheirValues) {
         bool pc, mobile, orvane;
         int bgcount;
     };
-    const Row samples[] = {{1, "1", 8, 0, false, true, false, 1},          {3, "2", 8, 0, false, true, false, 1},
-                           {17, "4", 8, 0, false, true, false, 1},         {12, "france", 10, 10, false, false, true, 2},
-                           {11, "england", 10, 10, false, false, true, 2}, {1000, "menu", 1, 0, false, false, false, 1},
-                           {18, "spain", 10, 10, true, false, true, 2},    {23, "southafrica", 9, 10, true, false, true, 2},
-                           {24, "greece", 8, 10, true, false, true, 2},    {25, "turkey", 10, 10, true, false, true, 2}};
+    const Row samples[] = {{1, "1", 8, 0, false, true, false, 1},
+                           {3, "2", 8, 0, false, true, false, 1},
+                           {17, "4", 8, 0, false, true, false, 1},
+                           {12, "france", 10, 10, false, false, true, 2},
+                           {11, "england", 10, 10, false, false, true, 2},
+                           {1000, "menu", 1, 0, false, false, false, 1},
+                           {18, "spain", 10, 10, true, false, true, 2},
+                           {23, "southafrica", 9, 10, true, false, true, 2},
+                           {24, "greece", 8, 10, true, false, true, 2},
+                           {25, "turkey", 10, 10, true, false, true, 2}};
     for (const Row& s : samples) {
         const DataTypes::Volumes* row = table.Find(s.id);
         ASSERT_NE(row, nullptr) << s.id;
@@ -55,15 +61,17 @@ TEST(SheetVolumes, RowsInTableOrderWithTheirValues) {
 }
 
 TEST(SheetVolumes, EachGameListsItsVolumes) {
-    EXPECT_EQ(ListedIds(false),
-              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105, 106, 107, 108, 17}));
-    EXPECT_EQ(ListedIds(true), (std::vector<int>{12, 15, 13, 16, 9, 10, 14, 11, 18, 19, 20, 21, 22, 23, 24, 25}));
+    EXPECT_EQ(ListedIds(false), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105,
+                                                  106, 107, 108, 17}));
+    EXPECT_EQ(ListedIds(true),
+              (std::vector<int>{12, 15, 13, 16, 9, 10, 14, 11, 18, 19, 20, 21, 22, 23, 24, 25}));
 }
 
 TEST(SheetVolumes, EnumeratorStopsOnTheLastRowAndResets) {
     auto e = Data::volumes().GetEnumerator();
     int steps = 0;
-    while (e.MoveNext()) ++steps;
+    while (e.MoveNext())
+        ++steps;
     EXPECT_EQ(steps, 34);
     EXPECT_FALSE(e.MoveNext());
     EXPECT_EQ(e.Current().id, 25);
@@ -76,8 +84,10 @@ TEST(SheetVolumes, RandomAndToArrayGiveRowsOfTheTable) {
     const auto& table = Data::volumes();
     EXPECT_EQ(&table.ToArray(), &table.ToArray());
     std::set<const DataTypes::Volumes*> rows;
-    for (const auto& row : table.ToArray()) rows.insert(&row);
-    for (int i = 0; i < 200; ++i) EXPECT_TRUE(rows.count(&table.Random()));
+    for (const auto& row : table.ToArray())
+        rows.insert(&row);
+    for (int i = 0; i < 200; ++i)
+        EXPECT_TRUE(rows.count(&table.Random()));
 }
 
 TEST(LevelNames, SlotsShowTheirLevelsUpToTheCount) {
@@ -85,7 +95,8 @@ TEST(LevelNames, SlotsShowTheirLevelsUpToTheCount) {
     const auto& v24 = *Data::volumes().Find(24);
     EXPECT_EQ(v23.count, 9);
     EXPECT_EQ(v24.count, 8);
-    for (int slot = 0; slot < 10; ++slot) EXPECT_EQ(LevelNames::LevelInSlot(v23, slot), slot + 1);
+    for (int slot = 0; slot < 10; ++slot)
+        EXPECT_EQ(LevelNames::LevelInSlot(v23, slot), slot + 1);
     EXPECT_EQ(LevelNames::LevelInSlot(*Data::volumes().Find(1), 7), 8); // empty order: slot + 1
 }
 
@@ -94,11 +105,13 @@ TEST(LevelNames, BackgroundNumbering) {
         int vol, lvl;
         const char* path;
     };
-    const Case cases[] = {{12, 1, "vol12/bg1"}, {12, 5, "vol12/bg1"}, {12, 6, "vol12/bg2"},  {12, 10, "vol12/bg2"},
-                          {23, 5, "vol23/bg1"}, {23, 6, "vol23/bg2"}, {24, 4, "vol24/bg1"},  {24, 5, "vol24/bg2"},
-                          {3, 1, "vol3/bg"},    {3, 8, "vol3/bg"},    {1000, 1, "vol1000/bg"}};
+    const Case cases[] = {{12, 1, "vol12/bg1"},  {12, 5, "vol12/bg1"},   {12, 6, "vol12/bg2"},
+                          {12, 10, "vol12/bg2"}, {23, 5, "vol23/bg1"},   {23, 6, "vol23/bg2"},
+                          {24, 4, "vol24/bg1"},  {24, 5, "vol24/bg2"},   {3, 1, "vol3/bg"},
+                          {3, 8, "vol3/bg"},     {1000, 1, "vol1000/bg"}};
     for (const Case& c : cases)
-        EXPECT_EQ(LevelNames::BackgroundPath(*Data::volumes().Find(c.vol), c.lvl), c.path) << c.vol << "/" << c.lvl;
+        EXPECT_EQ(LevelNames::BackgroundPath(*Data::volumes().Find(c.vol), c.lvl), c.path)
+            << c.vol << "/" << c.lvl;
 }
 
 TEST(LevelNames, TextsFormedFromVolumeAndLevel) {

@@ -1,7 +1,8 @@
+#include "game/profile/Player.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
-#include "game/profile/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -53,17 +54,19 @@ TEST_F(PlayerTest, DefaultsKeepTheBoardInProgressAndTheFlags) {
     EXPECT_EQ(player->completeColors->size(), 1u);
     EXPECT_EQ(player->sfx, 2);
     EXPECT_EQ(player->depletedLifes, 2);
-    EXPECT_TRUE(player->orvane && player->pause && player->menu && player->levelComplete && player->needSave);
+    EXPECT_TRUE(player->orvane && player->pause && player->menu && player->levelComplete &&
+                player->needSave);
     EXPECT_EQ(player->mistakes, 3);
     EXPECT_EQ(player->leveltime, 40);
     EXPECT_EQ(player->clr, 2);
 }
 
 TEST(PlayerLanguage, SystemLanguageToProfileCode) {
-    const std::pair<const char*, const char*> cases[] = {{"zh", "ch"}, {"fr", "fr"}, {"de", "de"}, {"ja", "jp"},
-                                                         {"pt", "pt"}, {"es", "es"}, {"en", "en"}, {"ko", "en"},
-                                                         {"it", "en"}, {"", "en"}};
-    for (const auto& [system, code] : cases) EXPECT_EQ(Player::LanguageCodeFor(system), code) << system;
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh", "ch"}, {"fr", "fr"}, {"de", "de"}, {"ja", "jp"}, {"pt", "pt"},
+        {"es", "es"}, {"en", "en"}, {"ko", "en"}, {"it", "en"}, {"", "en"}};
+    for (const auto& [system, code] : cases)
+        EXPECT_EQ(Player::LanguageCodeFor(system), code) << system;
 }
 
 TEST_F(PlayerTest, ASecondRecordRemovesItself) {

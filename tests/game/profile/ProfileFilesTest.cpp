@@ -10,10 +10,9 @@
 #include "game/profile/Settings.h"
 #include "game/profile/SettingsData.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace {
@@ -25,7 +24,9 @@ protected:
         engine::Engine::ResetClocks();
         engine::Platform::SetSystemLanguageOverride("en");
         std::mt19937 name{std::random_device{}()};
-        folder = (std::filesystem::temp_directory_path() / ("huegrid-profiles-" + std::to_string(name()))).string();
+        folder = (std::filesystem::temp_directory_path() /
+                  ("huegrid-profiles-" + std::to_string(name())))
+                     .string();
         engine::Assets::SetDataFolder(folder);
     }
     void TearDown() override {
@@ -37,7 +38,9 @@ protected:
         engine::Engine::RunFrame(1.0f / 60, nullptr); // its first-active step
         return *p;
     }
-    Settings& NewSettings() { return *engine::Scene::Root().AddChild("Settings")->AddComponent<Settings>(); }
+    Settings& NewSettings() {
+        return *engine::Scene::Root().AddChild("Settings")->AddComponent<Settings>();
+    }
     static void Frame() { engine::Engine::RunFrame(1.0f / 60, nullptr); }
     std::string Slot(int n) const { return folder + "/profile" + std::to_string(n) + ".dat"; }
     void WriteRecord(int slot, const PlayerData& record) const {
