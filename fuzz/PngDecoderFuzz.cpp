@@ -9,6 +9,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
-    PngDecoder::Decode(std::span<const uint8_t>(data, size), error);
+    game::PngDecoder::Decode(std::span<const uint8_t>(data, size), error);
     return 0;
 }

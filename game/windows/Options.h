@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/windows/Window.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+} // namespace engine
+
+// The profile's options: language, difficulty and the picture on painted cells. Each array is
+// indexed by the value it stands for. The choices apply at once; Cancel takes back the cover
+// and the difficulty, but a chosen language stays.
+class Options : public engine::Cloneable<Options, Window> {
+public:
+    using Action = std::function<void()>;
+
+    static inline Options* wnd = nullptr;
+
+    engine::Button* ok = nullptr;
+    engine::Button* cancel = nullptr;
+    engine::Text* message = nullptr; // the description of the chosen difficulty
+    std::vector<engine::Button*> covers;
+    std::vector<engine::GameObject*> selection;
+    std::vector<engine::Button*> langIcons;
+    std::vector<engine::GameObject*> langSelection;
+    std::vector<engine::Button*> checkbox;
+    std::vector<engine::GameObject*> checkers;
+
+    // action, when given, runs on OK before the window closes.
+    void Show(Action action = {});
+    static int LangToID(const std::string& lang);
+    static std::string IDToLang(int id);
+    // Every language is always offered.
+    void HideLanguageOptions() {}
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void RemapReferences(const engine::ObjectMap& map) override;
+
+private:
+    void OK();
+    void Cancel();
+    void ShowMarks();
+    void ShowDescription();
+
+    int32_t cover = 0;
+    int32_t hard = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/windows/PopWindow.h"
+
+namespace engine {
+class Slider;
+class Toggle;
+} // namespace engine
+
+// The device's settings: the sound and music volumes, which follow their sliders at once and
+// are stored on close. It pops open and leads to the profile's options.
+class OptionsPC : public engine::Cloneable<OptionsPC, PopWindow> {
+public:
+    static inline OptionsPC* wnd = nullptr;
+
+    void Show();
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void RemapReferences(const engine::ObjectMap& map) override;
+
+private:
+    void OK();
+
+    engine::Slider* soundVolume = nullptr;
+    engine::Slider* musicVolume = nullptr;
+    engine::Toggle* fullscreen = nullptr;
+    engine::Toggle* customCursor = nullptr;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/windows/Window.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace engine {
+class Button;
+}
+
+// Shown when every life is used: buy one life back, or restart the level. It has no close
+// button, and the game stays paused while it is open.
+class OutOfLives : public engine::Cloneable<OutOfLives, Window> {
+public:
+    using Action = std::function<void()>;
+
+    static inline OutOfLives* wnd = nullptr;
+    static constexpr int32_t price = 50;
+
+    engine::Button* restart = nullptr;
+    engine::Button* buy = nullptr;
+
+    // evRestart runs after the window has closed, when restart is pressed.
+    void Show(Action evRestart);
+    void OK();
+    // One life back for the price, or the coin shop when the coins do not suffice.
+    void Revive();
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void RemapReferences(const engine::ObjectMap& map) override;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/windows/Window.h"
+
+#include <array>
+#include <cstdint>
+
+namespace engine {
+class Button;
+}
+
+// A shop that sells packs of one kind of item for coins. With too few coins a purchase opens
+// the coin shop and the shop stays open. While the shop is open the game stays paused.
+class PackShop : public Window {
+public:
+    engine::Button* close = nullptr;
+    std::array<engine::Button*, 3> buy{};
+
+    void Show();
+    void OK();
+    // Offer i: a pack when the coins suffice, otherwise the coin shop.
+    void Buy(int offer);
+
+    void Start() override;
+    void Update() override;
+    void RemapReferences(const engine::ObjectMap& map) override;
+
+protected:
+    // The stock the packs add to.
+    virtual int32_t& Stock() = 0;
+    virtual void Register() = 0;
+};
