@@ -17,12 +17,23 @@ constexpr float kScreenMargin = 40;
 constexpr float kTitleHeight = 100;
 constexpr float kTitleFontSize = 62;
 constexpr float kCaptionFontSize = 50;
+constexpr float kButtonRowLift = 50; // from the panel's lower edge to its buttons
 // A phone held upright shows the same window larger, so that its text reads as well.
 constexpr float kPortraitScale = 1.25f;
 
 float ContentScale() {
     const engine::Vector2 screen = engine::Scene::ScreenSize();
     return screen.y > screen.x ? kPortraitScale : 1.0f;
+}
+
+engine::Text* AddButtonText(engine::GameObject& object, const std::string& key, float fontSize) {
+    engine::Text* text = Layout::AddText(object, key, fontSize, engine::Color::White());
+    text->bold = true;
+    text->wrap = false;
+    text->outlineWidth = 2;
+    text->outlineColor = {0.05f, 0.15f, 0.35f, 0.5f};
+    object.AddComponent<LocalizedString>();
+    return text;
 }
 } // namespace
 
@@ -44,6 +55,29 @@ engine::GameObject* Panel(engine::GameObject& window, engine::Vector2 size) {
     engine::GameObject* panel = Layout::Object(window, "panel", {0, 0}, size);
     Layout::AddImage(*panel, "panel");
     return panel;
+}
+
+float TitleY(engine::Vector2 panel) {
+    return panel.y / 2 - 100;
+}
+
+float ButtonRowY(engine::Vector2 panel) {
+    return -panel.y / 2 + kButtonRowLift + kButtonSize.y / 2;
+}
+
+void BodyBox(engine::Vector2 panel, float top, engine::Vector2& centre, engine::Vector2& size) {
+    const float bottom = ButtonRowY(panel) + kButtonSize.y / 2 + 30;
+    size = {panel.x - 2 * kInset, top - bottom};
+    centre = {0, (top + bottom) / 2};
+}
+
+engine::Image* Icon(engine::GameObject& parent, const std::string& name,
+                    const std::string& picture, engine::Vector2 centre, engine::Vector2 size) {
+    engine::GameObject* object = Layout::Object(parent, name, centre, size);
+    engine::Image* icon = Layout::AddImage(*object, picture);
+    icon->aspect = engine::Image::Aspect::Fit;
+    icon->raycastTarget = false;
+    return icon;
 }
 
 engine::Text* Label(engine::GameObject& parent, const std::string& name, engine::Vector2 centre,
@@ -74,8 +108,8 @@ engine::Text* Title(engine::GameObject& parent, const std::string& key, engine::
 }
 
 engine::Button* PillButton(engine::GameObject& parent, const std::string& name,
-                           engine::Vector2 position) {
-    engine::GameObject* object = Layout::Object(parent, name, position, kButtonSize);
+                           engine::Vector2 position, engine::Vector2 size) {
+    engine::GameObject* object = Layout::Object(parent, name, position, size);
     engine::Image* face = Layout::AddImage(*object, "button");
     auto* button = object->AddComponent<engine::Button>();
     button->targetGraphic = face;
@@ -88,13 +122,13 @@ engine::Text* Caption(engine::Button& button, const std::string& name, const std
     // Inside the face, clear of the lip along the lower edge.
     object->Rect().sizeDelta = {-60, -44};
     object->localPosition = {0, 4};
-    engine::Text* caption = Layout::AddText(*object, key, kCaptionFontSize, engine::Color::White());
-    caption->bold = true;
-    caption->wrap = false;
-    caption->outlineWidth = 2;
-    caption->outlineColor = {0.05f, 0.15f, 0.35f, 0.5f};
-    object->AddComponent<LocalizedString>();
-    return caption;
+    return AddButtonText(*object, key, kCaptionFontSize);
+}
+
+engine::Text* ButtonText(engine::GameObject& parent, const std::string& name,
+                         const std::string& key, engine::Vector2 centre, engine::Vector2 size,
+                         float fontSize) {
+    return AddButtonText(*Layout::Object(parent, name, centre, size), key, fontSize);
 }
 
 } // namespace WindowParts

@@ -19,25 +19,8 @@ namespace {
 using engine::Vector2;
 using namespace WindowParts;
 
-constexpr float kInset = 70;         // from the panel's sides to its text
-constexpr float kButtonRowLift = 50; // from the panel's lower edge to its buttons
-constexpr float kButtonGap = 40;
 constexpr float kBodyFontSize = 52;
 constexpr float kParagraphFontSize = 36;
-
-float ButtonRowY(Vector2 panel) {
-    return -panel.y / 2 + kButtonRowLift + kButtonSize.y / 2;
-}
-float TitleY(Vector2 panel) {
-    return panel.y / 2 - 100;
-}
-
-// The box between a top edge and the row of buttons, inset from the panel's sides.
-void BodyBox(Vector2 panel, float top, Vector2& centre, Vector2& size) {
-    const float bottom = ButtonRowY(panel) + kButtonSize.y / 2 + 30;
-    size = {panel.x - 2 * kInset, top - bottom};
-    centre = {0, (top + bottom) / 2};
-}
 
 void BuildMessageBox(engine::GameObject& root) {
     engine::GameObject* window = Backdrop(root, "MessageBox", engine::Color::Clear());

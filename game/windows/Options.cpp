@@ -1,0 +1,114 @@
+#include "game/windows/Options.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectMap.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
+#include "game/content/LanguageCodes.h"
+#include "game/content/LocalizedString.h"
+#include "game/profile/Player.h"
+
+namespace {
+// Shows the mark of the chosen value only; a value without a mark shows none.
+void ShowOnly(const std::vector<engine::GameObject*>& marks, int chosen) {
+    for (size_t i = 0; i < marks.size(); ++i)
+        marks[i]->SetActive(static_cast<int>(i) == chosen);
+}
+
+// Each button of the row chooses its own index.
+void BindChoices(const std::vector<engine::Button*>& buttons,
+                 const std::vector<engine::GameObject*>& marks,
+                 const std::function<void(int)>& choose) {
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const int value = static_cast<int>(i);
+        buttons[i]->AddListener([&marks, choose, value] {
+            AudioManager::Sfx("btn");
+            if (!Player::player) return;
+            choose(value);
+            ShowOnly(marks, value);
+        });
+    }
+}
+} // namespace
+
+int Options::LangToID(const std::string& lang) {
+    return ::LangToID(lang);
+}
+
+std::string Options::IDToLang(int id) {
+    return ::IDToLang(id);
+}
+
+void Options::Start() {
+    wnd = this;
+    HideWindow();
+    BindChoices(covers, selection, [](int i) { Player::player->cover = i; });
+    BindChoices(langIcons, langSelection,
+                [](int i) { Player::player->lang = IDToLang(i); });
+    BindChoices(checkbox, checkers, [](int i) { Player::player->hard = i; });
+}
+
+void Options::Update() {
+    ShowDescription();
+}
+
+void Options::OnDestroy() {
+    if (wnd == this) wnd = nullptr;
+}
+
+void Options::RemapReferences(const engine::ObjectMap& map) {
+    map.RemapInPlace(ok);
+    map.RemapInPlace(cancel);
+    map.RemapInPlace(message);
+    for (auto* lists : {&covers, &langIcons, &checkbox})
+        for (engine::Button*& button : *lists)
+            map.RemapInPlace(button);
+    for (auto* lists : {&selection, &langSelection, &checkers})
+        for (engine::GameObject*& mark : *lists)
+            map.RemapInPlace(mark);
+}
+
+void Options::Show(Action action) {
+    Player* player = Player::player;
+    if (!player) return;
+    ShowMarks();
+    ShowDescription();
+    ShowWindow();
+    ok->RemoveAllListeners();
+    if (action) ok->AddListener(std::move(action));
+    ok->AddListener([this] { OK(); });
+    cancel->RemoveAllListeners();
+    cancel->AddListener([this] { Cancel(); });
+    cover = player->cover;
+    hard = player->hard;
+    StartBackdropFade();
+    player->pause = true;
+}
+
+void Options::ShowMarks() {
+    const Player& player = *Player::player;
+    ShowOnly(selection, player.cover);
+    ShowOnly(langSelection, ::LangToID(player.lang ? &*player.lang : nullptr));
+    ShowOnly(checkers, player.hard);
+}
+
+void Options::ShowDescription() {
+    if (!Player::player || !message) return;
+    message->text =
+        LocalizedString::Localize(Player::player->hard == 1 ? "advanceddesc" : "easydesc", false);
+}
+
+void Options::OK() {
+    if (Player::player) Player::player->needSave = true;
+    CloseAndResume();
+}
+
+// The language stays as chosen: only the cover and the difficulty go back.
+void Options::Cancel() {
+    if (Player::player) {
+        Player::player->cover = cover;
+        Player::player->hard = hard;
+    }
+    CloseAndResume();
+}

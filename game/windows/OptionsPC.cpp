@@ -1,0 +1,91 @@
+#include "game/windows/OptionsPC.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectMap.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "game/audio/AudioManager.h"
+#include "game/profile/Player.h"
+#include "game/profile/Settings.h"
+#include "game/windows/Options.h"
+
+namespace {
+template <typename Control> Control* FindControl(engine::GameObject& window, const char* name) {
+    engine::GameObject* object = window.Find(name);
+    return object ? object->GetComponent<Control>() : nullptr;
+}
+} // namespace
+
+void OptionsPC::Start() {
+    wnd = this;
+    HideWindow();
+    soundVolume = FindControl<engine::Slider>(*gameObject, "soundvolume");
+    musicVolume = FindControl<engine::Slider>(*gameObject, "musicvolume");
+    fullscreen = FindControl<engine::Toggle>(*gameObject, "fullscreen");
+    customCursor = FindControl<engine::Toggle>(*gameObject, "customcursor");
+    if (auto* closeButton = FindControl<engine::Button>(*gameObject, "close"))
+        closeButton->AddListener([this] { OK(); });
+    if (customCursor) {
+        customCursor->AddValueChangedListener([](bool on) {
+            AudioManager::Sfx("btn");
+            // The engine draws no picture cursor yet; off always means the system's own.
+            if (!on) engine::Platform::ResetCursor();
+        });
+        customCursor->gameObject->SetActive(false);
+    }
+    if (auto* more = FindControl<engine::Button>(*gameObject, "moreoptions"))
+        more->AddListener([] {
+            if (Options::wnd) Options::wnd->Show();
+        });
+    if (fullscreen) fullscreen->gameObject->SetActive(false);
+}
+
+void OptionsPC::OnDestroy() {
+    if (wnd == this) wnd = nullptr;
+}
+
+void OptionsPC::RemapReferences(const engine::ObjectMap& map) {
+    map.RemapInPlace(soundVolume);
+    map.RemapInPlace(musicVolume);
+    map.RemapInPlace(fullscreen);
+    map.RemapInPlace(customCursor);
+}
+
+void OptionsPC::Show() {
+    PopOpen();
+    if (Player::player) Player::player->pause = true;
+    const Settings* settings = Settings::settings;
+    if (!settings) return;
+    if (soundVolume) soundVolume->SetValueWithoutNotify(settings->sound);
+    if (musicVolume) musicVolume->SetValueWithoutNotify(settings->music);
+}
+
+void OptionsPC::Update() {
+    if (Settings* settings = Settings::settings) {
+        const float sound = soundVolume ? soundVolume->Value() : settings->sound;
+        const float music = musicVolume ? musicVolume->Value() : settings->music;
+        // The effects and the music follow their sliders while they move.
+        if (sound != settings->sound || music != settings->music) {
+            settings->sound = sound;
+            settings->music = music;
+            settings->ApplyVolumes();
+        }
+    }
+    PopWindow::Update();
+}
+
+void OptionsPC::OK() {
+    AudioManager::Sfx("btn");
+    close = true;
+    if (Settings* settings = Settings::settings) {
+        if (fullscreen) settings->fullscreen = fullscreen->isOn;
+        if (customCursor) settings->customcursor = customCursor->isOn;
+        settings->Save();
+    }
+    if (Player::player) {
+        Player::player->needSave = true;
+        Player::player->pause = false;
+    }
+}

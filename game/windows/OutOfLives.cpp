@@ -1,0 +1,55 @@
+#include "game/windows/OutOfLives.h"
+
+#include "engine/core/ObjectMap.h"
+#include "engine/ui/Button.h"
+#include "game/audio/AudioManager.h"
+#include "game/profile/Player.h"
+#include "game/windows/Bank.h"
+
+void OutOfLives::Start() {
+    wnd = this;
+    HideWindow();
+    buy->AddListener([this] { Revive(); });
+}
+
+void OutOfLives::Update() {
+    // Keeps the game paused under a coin shop opened and closed on top of this one.
+    if (Player::player) Player::player->pause = true;
+}
+
+void OutOfLives::OnDestroy() {
+    if (wnd == this) wnd = nullptr;
+}
+
+void OutOfLives::RemapReferences(const engine::ObjectMap& map) {
+    map.RemapInPlace(restart);
+    map.RemapInPlace(buy);
+}
+
+void OutOfLives::Show(Action evRestart) {
+    restart->RemoveAllListeners();
+    restart->AddListener([this] { OK(); });
+    if (evRestart) restart->AddListener(std::move(evRestart));
+    ShowWindow();
+    if (Player::player) Player::player->pause = true;
+    StartBackdropFade();
+}
+
+void OutOfLives::OK() {
+    CloseAndResume();
+}
+
+void OutOfLives::Revive() {
+    AudioManager::Sfx("btn");
+    Player* player = Player::player;
+    if (!player) return;
+    if (player->gold < price) {
+        if (Bank::wnd) Bank::wnd->Show();
+        return;
+    }
+    // Never below no used lives, whatever opened the window.
+    if (player->depletedLifes > 0) --player->depletedLifes;
+    player->gold -= price;
+    player->needSave = true;
+    OK();
+}
