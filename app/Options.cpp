@@ -19,6 +19,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     app.add_option("--dump", options.dump, "Write the state dump (JSON) at exit");
     app.add_option("--screen", options.screen, "First screen (default boot)");
     app.add_option("--lang", options.lang, "System language to report, as an ISO 639-1 code");
+    app.add_option("--seed", options.seed, "Seed of the game's random numbers, for repeatable runs");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -17,6 +17,7 @@ struct Options {
     std::string dump;
     std::string screen = "boot";
     std::string lang; // system language as an ISO 639-1 code, for testing
+    long long seed = -1; // seeds the game's random numbers (coins, hints) when not negative
 };
 
 // Parses the arguments; prints help or the error and returns the exit status when the program

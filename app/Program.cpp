@@ -6,6 +6,7 @@
 #include "engine/assets/Fonts.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
@@ -29,6 +30,7 @@ Program::Program(const Options& opts) : options(opts) {
     engine::Assets::SetRoot(options.assetsDir.empty() ? HUEGRID_ASSETS_DIR : options.assetsDir);
     if (!options.dataDir.empty()) engine::Assets::SetDataFolder(options.dataDir);
     engine::Platform::SetSystemLanguageOverride(options.lang);
+    if (options.seed >= 0) engine::Random::Seed(static_cast<uint64_t>(options.seed));
     engine::Fonts::SetFiles(engine::Assets::FullPath("fonts/regular.otf"),
                             engine::Assets::FullPath("fonts/bold.otf"));
     window = std::make_unique<engine::Window>(options.headless, options.width, options.height,

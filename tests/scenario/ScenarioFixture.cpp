@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "app/StateDump.h"
+#include "engine/assets/DataFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,9 +17,27 @@ std::string FreshFolder(const std::string& label) {
     return folder.string();
 }
 
+PlayerData FinishedTutorialProfile(int vol, int lvl) {
+    PlayerData profile;
+    profile.tutorial = -1;
+    profile.vol = vol;
+    profile.lvl = lvl;
+    profile.name = "player";
+    profile.lang = "en";
+    profile.gold = 100;
+    profile.hints = 5;
+    profile.undos = 5;
+    profile.cover = 5;
+    profile.settings = std::make_shared<std::vector<std::string>>();
+    profile.levels = std::make_shared<std::vector<StringIntPair>>();
+    return profile;
+}
+
 ScenarioResult RunScenario(const std::string& script, const ScenarioOptions& scenario) {
     ScenarioResult result;
     result.dataDir = scenario.dataDir.empty() ? FreshFolder("data") : scenario.dataDir;
+    if (scenario.profile)
+        engine::DataFile::WriteAtomically(result.dataDir + "/profile0.dat", scenario.profile->ToBytes());
     const std::string scriptFile = FreshFolder("script") + "/run.script";
     std::ofstream(scriptFile) << script;
 
@@ -31,6 +50,7 @@ ScenarioResult RunScenario(const std::string& script, const ScenarioOptions& sce
     options.fixedDt = scenario.fixedDt;
     options.screen = scenario.screen;
     options.lang = scenario.lang;
+    options.seed = scenario.seed;
     Program program(options);
     result.status = program.Run();
     result.dump = StateDump::Collect();

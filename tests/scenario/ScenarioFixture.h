@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/profile/PlayerData.h"
+
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 // Runs the program headless on a script, in-process, and hands back what it left behind.
@@ -11,6 +14,9 @@ struct ScenarioOptions {
     std::string dataDir;     // empty: a fresh folder for this run
     std::string lang = "en"; // the system language the platform reports
     float fixedDt = 1.0f / 60.0f;
+    long long seed = -1; // the game's random numbers; not negative: repeatable
+    // A profile written to slot 0 before the run, as a saved game would have left it.
+    std::optional<PlayerData> profile;
 };
 
 struct ScenarioResult {
@@ -22,3 +28,5 @@ struct ScenarioResult {
 ScenarioResult RunScenario(const std::string& script, const ScenarioOptions& options = {});
 // A new empty folder below the system's temporary folder.
 std::string FreshFolder(const std::string& label);
+// A profile whose tutorial is finished, on (vol, lvl) with nothing marked yet.
+PlayerData FinishedTutorialProfile(int vol = 1, int lvl = 1);
