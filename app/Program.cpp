@@ -20,7 +20,7 @@
 #include <cstdlib>
 #include <fstream>
 
-Program::Program(const Options& opts) : options(opts) {
+Program::Program(const ProgramOptions& opts) : options(opts) {
     // Every run starts from a clean slate, also when several run in one process (tests).
     engine::Input::Reset();
     engine::EventSystem::Reset();

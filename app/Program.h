@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Options.h"
+#include "app/ProgramOptions.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@ class Window;
 // the driver feeding it input.
 class Program {
 public:
-    explicit Program(const Options& options);
+    explicit Program(const ProgramOptions& options);
     ~Program();
 
     bool Ok() const;
@@ -30,6 +30,6 @@ private:
     void RunInteractive();
     void Finish();
 
-    Options options;
+    ProgramOptions options;
     std::unique_ptr<engine::Window> window;
 };

@@ -1,15 +1,22 @@
 #include "app/StateDump.h"
 
+#include "app/ShopAndOptionWindowsState.h"
+#include "app/TutorialState.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/MusicManager.h"
 #include "game/board/Cell.h"
 #include "game/board/Coin.h"
+#include "game/board/Colorbutton.h"
 #include "game/board/Number.h"
 #include "game/board/Pavlon.h"
+#include "game/board/UI.h"
 #include "game/profile/Player.h"
 #include "game/profile/Settings.h"
 #include "game/windows/DidYouKnow.h"
@@ -68,10 +75,14 @@ json PlayerState(const Player& p) {
 }
 
 json SettingsState(const Settings& s) {
-    return {{"profile", s.profile},           {"sound", s.sound},
-            {"music", s.music},               {"fullscreen", s.fullscreen},
-            {"customcursor", s.customcursor}, {"levelsPlayed", s.levelsPlayed},
-            {"appRated", s.appRated},         {"lastAppRateTime", s.lastAppRateTime},
+    return {{"profile", s.profile},
+            {"sound", s.sound},
+            {"music", s.music},
+            {"fullscreen", s.fullscreen},
+            {"customcursor", s.customcursor},
+            {"levelsPlayed", s.levelsPlayed},
+            {"appRated", s.appRated},
+            {"lastAppRateTime", s.lastAppRateTime},
             {"menuVisited", s.menuVisited}};
 }
 
@@ -90,8 +101,13 @@ json Clues(const std::vector<std::vector<Number*>>& lines) {
 json UndoRecords(const std::vector<GameState>& records) {
     json out = json::array();
     for (const GameState& r : records)
-        out.push_back({{"x", r.x}, {"y", r.y}, {"clr", r.clr}, {"frame", r.frame}, {"mistakes", r.mistakes},
-                       {"deplete", r.deplete}, {"state", r.state}});
+        out.push_back({{"x", r.x},
+                       {"y", r.y},
+                       {"clr", r.clr},
+                       {"frame", r.frame},
+                       {"mistakes", r.mistakes},
+                       {"deplete", r.deplete},
+                       {"state", r.state}});
     return out;
 }
 
@@ -116,7 +132,8 @@ json FlyingCoins() {
     engine::Scene::Root().GetComponentsInChildren(coins);
     json out = json::array();
     for (const Coin* c : coins)
-        if (!c->gameObject->IsDestroyed()) out.push_back(PixelsOf(c->gameObject->LocalToRoot().Apply({0, 0})));
+        if (!c->gameObject->IsDestroyed())
+            out.push_back(PixelsOf(c->gameObject->LocalToRoot().Apply({0, 0})));
     return out;
 }
 
@@ -135,13 +152,17 @@ json Counter(const Pavlon& b) {
             {"at", shown ? PixelsOf(b.counter->LocalToRoot().Apply({0, 0})) : json(nullptr)}};
 }
 
-bool Shown(const engine::GameObject* object) { return object && object->ActiveInHierarchy(); }
+bool Shown(const engine::GameObject* object) {
+    return object && object->ActiveInHierarchy();
+}
 
 // What a solved level shows: which buttons lead on, the title and the stars.
 json WinDisplay(const Pavlon& b) {
-    const engine::Text* title = b.levelTitle ? b.levelTitle->GetComponentInChildren<engine::Text>(true) : nullptr;
+    const engine::Text* title =
+        b.levelTitle ? b.levelTitle->GetComponentInChildren<engine::Text>(true) : nullptr;
     int stars = 0;
-    for (const engine::GameObject* star : b.stars) stars += Shown(star) ? 1 : 0;
+    for (const engine::GameObject* star : b.stars)
+        stars += Shown(star) ? 1 : 0;
     return {{"continueButton", Shown(b.continueButton)},
             {"continueRightButton", Shown(b.continueRightButton)},
             {"didYouKnowButton", Shown(b.didYouKnowButton)},
@@ -221,9 +242,55 @@ json DidYouKnowState(const DidYouKnow* facts) {
 
 // Every window of the current screen by its class, read through its registered slot.
 json WindowsState() {
-    return {{"MessageBox", MessageBoxState(MessageBox::wnd)},
-            {"DidYouKnow", DidYouKnowState(DidYouKnow::wnd)},
-            {"Help", {{"shown", Help::wnd && Help::wnd->IsShown()}}}};
+    json windows{{"MessageBox", MessageBoxState(MessageBox::wnd)},
+                 {"DidYouKnow", DidYouKnowState(DidYouKnow::wnd)},
+                 {"Help", {{"shown", Help::wnd && Help::wnd->IsShown()}}}};
+    ShopAndOptionWindowsState::AddTo(windows);
+    return windows;
+}
+
+json ShownList(const std::vector<engine::GameObject*>& objects) {
+    json out = json::array();
+    for (const engine::GameObject* o : objects)
+        out.push_back(Shown(o));
+    return out;
+}
+
+// Each colour button by the marks it shows.
+json ColorButtons(const UI& ui) {
+    json out = json::array();
+    for (const Colorbutton* b : ui.buttons)
+        out.push_back({{"color", Shown(b->color ? b->color->gameObject : nullptr)},
+                       {"active", Shown(b->active)},
+                       {"done", Shown(b->done)},
+                       {"padlock", Shown(b->padlock)}});
+    return out;
+}
+
+// The bar as the player sees it: which marks, hearts and buttons show, what the counters and
+// labels say, and how far it has faded (both its own fade and the tutorial's).
+json BarState(const UI& ui) {
+    std::vector<engine::GameObject*> modes;
+    for (const engine::Button* m : ui.mode)
+        modes.push_back(m ? m->gameObject : nullptr);
+    int hearts = 0;
+    for (const engine::GameObject* heart : ui.hearts)
+        hearts += Shown(heart) ? 1 : 0;
+    return {{"buttons", ColorButtons(ui)},
+            {"mode", ShownList(modes)},
+            {"modeSelected", ShownList(ui.modeSelected)},
+            {"hearts", hearts},
+            {"addMoreHints", Shown(ui.addMoreHints)},
+            {"hintLabel", LabelText(ui.hintLabel)},
+            {"undoCount", LabelText(ui.undoCount)},
+            {"coinsCount", LabelText(ui.coinsCount)},
+            {"time", LabelText(ui.time)},
+            {"mistakes", LabelText(ui.mistakes)},
+            {"size", LabelText(ui.size)},
+            {"colorsLeft", LabelText(ui.colorsLeft)},
+            {"alpha", engine::CanvasGroup::AlphaOf(*ui.gameObject)},
+            {"blocksPresses", !engine::CanvasGroup::LetsPressesThrough(*ui.gameObject)},
+            {"t", ui.t}};
 }
 
 } // namespace
@@ -236,6 +303,9 @@ json Collect() {
     state["settings"] = Settings::settings ? SettingsState(*Settings::settings) : json(nullptr);
     const Pavlon* board = engine::Scene::Root().GetComponentInChildren<Pavlon>(true);
     if (board) state["board"] = BoardState(*board);
+    if (const UI* bar = engine::Scene::Root().GetComponentInChildren<UI>(true))
+        state["ui"] = BarState(*bar);
+    if (board) state["tutorial"] = TutorialState::Of(*board);
     return state;
 }
 

@@ -1,8 +1,8 @@
-#include "app/Options.h"
+#include "app/ProgramOptions.h"
 #include "app/Program.h"
 
 int main(int argc, char** argv) {
-    Options options;
+    ProgramOptions options;
     if (auto status = ParseOptions(argc, argv, options)) return *status;
     Program program(options);
     return program.Run();

@@ -10,11 +10,12 @@
 #include "game/board/Coin.h"
 #include "game/board/Number.h"
 #include "game/board/Pavlon.h"
-#include "screens/ColorAfterBuild.h"
+#include "screens/InGameBar.h"
 #include "screens/LayoutBuilder.h"
 #include "screens/WindowParts.h"
 #include "engine/ui/Button.h"
 #include "screens/SharedObjects.h"
+#include "screens/TutorialLayout.h"
 #include "screens/UiArt.h"
 #include "screens/WindowsLayout.h"
 
@@ -84,13 +85,6 @@ engine::GameObject* CoinTemplate(engine::GameObject& root) {
     for (int i = 0; i < kCoinFrames; ++i)
         component->sprites.push_back(UiArt::Picture("coin_" + std::to_string(i)));
     return coin;
-}
-
-// Until the bar's coin counter exists, coins fly to the top-left corner where it will stand.
-engine::GameObject* CoinTarget(engine::GameObject& root) {
-    engine::GameObject* target = Layout::Object(root, "coinTarget", {90, -70}, {10, 10});
-    target->Rect().anchorMin = target->Rect().anchorMax = {0, 1};
-    return target;
 }
 
 // The bubble beside the pointer that counts the cells of a drag; its number sits in the
@@ -186,11 +180,11 @@ void BuildGameScreen(engine::GameObject& root) {
     board->loadingBar = Layout::Object(root, "loadingBar", {0, 0}, {160, 160});
     Layout::AddImage(*board->loadingBar, "loading")->raycastTarget = false;
 
-    board->coinTarget = CoinTarget(root);
     board->coin = CoinTemplate(root);
     board->counter = CounterBubble(root, board->counterLabel);
 
+    BuildInGameBar(root, *board);
+    BuildTutorial(root, *board);
     WinDisplay(root, *board);
-    root.AddChild("ColorAfterBuild")->AddComponent<ColorAfterBuild>()->board = board;
     BuildWindows(root);
 }

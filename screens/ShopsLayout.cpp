@@ -116,8 +116,8 @@ void BuildBank(engine::GameObject& root) {
     const float tilesY = TitleY(panel) - 80 - kTile / 2;
     engine::GameObject* tiles = Layout::Object(*window, "cells", {0, tilesY});
     for (int i = 0; i < static_cast<int>(kPaint.size()); ++i)
-        Icon(*tiles, std::to_string(i), "cell_tile", {(i - 1) * kTile, 0}, {kTile, kTile})
-            ->color = kPaint[i];
+        Icon(*tiles, std::to_string(i), "cell_tile", {(i - 1) * kTile, 0}, {kTile, kTile})->color =
+            kPaint[i];
     Icon(*tiles, "coin", "coin", {0, 0}, {kTile * 0.7f, kTile * 0.7f});
     Vector2 centre, size;
     BodyBox(panel, tilesY - kTile / 2 - 20, centre, size);

@@ -71,8 +71,8 @@ void BodyBox(engine::Vector2 panel, float top, engine::Vector2& centre, engine::
     centre = {0, (top + bottom) / 2};
 }
 
-engine::Image* Icon(engine::GameObject& parent, const std::string& name,
-                    const std::string& picture, engine::Vector2 centre, engine::Vector2 size) {
+engine::Image* Icon(engine::GameObject& parent, const std::string& name, const std::string& picture,
+                    engine::Vector2 centre, engine::Vector2 size) {
     engine::GameObject* object = Layout::Object(parent, name, centre, size);
     engine::Image* icon = Layout::AddImage(*object, picture);
     icon->aspect = engine::Image::Aspect::Fit;

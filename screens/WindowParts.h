@@ -34,8 +34,8 @@ float ButtonRowY(engine::Vector2 panel);
 // The box between a top edge and the row of buttons, inset from the panel's sides.
 void BodyBox(engine::Vector2 panel, float top, engine::Vector2& centre, engine::Vector2& size);
 // A picture of assets/ui shown whole inside its box.
-engine::Image* Icon(engine::GameObject& parent, const std::string& name,
-                    const std::string& picture, engine::Vector2 centre, engine::Vector2 size);
+engine::Image* Icon(engine::GameObject& parent, const std::string& name, const std::string& picture,
+                    engine::Vector2 centre, engine::Vector2 size);
 // Dark text that wraps and shrinks to fit its box.
 engine::Text* Label(engine::GameObject& parent, const std::string& name, engine::Vector2 centre,
                     engine::Vector2 size, float fontSize);

@@ -11,6 +11,8 @@
 #include "game/windows/Help.h"
 #include "game/windows/MessageBox.h"
 #include "screens/LayoutBuilder.h"
+#include "screens/OptionsLayout.h"
+#include "screens/ShopsLayout.h"
 #include "screens/WindowParts.h"
 
 #include <array>
@@ -104,6 +106,8 @@ void BuildFader(engine::GameObject& root) {
 void BuildWindows(engine::GameObject& root) {
     BuildHelp(root);
     BuildDidYouKnow(root);
+    BuildShopWindows(root);
+    BuildOptionsWindows(root);
     BuildMessageBox(root);
     BuildFader(root);
 }

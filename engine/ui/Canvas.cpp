@@ -14,9 +14,7 @@ void DrawTree(GameObject& object, Renderer& renderer, const Affine& parentToUnit
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
     const Affine toUnits =
         object.Parent() ? parentToUnits * object.LocalTransform() : parentToUnits;
-    float alpha = parentAlpha;
-    if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled)
-        alpha *= group->alpha;
+    const float alpha = parentAlpha * CanvasGroup::AlphaOf(object);
     if (alpha <= 0.0f) return;
     const DrawContext context{renderer, toUnits, alpha};
     for (auto& c : object.Components())
@@ -30,9 +28,7 @@ void DrawTree(GameObject& object, Renderer& renderer, const Affine& parentToUnit
 
 void HitTree(GameObject& object, const Affine& parentToUnits, Vector2 point, Graphic*& hit) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    if (const auto* group = object.GetComponent<CanvasGroup>();
-        group && group->enabled && !group->blocksRaycasts)
-        return;
+    if (CanvasGroup::LetsPressesThrough(object)) return;
     const Affine toUnits =
         object.Parent() ? parentToUnits * object.LocalTransform() : parentToUnits;
     const Vector2 local = toUnits.Inverse().Apply(point);

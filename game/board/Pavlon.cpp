@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/Cell.h"
@@ -18,21 +19,25 @@ void Pavlon::RemapReferences(const engine::ObjectMap& map) {
     for (engine::GameObject** o :
          {&field, &fieldBackground, &cell, &number, &back, &coin, &coinTarget, &hint, &counter,
           &loadingBar, &levelTitle, &continueButton, &continueRightButton, &didYouKnowButton,
-          &flare})
+          &flare, &tutorialFrame, &GameTutorial, &UITutorial, &hand})
         map.RemapInPlace(*o);
     map.RemapInPlace(background1);
     map.RemapInPlace(background2);
     map.RemapInPlace(counterLabel);
+    map.RemapInPlace(tutorialLabel);
+    map.RemapInPlace(UICanvasGroup);
 }
 
 void Pavlon::Start() {
     if (coin) coin->SetActive(false);
+    if (UICanvasGroup) UICanvasGroup->alpha = Player::player->tutorial == -1 ? 1.0f : 0.0f;
     cover = hard = activeColor = nextVol = nextLvl = -1;
     t = 1;
     HideCounter();
     for (engine::GameObject* templ : {cell, number, back, hint})
         if (templ) templ->SetActive(false);
     AttachWinButtons();
+    PrepareTutorial();
     Player& player = *Player::player;
     if (player.vol == 0) {
         engine::UsageStats::Event("game_start");
@@ -56,6 +61,7 @@ void Pavlon::LoadNextLevel(int v, int l) {
 }
 
 void Pavlon::Update() {
+    RunTutorial();
     if (Player::player->hard != hard && !loading) {
         hard = Player::player->hard;
         UpdateField(true);
@@ -81,8 +87,8 @@ void Pavlon::Update() {
 
 float Pavlon::Fit() const {
     const engine::Vector2 screen = engine::Scene::ScreenSize();
-    const float availW = screen.x;
-    const float availH = screen.y * 0.8f;
+    const float availW = screen.x - 2 * keepClear.x;
+    const float availH = std::min(screen.y * 0.8f, screen.y - 2 * keepClear.y);
     const float needW = (std::max(w, 10) + 1.5f) * 100 + (1 - win) * maxHNums * 80;
     const float needH = (std::max(h, 10) + 1.5f) * 100 + (1 - win) * maxVNums * 90;
     const float fw = needW > availW ? availW / needW : 1;

@@ -21,6 +21,8 @@ class CanvasGroup;
 struct PointerEvent;
 } // namespace engine
 class Cell;
+struct TutorialStep;
+class TutorialScript;
 
 // The puzzle board: builds a level's colour pages from its picture, turns strokes into judged
 // marks, keeps the undo history and the saved board, lays itself out, slides in and out
@@ -48,6 +50,13 @@ public:
     engine::GameObject* didYouKnowButton = nullptr;
     engine::GameObject* flare = nullptr;
     std::vector<engine::GameObject*> stars; // the three star icons of a solved level
+    // The tutorial's objects.
+    engine::Text* tutorialLabel = nullptr;
+    engine::GameObject* tutorialFrame = nullptr; // around the explanation
+    engine::GameObject* GameTutorial = nullptr;  // highlight on the board
+    engine::GameObject* UITutorial = nullptr;    // highlight over the colour bar
+    engine::GameObject* hand = nullptr;
+    engine::CanvasGroup* UICanvasGroup = nullptr; // over the in-game bar; clear during a tutorial
 
     static constexpr int off = 0;
 
@@ -74,6 +83,8 @@ public:
     bool reload = false;
     engine::GameObject* backContainer = nullptr;
     float t = 1; // slide: 0 in place, 1 pushed off to the right
+    // Room kept free along each side (x) and along the top and bottom (y) for the bar, in units.
+    engine::Vector2 keepClear{0, 0};
     int hard = -1;
     int cover = -1; // tile cover last applied
 
@@ -103,6 +114,7 @@ public:
     void Hint();
     int GetColorAt(int x, int y) const;
     void UpdateCover();
+    void FinishTutorial();
 
     bool WantsPointer() const override { return true; }
     void OnPointerDown(const engine::PointerEvent& data) override;
@@ -124,6 +136,12 @@ public:
     void RemapReferences(const engine::ObjectMap& map) override;
 
 private:
+    void PrepareTutorial();
+    void RunTutorial();
+    bool OnTutorialLevel() const;
+    void RunTutorialStep(const TutorialStep& step, const TutorialScript& script,
+                         bool pressedInStep);
+    void EnterTutorialStep(const TutorialStep& step);
     void ResetForBuild(int v, int l);
     void ShowBackground(int v, int l);
     void TearDownBoard();

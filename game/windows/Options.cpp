@@ -44,8 +44,7 @@ void Options::Start() {
     wnd = this;
     HideWindow();
     BindChoices(covers, selection, [](int i) { Player::player->cover = i; });
-    BindChoices(langIcons, langSelection,
-                [](int i) { Player::player->lang = IDToLang(i); });
+    BindChoices(langIcons, langSelection, [](int i) { Player::player->lang = IDToLang(i); });
     BindChoices(checkbox, checkers, [](int i) { Player::player->hard = i; });
 }
 

@@ -52,10 +52,27 @@ TEST(LivesScenario, TheOpeningPuzzleOfTheSecondGameCostsNoLife) {
     PlayerData profile = FinishedTutorialProfile(0, 0);
     profile.orvane = true; // a profile of the second game that has not played yet opens volume 1000
     options.profile = profile;
-    // Colour 0 of that puzzle is only (3..6, 0): painting (0, 0) with it is a mistake.
-    const ScenarioResult run = RunScenario("wait 2.5\ncell 0 0\ncell 0 1\nwait 0.5\n", options);
+    // Colour 0 of that puzzle is exactly (3..6, 0), so every other cell of its page is settled
+    // at once; painting those four moves the board to colour 1, where mistakes can be made.
+    const std::string paintColourZero = "wait 2.5\ncell 3 0\ncell 4 0\ncell 5 0\ncell 6 0\n";
+    const ScenarioResult first = RunScenario(paintColourZero, options);
+    ASSERT_EQ(first.status, 0);
+    const auto& board = first.dump["board"];
+    EXPECT_EQ(board["vol"], 1000);
+    ASSERT_EQ(board["activeColor"], 1);
+    std::string wrongTaps;
+    int wrong = 0;
+    const auto& cells = board["pages"][1]["cells"];
+    for (size_t y = 0; y < cells.size() && wrong < 2; ++y)
+        for (size_t x = 0; x < cells[y].size() && wrong < 2; ++x)
+            if (cells[y][x] == -1) {
+                wrongTaps += "cell " + std::to_string(x) + " " + std::to_string(y) + "\n";
+                ++wrong;
+            }
+    ASSERT_EQ(wrong, 2);
+    options.dataDir.clear();
+    const ScenarioResult run = RunScenario(paintColourZero + wrongTaps + "wait 0.5\n", options);
     ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(run.dump["board"]["vol"], 1000);
     EXPECT_EQ(run.dump["board"]["mistakes"], 2);
     EXPECT_EQ(run.dump["player"]["depletedLifes"], 0);
 }

@@ -1,4 +1,4 @@
-// Strokes on the first level of a new profile (10 x 10; colour 0 fills the bottom row, column
+// Strokes on the first level, played after the tutorial (10 x 10; colour 0 fills the bottom row, column
 // 7 above it, and the cells (9, 1), (8, 7) and (4..6, 8)), checked on the state dump.
 #include "scenario/ScenarioFixture.h"
 
@@ -19,6 +19,7 @@ const std::string kSolveColourZero =
 json RunStrokes(const std::string& strokes) {
     ScenarioOptions options;
     options.screen = "game";
+    options.profile = FinishedTutorialProfile();
     const ScenarioResult result = RunScenario(kSettle + strokes, options);
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(result.dump.contains("board"));
@@ -133,9 +134,11 @@ TEST(MarkingScenario, SolvingTheLastColourSelectsNoOther) {
 }
 
 TEST(MarkingScenario, LostLivesStopAtThree) {
+    // The third lost life opens the revive window, which takes the fourth tap.
     const json dump = RunStrokes("cell 1 1\ncell 2 1\ncell 3 1\ncell 4 1\n");
-    EXPECT_EQ(dump["board"]["mistakes"], 4);
+    EXPECT_EQ(dump["board"]["mistakes"], 3);
     EXPECT_EQ(dump["player"]["depletedLifes"], 3);
+    EXPECT_TRUE(dump["windows"]["OutOfLives"]["shown"].get<bool>());
 }
 
 } // namespace

@@ -19,6 +19,7 @@ std::string SolvingTaps(const nlohmann::json& board) {
 TEST(PlayFlow, ALevelFromItsFirstFrameToTheWin) {
     ScenarioOptions options;
     options.dataDir = FreshFolder("playflow");
+    options.profile = FinishedTutorialProfile();
     // The board slides in for a second after its build; the clock runs only once it is in place.
     const ScenarioResult arriving = RunScenario("wait 2.5\n", options);
     ASSERT_EQ(arriving.status, 0);

@@ -41,7 +41,7 @@ ScenarioResult RunScenario(const std::string& script, const ScenarioOptions& sce
     const std::string scriptFile = FreshFolder("script") + "/run.script";
     std::ofstream(scriptFile) << script;
 
-    Options options;
+    ProgramOptions options;
     options.headless = true;
     options.width = scenario.width;
     options.height = scenario.height;

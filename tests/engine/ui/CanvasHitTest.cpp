@@ -63,6 +63,29 @@ TEST_F(CanvasHitTest, ACanvasGroupThatDoesNotBlockRaycastsLetsPressesThrough) {
     EXPECT_EQ(HitObject({0, 0}), ok) << "an invisible group still blocks";
 }
 
+TEST_F(CanvasHitTest, TwoGroupsOnOneObjectActTogether) {
+    GameObject* back = AddBox(Root(), "back", {0, 0}, {200, 200});
+    GameObject* bar = AddBox(Root(), "bar", {0, 0}, {100, 100});
+    auto* fade = bar->AddComponent<CanvasGroup>();
+    auto* veil = bar->AddComponent<CanvasGroup>();
+    fade->alpha = 0.5f;
+    veil->alpha = 0.5f;
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(*bar), 0.25f) << "the alphas multiply";
+    veil->enabled = false;
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(*bar), 0.5f) << "a disabled group counts for nothing";
+
+    veil->enabled = true;
+    veil->blocksRaycasts = false;
+    EXPECT_EQ(HitObject({0, 0}), back) << "either group lets presses through";
+    veil->blocksRaycasts = true;
+    EXPECT_EQ(HitObject({0, 0}), bar);
+
+    fade->interactable = false;
+    EXPECT_FALSE(CanvasGroup::IsInteractable(bar)) << "either group turns clicks off";
+    fade->interactable = true;
+    EXPECT_TRUE(CanvasGroup::IsInteractable(bar));
+}
+
 TEST_F(CanvasHitTest, ARectMaskClipsPressesOnItsChildren) {
     GameObject* viewport = Root().AddChild("viewport");
     viewport->Rect().sizeDelta = {100, 100};

@@ -104,8 +104,8 @@ TEST_F(PlayFlow, ARequestDuringABuildWaitsForIt) {
 
 TEST_F(PlayFlow, ASmallPictureIsLaidOutAsIfItHadTenCells) {
     WritePicture("vol3/1", std::vector<std::string>(5, "rrrrr"), kColors);
+    engine::Scene::SetScreenSize({1366, 768}); // a wide desktop window, before the bar is laid out
     Pavlon& board = OpenBoard(3, 1);
-    engine::Scene::SetScreenSize({1366, 768}); // a wide desktop window
     const engine::Vector2 screen = engine::Scene::ScreenSize();
     const float needH = (10 + 1.5f) * 100 + board.maxVNums * 90;
     const float needW = (10 + 1.5f) * 100 + board.maxHNums * 80;

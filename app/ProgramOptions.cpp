@@ -1,9 +1,9 @@
-#include "app/Options.h"
+#include "app/ProgramOptions.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
-std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
+std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& options) {
     CLI::App app{"Huegrid, a colour picture-logic puzzle game"};
     std::string size;
     app.add_flag("--headless", options.headless,
@@ -19,7 +19,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     app.add_option("--dump", options.dump, "Write the state dump (JSON) at exit");
     app.add_option("--screen", options.screen, "First screen (default boot)");
     app.add_option("--lang", options.lang, "System language to report, as an ISO 639-1 code");
-    app.add_option("--seed", options.seed, "Seed of the game's random numbers, for repeatable runs");
+    app.add_option("--seed", options.seed,
+                   "Seed of the game's random numbers, for repeatable runs");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -4,7 +4,7 @@
 #include <string>
 
 // The command line of the program.
-struct Options {
+struct ProgramOptions {
     bool headless = false;
     int width = 720;
     int height = 1280;
@@ -16,10 +16,10 @@ struct Options {
     std::string screenshot;
     std::string dump;
     std::string screen = "boot";
-    std::string lang; // system language as an ISO 639-1 code, for testing
+    std::string lang;    // system language as an ISO 639-1 code, for testing
     long long seed = -1; // seeds the game's random numbers (coins, hints) when not negative
 };
 
 // Parses the arguments; prints help or the error and returns the exit status when the program
 // should not run.
-std::optional<int> ParseOptions(int argc, char** argv, Options& options);
+std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& options);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+// The shops, the revive window and the options windows for the state dump: whether each is
+// shown and the texts its controls carry.
+namespace ShopAndOptionWindowsState {
+void AddTo(nlohmann::json& windows);
+}

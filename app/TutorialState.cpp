@@ -1,0 +1,60 @@
+#include "app/TutorialState.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/board/Pavlon.h"
+#include "game/profile/Player.h"
+
+namespace TutorialState {
+namespace {
+using nlohmann::json;
+
+bool Shown(const engine::GameObject* object) {
+    return object && object->ActiveInHierarchy();
+}
+
+json Pair(engine::Vector2 v) {
+    return {v.x, v.y};
+}
+
+// Where an object's origin is on the window, in pixels from the top-left corner.
+json Pixels(const engine::GameObject& object) {
+    const engine::Renderer* renderer = engine::Renderer::Current();
+    if (!renderer) return nullptr;
+    return Pair(renderer->UnitsToPixels(object.LocalToRoot().Apply({0, 0})));
+}
+
+json Highlight(const engine::GameObject* object) {
+    if (!Shown(object)) return nullptr;
+    return {{"size", Pair(object->Size())}, {"position", Pair(object->localPosition)}};
+}
+
+json Hand(const Pavlon& board) {
+    const engine::GameObject* hand = board.hand;
+    if (!hand) return {{"shown", false}};
+    const char* parent = hand->Parent() == board.gameObject   ? "board"
+                         : hand->Parent() == board.UITutorial ? "UITutorial"
+                                                              : "layout";
+    return {{"shown", Shown(hand)},
+            {"parent", parent},
+            {"position", Pair(hand->localPosition)},
+            {"scale", hand->localScale.x},
+            {"pixels", Pixels(*hand)}};
+}
+
+} // namespace
+
+json Of(const Pavlon& board) {
+    return {{"step", Player::player ? json(Player::player->tutorial) : json(nullptr)},
+            {"lockedCells", board.lockedCells ? json(*board.lockedCells) : json(nullptr)},
+            {"label", board.tutorialLabel ? json(board.tutorialLabel->text) : json(nullptr)},
+            {"frameShown", Shown(board.tutorialFrame)},
+            {"GameTutorial", Highlight(board.GameTutorial)},
+            {"UITutorial", Shown(board.UITutorial)},
+            {"hand", Hand(board)},
+            {"barAlpha", board.UICanvasGroup ? json(board.UICanvasGroup->alpha) : json(nullptr)}};
+}
+
+} // namespace TutorialState

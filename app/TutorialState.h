@@ -1,0 +1,11 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+class Pavlon;
+
+// The board's tutorial for the state dump: the step, the cells that may be marked, the
+// explanation, which highlight is shown, where the hand points and how far the bar has faded in.
+namespace TutorialState {
+nlohmann::json Of(const Pavlon& board);
+}

@@ -1,0 +1,11 @@
+#include "game/board/Colorbutton.h"
+
+#include "engine/core/ObjectMap.h"
+
+void Colorbutton::RemapReferences(const engine::ObjectMap& map) {
+    map.RemapInPlace(active);
+    map.RemapInPlace(padlock);
+    map.RemapInPlace(done);
+    map.RemapInPlace(color);
+    map.RemapInPlace(button);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+} // namespace engine
+
+// One colour button of the in-game bar. It has no behaviour of its own: the bar shows its
+// marks and tints its swatch.
+class Colorbutton : public engine::Cloneable<Colorbutton> {
+public:
+    engine::GameObject* active = nullptr;  // on the button of the selected colour
+    engine::GameObject* padlock = nullptr; // on a button without a colour in this level
+    engine::GameObject* done = nullptr;    // on the button of a solved colour
+    engine::Image* color = nullptr;        // the swatch, tinted with the button's colour
+    engine::Button* button = nullptr;
+
+    void RemapReferences(const engine::ObjectMap& map) override;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/board/TutorialStep.h"
+
+#include <vector>
+
+// The steps of one guided tutorial, in the order they run. The first game has the full script;
+// the second game has a shorter one that leaves out the second hint on clue blocks.
+class TutorialScript {
+public:
+    static constexpr int kNotStarted = 0;
+    static constexpr int kFinished = -1;
+    static constexpr int kLastStep = 8;
+
+    static const TutorialScript& Standard();
+    static const TutorialScript& SecondGame();
+    static const TutorialScript& For(bool secondGame);
+
+    // The step with this number, or null when the script has none.
+    const TutorialStep* Step(int number) const;
+    const std::vector<TutorialStep>& Steps() const { return steps; }
+    // The volume whose first level the script is written for.
+    int Volume() const { return volume; }
+
+private:
+    TutorialScript(int volume, std::vector<TutorialStep> steps);
+
+    int volume;
+    std::vector<TutorialStep> steps;
+};

@@ -1,0 +1,270 @@
+#include "game/board/UI.h"
+
+#include "engine/core/Delayed.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectMap.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
+#include "game/board/Colorbutton.h"
+#include "game/board/Pavlon.h"
+#include "game/profile/Player.h"
+#include "game/windows/Bank.h"
+#include "game/windows/Fader.h"
+#include "game/windows/HintShop.h"
+#include "game/windows/MessageBox.h"
+#include "game/windows/Options.h"
+#include "game/windows/OutOfLives.h"
+#include "game/windows/UndoShop.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+void Show(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+// Every press of the bar clicks before it acts.
+void OnPress(engine::Button* button, std::function<void()> action) {
+    if (!button) return;
+    button->AddListener([action = std::move(action)] {
+        AudioManager::Sfx("btn");
+        action();
+    });
+}
+
+void SetText(engine::Text* label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+} // namespace
+
+void UI::RemapReferences(const engine::ObjectMap& map) {
+    map.RemapInPlace(pavlon);
+    for (Colorbutton*& b : buttons)
+        map.RemapInPlace(b);
+    for (engine::Text** label :
+         {&size, &colorsLeft, &mistakes, &time, &hintLabel, &undoCount, &coinsCount})
+        map.RemapInPlace(*label);
+    for (engine::Button** button : {&replay, &hint, &back, &settings, &undo, &addCoins})
+        map.RemapInPlace(*button);
+    for (engine::Button*& b : mode)
+        map.RemapInPlace(b);
+    for (engine::GameObject*& o : modeSelected)
+        map.RemapInPlace(o);
+    for (engine::GameObject*& o : hearts)
+        map.RemapInPlace(o);
+    map.RemapInPlace(addMoreHints);
+    map.RemapInPlace(topUI);
+    map.RemapInPlace(canvasGroup);
+}
+
+engine::Sequence UI::waitThenCallback(float seconds, std::function<void()> callback) {
+    return engine::WaitThenCall(seconds, std::move(callback));
+}
+
+std::string UI::ClockText(float seconds) {
+    const long whole = static_cast<long>(seconds);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02ld:%02ld", whole / 60 % 60, whole % 60);
+    return text;
+}
+
+bool UI::TutorialAllowsColor(int tutorial, int id) {
+    if (tutorial == -1) return true;
+    if (tutorial > 3) return false;
+    return id == 0 || (id == 1 && tutorial == 3);
+}
+
+void UI::Start() {
+    const engine::Vector2 screen = engine::Scene::ScreenSize();
+    if (topUI && screen.x / screen.y < kTallRatio) topUI->localPosition.y -= kTallDrop;
+    if (Player::player->menu) t = 1;
+    AttachHandlers();
+}
+
+void UI::AttachHandlers() {
+    Pavlon* board = pavlon;
+    OnPress(addCoins, [] {
+        if (Bank::wnd) Bank::wnd->Show();
+    });
+    OnPress(replay, [board] {
+        if (MessageBox::wnd)
+            MessageBox::wnd->Show(
+                "restart", [board] { board->Reload(); }, "yes", "no", true);
+    });
+    OnPress(settings, [] {
+        if (Options::wnd) Options::wnd->Show();
+    });
+    OnPress(undo, [this] { Undo(); });
+    OnPress(hint, [this] { Hint(); });
+    OnPress(back, [this] { Back(); });
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i])
+            OnPress(buttons[i]->button, [this, i] { SelectColor(static_cast<int>(i)); });
+}
+
+void UI::Undo() {
+    if (!pavlon->arePlaying) return;
+    if (Player::player->undos <= 0) {
+        if (UndoShop::wnd) UndoShop::wnd->Show();
+        return;
+    }
+    pavlon->Undo();
+}
+
+void UI::Hint() {
+    Player& player = *Player::player;
+    if (player.hints <= 0) {
+        if (HintShop::wnd) HintShop::wnd->Show();
+        return;
+    }
+    player.hints -= 1;
+    player.needSave = true;
+    pavlon->Hint();
+}
+
+void UI::Back() {
+    Player& player = *Player::player;
+    if (player.HasSetting("scrolllist")) {
+        player.menu = true;
+        return;
+    }
+    if (Fader::fader) Fader::fader->fadein = true;
+    StartSequence(waitThenCallback(1, [] { engine::Scene::LoadScreen("menu_mobile"); }));
+}
+
+void UI::Update() {
+    UpdateLives();
+    if (activeColor != pavlon->activeColor || loading != pavlon->loading) NoticeBoardChange();
+    ShowCounters();
+    Fade();
+    ShowBoardLabels();
+    Slide();
+}
+
+void UI::NoticeBoardChange() {
+    if (loading) pavlon->activeColor = Player::player->clr;
+    activeColor = pavlon->activeColor;
+    SelectColor(activeColor == -1 ? 0 : activeColor);
+    loading = pavlon->loading;
+    SelectPavlonMode(0);
+    AttachModeHandlers();
+}
+
+void UI::AttachModeHandlers() {
+    for (size_t i = 0; i < mode.size(); ++i) {
+        if (!mode[i]) continue;
+        mode[i]->RemoveAllListeners();
+        OnPress(mode[i], [this, i] { SelectPavlonMode(static_cast<int>(i)); });
+    }
+}
+
+void UI::ShowCounters() {
+    const Player& player = *Player::player;
+    SetText(hintLabel, std::to_string(player.hints));
+    Show(addMoreHints, player.hints <= 0);
+    SetText(coinsCount, std::to_string(player.gold));
+    SetText(undoCount, std::to_string(player.undos));
+}
+
+void UI::Fade() {
+    if (!canvasGroup) return;
+    if (AllColorsComplete()) {
+        canvasGroup->alpha = std::clamp(canvasGroup->alpha - engine::Time::deltaTime, 0.0f, 1.0f);
+        SelectColor(0);
+    } else {
+        canvasGroup->alpha = 1 - t;
+    }
+    // A faded bar is out of play: presses reach what lies behind it.
+    canvasGroup->blocksRaycasts = canvasGroup->alpha > 0;
+}
+
+void UI::ShowBoardLabels() {
+    SetText(time, ClockText(pavlon->time));
+    SetText(mistakes, std::to_string(pavlon->mistakes));
+    SetText(size, std::to_string(pavlon->w) + "x" + std::to_string(pavlon->h));
+    SetText(colorsLeft,
+            std::to_string(ColorCount() - static_cast<int>(pavlon->completeColors->size())));
+}
+
+void UI::Slide() {
+    const float dt = engine::Time::deltaTime;
+    t = Player::player->menu ? std::min(t + dt, 1.0f) : std::max(t - dt, 0.0f);
+}
+
+void UI::SelectColor(int id) {
+    Player& player = *Player::player;
+    if (!TutorialAllowsColor(player.tutorial, id)) return;
+    if (AllColorsComplete()) {
+        for (int b = 0; b < std::min(ColorCount(), static_cast<int>(buttons.size())); ++b) {
+            Show(buttons[static_cast<size_t>(b)]->active, false);
+            Show(buttons[static_cast<size_t>(b)]->done, true);
+        }
+        return;
+    }
+    if (id < 0 || id >= ColorCount() || IsComplete(id)) return;
+    // A level being built keeps the colour saved with its board until the build restores it.
+    if (!pavlon->loading) {
+        player.clr = id;
+        player.needSave = true;
+    }
+    DrawButtons(id);
+    if (!pavlon->loading) pavlon->SelectColor(id);
+}
+
+void UI::DrawButtons(int selected) {
+    for (int b = 0; b < static_cast<int>(buttons.size()); ++b) {
+        Colorbutton& button = *buttons[static_cast<size_t>(b)];
+        const bool exists = b < ColorCount();
+        if (button.color) {
+            if (exists) button.color->color = pavlon->colors[static_cast<size_t>(b)];
+            Show(button.color->gameObject, exists);
+        }
+        const bool complete = exists && IsComplete(b);
+        Show(button.active, exists && !complete && b == selected);
+        Show(button.done, complete);
+        Show(button.padlock, !exists);
+    }
+}
+
+void UI::SelectPavlonMode(int id) {
+    if (id < 0 || id >= static_cast<int>(mode.size())) return;
+    for (engine::Button* m : mode)
+        if (m) Show(m->gameObject, true);
+    if (mode[static_cast<size_t>(id)]) Show(mode[static_cast<size_t>(id)]->gameObject, false);
+    for (engine::GameObject* marker : modeSelected)
+        Show(marker, false);
+    pavlon->mode = id;
+    if (static_cast<size_t>(id) < modeSelected.size())
+        Show(modeSelected[static_cast<size_t>(id)], true);
+}
+
+void UI::UpdateLives() {
+    const Player& player = *Player::player;
+    for (size_t i = 0; i < hearts.size(); ++i)
+        Show(hearts[i], static_cast<int>(i) + 1 <= kLives - player.depletedLifes);
+    if (!player.pause && player.depletedLifes > kLives - 1 && OutOfLives::wnd) {
+        Pavlon* board = pavlon;
+        OutOfLives::wnd->Show([board] { board->Reload(); });
+    }
+}
+
+int UI::ColorCount() const {
+    return static_cast<int>(pavlon->colors.size());
+}
+
+bool UI::IsComplete(int id) const {
+    const std::vector<int32_t>& done = *pavlon->completeColors;
+    return std::find(done.begin(), done.end(), id) != done.end();
+}
+
+bool UI::AllColorsComplete() const {
+    return ColorCount() > 0 && static_cast<int>(pavlon->completeColors->size()) == ColorCount();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class GameObject;
+class Text;
+} // namespace engine
+class Colorbutton;
+class Pavlon;
+
+// The in-game bar: colour and marking-mode buttons, lives, counters and the buttons that
+// restart, hint, undo, open the options or the shops and go back. It reads the board and the
+// player record every frame and hands the player's presses on to them.
+class UI : public engine::Cloneable<UI> {
+public:
+    // Filled by the screen layout.
+    Pavlon* pavlon = nullptr;
+    std::vector<Colorbutton*> buttons; // six colour buttons
+    engine::Text* size = nullptr;
+    engine::Text* colorsLeft = nullptr;
+    engine::Text* mistakes = nullptr;
+    engine::Text* time = nullptr;
+    engine::Text* hintLabel = nullptr;
+    engine::Text* undoCount = nullptr;
+    engine::Text* coinsCount = nullptr;
+    engine::Button* replay = nullptr;
+    engine::Button* hint = nullptr;
+    engine::Button* back = nullptr;
+    engine::Button* settings = nullptr;
+    engine::Button* undo = nullptr;
+    engine::Button* addCoins = nullptr;
+    std::vector<engine::Button*> mode;             // one per marking mode
+    std::vector<engine::GameObject*> modeSelected; // shown in place of the chosen mode's button
+    engine::GameObject* addMoreHints = nullptr;    // shown when no hints are left
+    std::vector<engine::GameObject*> hearts;       // one per life
+    engine::GameObject* topUI = nullptr;           // moved down on tall screens
+    engine::CanvasGroup* canvasGroup = nullptr;    // the bar's own fade
+
+    static constexpr int kLives = 3;
+    static constexpr float kTallRatio = 0.6f; // width / height below this is a tall screen
+    static constexpr float kTallDrop = 100;   // clear of a tall phone's status bar
+
+    float t = 0;         // 0 shown, 1 hidden behind the level browser
+    int activeColor = 0; // the board's colour as last seen; differs from the board's -1 at first
+    bool loading = false;
+
+    void SelectColor(int id);
+    void SelectPavlonMode(int id);
+    void UpdateLives();
+    static engine::Sequence waitThenCallback(float time, std::function<void()> callback);
+
+    // The play clock as minutes and seconds; the hours are dropped.
+    static std::string ClockText(float seconds);
+    // While a tutorial runs only colour 0 may be chosen, and colour 1 at its third step.
+    static bool TutorialAllowsColor(int tutorial, int id);
+
+    void Start() override;
+    void Update() override;
+    void RemapReferences(const engine::ObjectMap& map) override;
+
+private:
+    void AttachHandlers();
+    void NoticeBoardChange();
+    void AttachModeHandlers();
+    void ShowCounters();
+    void Fade();
+    void ShowBoardLabels();
+    void Slide();
+    void DrawButtons(int selected);
+    void Hint();
+    void Undo();
+    void Back();
+    int ColorCount() const;
+    bool IsComplete(int id) const;
+    bool AllColorsComplete() const;
+};

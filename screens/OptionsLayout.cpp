@@ -1,0 +1,284 @@
+#include "screens/OptionsLayout.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/content/Data.h"
+#include "game/content/LanguageCodes.h"
+#include "game/content/Localization.h"
+#include "game/windows/BackdropFade.h"
+#include "game/windows/Options.h"
+#include "game/windows/OptionsPC.h"
+#include "screens/LayoutBuilder.h"
+#include "screens/WindowParts.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+using engine::Vector2;
+using namespace WindowParts;
+
+constexpr int kCoverCount = 7;
+constexpr int kLanguageCount = 7;
+constexpr float kSectionLabelHeight = 60;
+constexpr float kSectionLabelFontSize = 44;
+constexpr float kDescriptionFontSize = 38;
+constexpr float kMarkMargin = 12;
+constexpr engine::Color kMarkColor{0.98f, 0.76f, 0.18f, 1};
+
+// A column of the panel that its sections fill from the top down.
+struct Column {
+    float centreX;
+    float width;
+    float top;
+};
+
+// How big the choices are drawn; an upright phone has room for larger ones.
+struct Metrics {
+    int coverColumns;
+    float coverTile;
+    int languageColumns;
+    Vector2 languageButton;
+    Vector2 difficultyButton;
+    bool difficultyStacked;
+    float descriptionHeight;
+};
+
+// The centre of item index of count items laid out in rows of columns from the column's top;
+// a short last row is centred.
+Vector2 GridCentre(const Column& column, int index, int count, int columns, Vector2 item,
+                   Vector2 gap) {
+    const int row = index / columns;
+    const int inRow = std::min(columns, count - row * columns);
+    const float x = column.centreX + ((index % columns) - (inRow - 1) / 2.0f) * (item.x + gap.x);
+    const float y = column.top - item.y / 2 - row * (item.y + gap.y);
+    return {x, y};
+}
+
+float GridHeight(int count, int columns, Vector2 item, Vector2 gap) {
+    const int rows = (count + columns - 1) / columns;
+    return rows * item.y + (rows - 1) * gap.y;
+}
+
+void SectionLabel(engine::GameObject& window, const std::string& key, Column& column) {
+    engine::Text* label =
+        LocalizedLabel(window, key + "Text", key, {column.centreX, column.top - 30},
+                       {column.width, kSectionLabelHeight - 8}, kSectionLabelFontSize);
+    label->bold = true;
+    column.top -= kSectionLabelHeight + 10;
+}
+
+// The mark of a chosen item: a golden rim around it, drawn behind it.
+engine::GameObject* Mark(engine::GameObject& marks, int index, Vector2 centre, Vector2 item) {
+    engine::Image* rim = Icon(marks, std::to_string(index), "clue_strip", centre,
+                              item + Vector2{2 * kMarkMargin, 2 * kMarkMargin});
+    rim->aspect = engine::Image::Aspect::Stretch;
+    rim->color = kMarkColor;
+    return rim->gameObject;
+}
+
+void CoverSection(engine::GameObject& window, Options& options, Column& column, const Metrics& m) {
+    SectionLabel(window, "tilecover", column);
+    const Vector2 tile{m.coverTile, m.coverTile};
+    const Vector2 gap{2.5f * kMarkMargin, 2.5f * kMarkMargin};
+    column.top -= kMarkMargin;
+    engine::GameObject* marks = Layout::Object(window, "selection");
+    engine::GameObject* buttons = Layout::Object(window, "covers");
+    for (int i = 0; i < kCoverCount; ++i) {
+        const Vector2 centre = GridCentre(column, i, kCoverCount, m.coverColumns, tile, gap);
+        options.selection.push_back(Mark(*marks, i, centre, tile));
+        engine::GameObject* object = Layout::Object(*buttons, std::to_string(i), centre, tile);
+        auto* preview = object->AddComponent<engine::Image>();
+        preview->sprite =
+            engine::Assets::LoadPicture("covers/cover_" + std::to_string(i) + "_preview");
+        auto* button = object->AddComponent<engine::Button>();
+        button->targetGraphic = preview;
+        options.covers.push_back(button);
+    }
+    column.top -= GridHeight(kCoverCount, m.coverColumns, tile, gap) + kMarkMargin;
+}
+
+void DifficultySection(engine::GameObject& window, Options& options, Column& column,
+                       const Metrics& m) {
+    SectionLabel(window, "difficulty", column);
+    column.top -= kMarkMargin;
+    const int columns = m.difficultyStacked ? 1 : 2;
+    const Vector2 gap{kButtonGap, 2.5f * kMarkMargin};
+    engine::GameObject* marks = Layout::Object(window, "checkers");
+    engine::GameObject* buttons = Layout::Object(window, "checkbox");
+    const char* const keys[] = {"easy", "advanced"};
+    for (int i = 0; i < 2; ++i) {
+        const Vector2 centre = GridCentre(column, i, 2, columns, m.difficultyButton, gap);
+        options.checkers.push_back(Mark(*marks, i, centre, m.difficultyButton));
+        engine::Button* button =
+            PillButton(*buttons, std::to_string(i), centre, m.difficultyButton);
+        Caption(*button, "text", keys[i]);
+        options.checkbox.push_back(button);
+    }
+    column.top -= GridHeight(2, columns, m.difficultyButton, gap) + 2 * kMarkMargin;
+    // Written by the window in the player's language, after the chosen difficulty.
+    options.message =
+        Label(window, "message", {column.centreX, column.top - m.descriptionHeight / 2},
+              {column.width, m.descriptionHeight}, kDescriptionFontSize);
+    column.top -= m.descriptionHeight;
+}
+
+// Each language by its own name, as its speakers read it.
+std::string LanguageName(int id) {
+    const std::string code = IDToLang(id);
+    return LocalizeIn(Data::lang(), "lang", &code, false);
+}
+
+void LanguageSection(engine::GameObject& window, Options& options, Column& column,
+                     const Metrics& m) {
+    column.top -= kMarkMargin;
+    const Vector2 gap{2.5f * kMarkMargin, 1.5f * kMarkMargin};
+    engine::GameObject* marks = Layout::Object(window, "langSelection");
+    engine::GameObject* buttons = Layout::Object(window, "langIcons");
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const Vector2 centre =
+            GridCentre(column, i, kLanguageCount, m.languageColumns, m.languageButton, gap);
+        options.langSelection.push_back(Mark(*marks, i, centre, m.languageButton));
+        engine::Button* button = PillButton(*buttons, std::to_string(i), centre, m.languageButton);
+        const Vector2 face = m.languageButton - Vector2{40, 40};
+        ButtonText(*button->gameObject, "text", LanguageName(i), {0, 4}, face, 40);
+        options.langIcons.push_back(button);
+    }
+    column.top -= GridHeight(kLanguageCount, m.languageColumns, m.languageButton, gap);
+}
+
+void OkAndCancel(engine::GameObject& window, Options& options, Vector2 panel) {
+    const float x = (kButtonSize.x + kButtonGap) / 2;
+    options.ok = PillButton(window, "ok", {-x, ButtonRowY(panel)});
+    Caption(*options.ok, "okText", "ok");
+    options.cancel = PillButton(window, "cancel", {x, ButtonRowY(panel)});
+    Caption(*options.cancel, "cancelText", "cancel");
+}
+
+// An upright phone stacks the sections under a title; a wide screen sets them side by side.
+void BuildOptions(engine::GameObject& root) {
+    engine::GameObject* window = Backdrop(root, "Options", engine::Color::Clear());
+    auto* options = window->AddComponent<Options>();
+    const Vector2 screen = engine::Scene::ScreenSize();
+    if (screen.y > screen.x) {
+        const Vector2 panel = PanelSize({1040, 1600});
+        Panel(*window, panel);
+        Title(*window, "options", {0, TitleY(panel)}, panel.x - 2 * kInset);
+        const Metrics m{4, 170, 3, {270, 100}, {380, 110}, false, 130};
+        Column column{0, panel.x - 2 * kInset, TitleY(panel) - 70};
+        CoverSection(*window, *options, column, m);
+        column.top -= 20;
+        DifficultySection(*window, *options, column, m);
+        column.top -= 20;
+        LanguageSection(*window, *options, column, m);
+        OkAndCancel(*window, *options, panel);
+        return;
+    }
+    const Vector2 panel = PanelSize({1300, 700});
+    Panel(*window, panel);
+    const Metrics m{3, 100, 2, {176, 90}, {340, 100}, true, 120};
+    const float top = panel.y / 2 - 36;
+    const float inner = panel.x - 100;
+    const float coverWidth = 3 * m.coverTile + 2 * 2.5f * kMarkMargin;
+    const float languageWidth = 2 * m.languageButton.x + 2.5f * kMarkMargin;
+    const float middleWidth = inner - coverWidth - languageWidth - 2 * kButtonGap;
+    const float left = -inner / 2;
+    Column covers{left + coverWidth / 2, coverWidth, top};
+    Column difficulty{left + coverWidth + kButtonGap + middleWidth / 2, middleWidth, top};
+    // No heading over the languages: their own names say what they are.
+    Column languages{inner / 2 - languageWidth / 2, languageWidth, top};
+    CoverSection(*window, *options, covers, m);
+    DifficultySection(*window, *options, difficulty, m);
+    LanguageSection(*window, *options, languages, m);
+    OkAndCancel(*window, *options, panel);
+}
+
+engine::Slider* VolumeSlider(engine::GameObject& window, const std::string& name,
+                             const std::string& icon, Vector2 centre, float width) {
+    constexpr float kIconSize = 70;
+    constexpr float kTrackHeight = 100;
+    constexpr float kTroughHeight = 36;
+    constexpr float kHandleSize = 76;
+    // Room for half the handle beyond each end of the track, so that it stays on the panel.
+    const float trackWidth = width - kIconSize - 40 - kHandleSize / 2;
+    Icon(window, name + "Icon", icon, {centre.x - width / 2 + kIconSize / 2, centre.y},
+         {kIconSize, kIconSize})
+        ->color = kTitleColor;
+    engine::GameObject* track =
+        Layout::Object(window, name, {centre.x + width / 2 - trackWidth / 2, centre.y},
+                       {trackWidth, kTrackHeight});
+    Layout::AddImage(*track, "", engine::Color::Clear());
+    auto* slider = track->AddComponent<engine::Slider>();
+    engine::GameObject* trough = Layout::Stretched(*track, "trough");
+    trough->Rect().anchorMin.y = trough->Rect().anchorMax.y = 0.5f;
+    trough->Rect().sizeDelta = {0, kTroughHeight};
+    Layout::AddImage(*trough, "loading_bar_back")->raycastTarget = false;
+    engine::GameObject* fill = Layout::Stretched(*trough, "fill");
+    slider->fillRect = Layout::AddImage(*fill, "loading_bar_fill");
+    slider->fillRect->raycastTarget = false;
+    engine::GameObject* handle =
+        Layout::Object(*track, "handle", {0, 0}, {kHandleSize, kHandleSize});
+    Layout::AddImage(*handle, "button_small_round");
+    slider->handleRect = handle;
+    return slider;
+}
+
+// Built for the settings it stores; the window keeps it hidden.
+void DisplayToggle(engine::GameObject& window, const std::string& name, bool on) {
+    engine::GameObject* box = Layout::Object(window, name, {0, 0}, {90, 90});
+    Layout::AddImage(*box, "clue_strip", kTitleColor);
+    auto* toggle = box->AddComponent<engine::Toggle>();
+    toggle->isOn = on;
+    toggle->graphic = Icon(*box, "check", "icon_check", {0, 0}, {70, 70})->gameObject;
+}
+
+void BuildOptionsPC(engine::GameObject& root) {
+    engine::GameObject* window =
+        Backdrop(root, "OptionsPC", engine::Color::Black().WithAlpha(kBackdropAlpha));
+    window->AddComponent<engine::CanvasGroup>();
+    auto* options = window->AddComponent<OptionsPC>();
+    options->maxScale = window->localScale.x;
+    const Vector2 panel = PanelSize({1040, 760});
+    Panel(*window, panel);
+    Title(*window, "options", {0, TitleY(panel)}, panel.x - 2 * kInset);
+    const float width = panel.x - 2 * kInset;
+    // The two volumes share the room between the title and the buttons.
+    const float top = TitleY(panel) - 60;
+    const float rowHeight = (top - (ButtonRowY(panel) + kButtonSize.y / 2 + 10)) / 2;
+    float y = top - 30;
+    const struct {
+        const char* name;
+        const char* icon;
+    } volumes[] = {{"soundvolume", "icon_sound"}, {"musicvolume", "icon_music"}};
+    for (const auto& volume : volumes) {
+        engine::Text* label = LocalizedLabel(*window, std::string(volume.name) + "Text",
+                                             volume.name, {0, y}, {width, 60}, 44);
+        label->hAlign = engine::Text::HAlign::Left;
+        VolumeSlider(*window, volume.name, volume.icon, {0, y - 80}, width);
+        y -= rowHeight;
+    }
+    DisplayToggle(*window, "fullscreen", true);
+    DisplayToggle(*window, "customcursor", false);
+    constexpr Vector2 kMoreSize{440, 120};
+    const float moreX = -(kButtonSize.x + kButtonGap) / 2 - (kMoreSize.x - kButtonSize.x) / 2;
+    engine::Button* more =
+        PillButton(*window, "moreoptions", {moreX, ButtonRowY(panel)}, kMoreSize);
+    Caption(*more, "moreoptionsText", "moreoptions");
+    engine::Button* close =
+        PillButton(*window, "close", {(kButtonSize.x + kButtonGap) / 2, ButtonRowY(panel)});
+    Caption(*close, "closeText", "close");
+}
+
+} // namespace
+
+void BuildOptionsWindows(engine::GameObject& root) {
+    BuildOptionsPC(root);
+    BuildOptions(root);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+// The desktop options window and, above it, the profile's options window it opens.
+void BuildOptionsWindows(engine::GameObject& root);

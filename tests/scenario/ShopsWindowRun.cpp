@@ -1,0 +1,33 @@
+#include "scenario/ShopsWindowRun.h"
+
+#include "app/Program.h"
+#include "app/ScriptDriver.h"
+#include "app/StateDump.h"
+#include "scenario/ScenarioFixture.h"
+
+#include <sstream>
+
+WindowRun::WindowRun(const Setup& setup)
+    : dataDir(setup.dataDir.empty() ? FreshFolder("windows") : setup.dataDir) {
+    ProgramOptions options;
+    options.headless = true;
+    options.width = setup.width;
+    options.height = setup.height;
+    options.dataDir = dataDir;
+    options.fixedDt = 1.0f / 60.0f;
+    options.lang = setup.lang;
+    program = std::make_unique<Program>(options);
+}
+
+WindowRun::WindowRun(WindowRun&&) noexcept = default;
+WindowRun::~WindowRun() = default;
+
+int WindowRun::Script(const std::string& lines) {
+    std::istringstream script(lines);
+    ScriptDriver driver(*program);
+    return driver.Run(script);
+}
+
+nlohmann::json WindowRun::Dump() const {
+    return StateDump::Collect();
+}
