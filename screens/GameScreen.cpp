@@ -124,14 +124,16 @@ engine::GameObject* WinButton(engine::GameObject& root, const char* name, const 
 // What a solved level shows: the title with its stars, the flare behind the board and the
 // buttons that lead on.
 void WinDisplay(engine::GameObject& root, Pavlon& board) {
+    // Centred on its place below the top edge, so the stars stay clear of the shrunken picture.
     board.levelTitle = AnchoredToEdge(root, "levelTitle", 1, {1100, 260});
-    engine::GameObject* titleText = Layout::Object(*board.levelTitle, "title", {0, 60}, {1100, 120});
+    board.levelTitle->Rect().pivot = {0.5f, 0.5f};
+    engine::GameObject* titleText = Layout::Object(*board.levelTitle, "title", {0, 40}, {1100, 120});
     engine::Text* title = Layout::AddText(*titleText, "", 84, engine::Color::White());
     title->bold = true;
     title->outlineWidth = 5;
     title->outlineColor = {0.1f, 0.15f, 0.3f, 0.7f};
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject* star = Layout::Object(*board.levelTitle, std::to_string(i), {(i - 1) * 120.0f, -60}, {110, 110});
+        engine::GameObject* star = Layout::Object(*board.levelTitle, std::to_string(i), {(i - 1) * 120.0f, -70}, {110, 110});
         Layout::AddImage(*star, "star")->raycastTarget = false;
         board.stars.push_back(star);
     }

@@ -2,6 +2,9 @@
 
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 void GridLines::Draw(const DrawContext& context) {
@@ -17,11 +20,15 @@ void GridLines::Draw(const DrawContext& context) {
             corners[i] = context.toRoot.Apply(local[i]);
         context.renderer.DrawQuad(nullptr, corners, 0, 0, 1, 1, tint);
     };
-    const float half = lineWidth / 2;
+    // Never thinner than a pixel, so a grid drawn small stays visible.
+    const Affine& m = context.toRoot;
+    const float pixelsPerLocalUnit = context.renderer.PixelsPerUnit() * std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    const float width = pixelsPerLocalUnit > 0 ? std::max(lineWidth, 1.0f / pixelsPerLocalUnit) : lineWidth;
+    const float half = width / 2;
     for (float x = 0; x <= size.x + 1e-3f; x += cellSize.x)
-        line({ll.x + x - half, ll.y}, {lineWidth, size.y});
+        line({ll.x + x - half, ll.y}, {width, size.y});
     for (float y = 0; y <= size.y + 1e-3f; y += cellSize.y)
-        line({ll.x, ll.y + y - half}, {size.x, lineWidth});
+        line({ll.x, ll.y + y - half}, {size.x, width});
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLines.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
@@ -96,6 +97,7 @@ void Pavlon::FadeBoardForWin() {
     if (!page) return;
     const float fade = 1 - win;
     SetImageColor(field, {1, 1, 1, fade});
+    if (auto* grid = field->GetComponent<engine::GridLines>()) grid->color.a = fade;
     for (engine::GameObject* line : separators) SetImageColor(line, {0, 0, 0, fade * 0.5f});
     for (const Cell* c : page->field) {
         SetImageColor(c->unused, {1, 1, 1, fade});
