@@ -5,16 +5,6 @@
 
 namespace {
 
-// Taps every cell of every colour of the opening level, page by page in palette order; the
-// board moves on to the next colour by itself when one is solved.
-std::string SolvingTaps(const nlohmann::json& board) {
-    std::ostringstream script;
-    for (const auto& page : board["pages"])
-        for (size_t y = 0; y < page["cells"].size(); ++y)
-            for (size_t x = 0; x < page["cells"][y].size(); ++x)
-                if (page["cells"][y][x] == 0) script << "cell " << x << " " << y << "\n";
-    return script.str();
-}
 
 TEST(PlayFlow, ALevelFromItsFirstFrameToTheWin) {
     ScenarioOptions options;

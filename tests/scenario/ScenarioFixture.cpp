@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 std::string FreshFolder(const std::string& label) {
     static std::mt19937 counter{std::random_device{}()};
@@ -15,6 +16,15 @@ std::string FreshFolder(const std::string& label) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder.string();
+}
+
+std::string SolvingTaps(const nlohmann::json& board) {
+    std::ostringstream script;
+    for (const auto& page : board["pages"])
+        for (size_t y = 0; y < page["cells"].size(); ++y)
+            for (size_t x = 0; x < page["cells"][y].size(); ++x)
+                if (page["cells"][y][x] == 0) script << "cell " << x << " " << y << "\n";
+    return script.str();
 }
 
 PlayerData FinishedTutorialProfile(int vol, int lvl) {

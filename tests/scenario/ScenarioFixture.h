@@ -28,5 +28,8 @@ struct ScenarioResult {
 ScenarioResult RunScenario(const std::string& script, const ScenarioOptions& options = {});
 // A new empty folder below the system's temporary folder.
 std::string FreshFolder(const std::string& label);
+// Script lines tapping every unmarked cell of every page of the board in a dump, page by page;
+// the board moves on to the next colour by itself when one is solved.
+std::string SolvingTaps(const nlohmann::json& board);
 // A profile whose tutorial is finished, on (vol, lvl) with nothing marked yet.
 PlayerData FinishedTutorialProfile(int vol = 1, int lvl = 1);

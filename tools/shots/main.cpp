@@ -16,15 +16,6 @@ struct Window {
 constexpr Window kWindows[] = {{"tall", 720, 1280}, {"wide", 1366, 768}};
 constexpr const char* kLanguages[] = {"en", "ja", "es", "zh", "fr", "de", "pt"};
 
-// Taps every cell of every colour, page by page; the board moves on by itself.
-std::string SolvingTaps(const nlohmann::json& board) {
-    std::ostringstream script;
-    for (const auto& page : board["pages"])
-        for (size_t y = 0; y < page["cells"].size(); ++y)
-            for (size_t x = 0; x < page["cells"][y].size(); ++x)
-                if (page["cells"][y][x] == 0) script << "cell " << x << " " << y << "\n";
-    return script.str();
-}
 
 ScenarioOptions On(const Window& window, const char* lang, int vol, int lvl) {
     ScenarioOptions options;
