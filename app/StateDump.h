@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 // The state of the running game as JSON, in the game's own field names, for tests.

@@ -1,5 +1,5 @@
-#include "app/ProgramOptions.h"
 #include "app/Program.h"
+#include "app/ProgramOptions.h"
 
 int main(int argc, char** argv) {
     ProgramOptions options;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLines.h"
 #include "engine/ui/Image.h"
@@ -12,11 +13,10 @@
 #include "game/board/Pavlon.h"
 #include "screens/InGameBar.h"
 #include "screens/LayoutBuilder.h"
-#include "screens/WindowParts.h"
-#include "engine/ui/Button.h"
 #include "screens/SharedObjects.h"
 #include "screens/TutorialLayout.h"
 #include "screens/UiArt.h"
+#include "screens/WindowParts.h"
 #include "screens/WindowsLayout.h"
 
 #include <string>
@@ -127,13 +127,15 @@ void WinDisplay(engine::GameObject& root, Pavlon& board) {
     // Centred on its place below the top edge, so the stars stay clear of the shrunken picture.
     board.levelTitle = AnchoredToEdge(root, "levelTitle", 1, {1100, 260});
     board.levelTitle->Rect().pivot = {0.5f, 0.5f};
-    engine::GameObject* titleText = Layout::Object(*board.levelTitle, "title", {0, 40}, {1100, 120});
+    engine::GameObject* titleText =
+        Layout::Object(*board.levelTitle, "title", {0, 40}, {1100, 120});
     engine::Text* title = Layout::AddText(*titleText, "", 84, engine::Color::White());
     title->bold = true;
     title->outlineWidth = 5;
     title->outlineColor = {0.1f, 0.15f, 0.3f, 0.7f};
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject* star = Layout::Object(*board.levelTitle, std::to_string(i), {(i - 1) * 120.0f, -70}, {110, 110});
+        engine::GameObject* star = Layout::Object(*board.levelTitle, std::to_string(i),
+                                                  {(i - 1) * 120.0f, -70}, {110, 110});
         Layout::AddImage(*star, "star")->raycastTarget = false;
         board.stars.push_back(star);
     }

@@ -22,8 +22,10 @@ void GridLines::Draw(const DrawContext& context) {
     };
     // Never thinner than a pixel, so a grid drawn small stays visible.
     const Affine& m = context.toRoot;
-    const float pixelsPerLocalUnit = context.renderer.PixelsPerUnit() * std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
-    const float width = pixelsPerLocalUnit > 0 ? std::max(lineWidth, 1.0f / pixelsPerLocalUnit) : lineWidth;
+    const float pixelsPerLocalUnit =
+        context.renderer.PixelsPerUnit() * std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    const float width =
+        pixelsPerLocalUnit > 0 ? std::max(lineWidth, 1.0f / pixelsPerLocalUnit) : lineWidth;
     const float half = width / 2;
     for (float x = 0; x <= size.x + 1e-3f; x += cellSize.x)
         line({ll.x + x - half, ll.y}, {width, size.y});

@@ -30,7 +30,8 @@ void Cell::SetColor(const engine::GameObject& cellTemplate, engine::Color clr) {
     }
     if (color) color->gameObject->SetActive(true);
     if (!cover)
-        if (engine::GameObject* o = Visual(cellTemplate, "cover")) cover = o->GetComponent<engine::Image>();
+        if (engine::GameObject* o = Visual(cellTemplate, "cover"))
+            cover = o->GetComponent<engine::Image>();
     if (cover) cover->gameObject->SetActive(true);
 }
 

@@ -12,11 +12,11 @@ class Image;
 // children the first time they are needed.
 class Cell : public engine::Cloneable<Cell> {
 public:
-    static constexpr int kEmpty = -1;   // not of the page's colour, unmarked
+    static constexpr int kEmpty = -1; // not of the page's colour, unmarked
     static constexpr int kUnpainted = 0;
     static constexpr int kPainted = 1;
     static constexpr int kWrong = -2;
-    static constexpr int kSettled = 2;  // settled empty for this page
+    static constexpr int kSettled = 2; // settled empty for this page
     static constexpr int kMarkedEmpty = 3;
 
     engine::Image* cover = nullptr;

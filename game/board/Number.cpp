@@ -11,7 +11,9 @@ void Number::RemapReferences(const engine::ObjectMap& map) {
     map.RemapInPlace(t);
 }
 
-engine::Text* Number::Label() { return t ? t : gameObject->GetComponent<engine::Text>(); }
+engine::Text* Number::Label() {
+    return t ? t : gameObject->GetComponent<engine::Text>();
+}
 
 void Number::Start() {
     t = gameObject->GetComponent<engine::Text>();
@@ -20,6 +22,8 @@ void Number::Start() {
 
 void Number::Cross(bool c) {
     crossed = c;
-    if (engine::Text* label = Label()) label->color = c ? engine::Color{crossColor, crossColor, crossColor, 1} : engine::Color::White();
+    if (engine::Text* label = Label())
+        label->color =
+            c ? engine::Color{crossColor, crossColor, crossColor, 1} : engine::Color::White();
     if (cross) cross->SetActive(c);
 }

@@ -37,7 +37,8 @@ void SetImageColor(engine::GameObject* object, engine::Color color) {
 
 void OnClick(engine::GameObject* object, std::function<void()> handler) {
     if (!object) return;
-    if (auto* button = object->GetComponent<engine::Button>()) button->AddListener(std::move(handler));
+    if (auto* button = object->GetComponent<engine::Button>())
+        button->AddListener(std::move(handler));
 }
 
 } // namespace
@@ -55,11 +56,13 @@ void Pavlon::RunWinSequence() {
     if (levelTitle) levelTitle->localPosition = {slide, -100};
 
     const int earned = std::max(0, 3 - mistakes);
-    for (size_t i = 0; i < stars.size(); ++i) stars[i]->SetActive(static_cast<int>(i) < earned);
+    for (size_t i = 0; i < stars.size(); ++i)
+        stars[i]->SetActive(static_cast<int>(i) < earned);
     if (win == 0) FirstFrameOfWin(earned);
 
     win = std::min(win + 0.7f * engine::Time::deltaTime, 1.0f);
-    for (engine::GameObject* shown : {continueButton, didYouKnowButton, continueRightButton, levelTitle})
+    for (engine::GameObject* shown :
+         {continueButton, didYouKnowButton, continueRightButton, levelTitle})
         SetGroupAlpha(shown, win);
     SetGroupAlpha(backContainer, 1 - win);
     SetGroupAlpha(fieldBackground, 1 - win);
@@ -98,7 +101,8 @@ void Pavlon::FadeBoardForWin() {
     const float fade = 1 - win;
     SetImageColor(field, {1, 1, 1, fade});
     if (auto* grid = field->GetComponent<engine::GridLines>()) grid->color.a = fade;
-    for (engine::GameObject* line : separators) SetImageColor(line, {0, 0, 0, fade * 0.5f});
+    for (engine::GameObject* line : separators)
+        SetImageColor(line, {0, 0, 0, fade * 0.5f});
     for (const Cell* c : page->field) {
         SetImageColor(c->unused, {1, 1, 1, fade});
         SetImageColor(c->wrong, {1, 1, 1, fade});
@@ -112,7 +116,8 @@ void Pavlon::QuitToMenu() {
     player.AddSetting("review");
     player.needSave = true;
     if (MessageBox::wnd)
-        MessageBox::wnd->Show("rategame5stars", [] { engine::Platform::OpenUrl(kStorePageUrl); }, "yes", "no", true);
+        MessageBox::wnd->Show(
+            "rategame5stars", [] { engine::Platform::OpenUrl(kStorePageUrl); }, "yes", "no", true);
 }
 
 void Pavlon::AttachWinButtons() {
@@ -134,6 +139,7 @@ void Pavlon::AttachWinButtons() {
     });
     OnClick(didYouKnowButton, [this] {
         AudioManager::Sfx("btn");
-        if (DidYouKnow::wnd) DidYouKnow::wnd->Show(LocalizedString::Localize(LevelNames::FactKey(vol, lvl), false));
+        if (DidYouKnow::wnd)
+            DidYouKnow::wnd->Show(LocalizedString::Localize(LevelNames::FactKey(vol, lvl), false));
     });
 }

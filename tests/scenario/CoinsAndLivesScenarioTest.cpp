@@ -1,8 +1,7 @@
 #include "scenario/ScenarioFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace {
@@ -35,7 +34,8 @@ TEST(CoinsScenario, TenCoinsGiveTenGoldOneByOne) {
 
     std::ostringstream script;
     script << "wait 2.5\n";
-    for (const auto& [x, y] : coins) script << "cell " << x << " " << y << "\n";
+    for (const auto& [x, y] : coins)
+        script << "cell " << x << " " << y << "\n";
     const std::string inFlight = FreshFolder("coins") + "/flight.json";
     script << "dump " << inFlight << "\nwait 3\n";
     options.dataDir.clear();

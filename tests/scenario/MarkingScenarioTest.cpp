@@ -1,5 +1,5 @@
-// Strokes on the first level, played after the tutorial (10 x 10; colour 0 fills the bottom row, column
-// 7 above it, and the cells (9, 1), (8, 7) and (4..6, 8)), checked on the state dump.
+// Strokes on the first level, played after the tutorial (10 x 10; colour 0 fills the bottom row,
+// column 7 above it, and the cells (9, 1), (8, 7) and (4..6, 8)), checked on the state dump.
 #include "scenario/ScenarioFixture.h"
 
 #include <algorithm>

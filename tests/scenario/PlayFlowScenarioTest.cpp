@@ -5,7 +5,6 @@
 
 namespace {
 
-
 TEST(PlayFlow, ALevelFromItsFirstFrameToTheWin) {
     ScenarioOptions options;
     options.dataDir = FreshFolder("playflow");

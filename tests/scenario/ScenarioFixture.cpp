@@ -47,7 +47,8 @@ ScenarioResult RunScenario(const std::string& script, const ScenarioOptions& sce
     ScenarioResult result;
     result.dataDir = scenario.dataDir.empty() ? FreshFolder("data") : scenario.dataDir;
     if (scenario.profile)
-        engine::DataFile::WriteAtomically(result.dataDir + "/profile0.dat", scenario.profile->ToBytes());
+        engine::DataFile::WriteAtomically(result.dataDir + "/profile0.dat",
+                                          scenario.profile->ToBytes());
     const std::string scriptFile = FreshFolder("script") + "/run.script";
     std::ofstream(scriptFile) << script;
 

@@ -16,7 +16,6 @@ struct Window {
 constexpr Window kWindows[] = {{"tall", 720, 1280}, {"wide", 1366, 768}};
 constexpr const char* kLanguages[] = {"en", "ja", "es", "zh", "fr", "de", "pt"};
 
-
 ScenarioOptions On(const Window& window, const char* lang, int vol, int lvl) {
     ScenarioOptions options;
     options.width = window.w;
@@ -33,7 +32,8 @@ ScenarioOptions On(const Window& window, const char* lang, int vol, int lvl) {
 
 int main(int argc, char** argv) {
     if (argc != 2 || std::string(argv[1]) == "--help") {
-        std::puts("usage: shots OUTDIR\n  writes the review screenshots of the game screen into OUTDIR");
+        std::puts(
+            "usage: shots OUTDIR\n  writes the review screenshots of the game screen into OUTDIR");
         return argc == 2 ? 0 : 2;
     }
     const std::filesystem::path out = argv[1];
@@ -48,15 +48,17 @@ int main(int argc, char** argv) {
 
     for (const Window& window : kWindows) {
         // A large level of six colours in play, after a few strokes.
-        run("wait 3\ndrag 0 0 8 0\ndrag 2 2 2 9\ncell 5 5\nwait 1\nscreenshot " + file(std::string("play_") + window.name) + "\n",
+        run("wait 3\ndrag 0 0 8 0\ndrag 2 2 2 9\ncell 5 5\nwait 1\nscreenshot " +
+                file(std::string("play_") + window.name) + "\n",
             On(window, "en", 21, 10));
         for (const char* lang : kLanguages) {
             const std::string tag = std::string(window.name) + "_" + lang;
             // A solved level with its title, then the quit question in that language.
             const ScenarioOptions options = On(window, lang, 9, 2);
             const ScenarioResult opened = run("wait 3\n", options);
-            run("wait 3\n" + SolvingTaps(opened.dump["board"]) + "wait 2\nscreenshot " + file("solved_" + tag) +
-                    "\nkey escape\nwait 1.5\nscreenshot " + file("quit_" + tag) + "\n",
+            run("wait 3\n" + SolvingTaps(opened.dump["board"]) + "wait 2\nscreenshot " +
+                    file("solved_" + tag) + "\nkey escape\nwait 1.5\nscreenshot " +
+                    file("quit_" + tag) + "\n",
                 options);
         }
     }
