@@ -47,10 +47,16 @@ int main(int argc, char** argv) {
     };
 
     for (const Window& window : kWindows) {
-        // A large level of six colours in play, after a few strokes.
-        run("wait 3\ndrag 0 0 8 0\ndrag 2 2 2 9\ncell 5 5\nwait 1\nscreenshot " +
+        // A large level of six colours in play: part of its first colour painted, a line marked
+        // empty with the right button and one mistake.
+        const ScenarioOptions large = On(window, "en", 21, 10);
+        const ScenarioResult fresh = run("wait 3\n", large);
+        std::istringstream taps(SolvingTaps(fresh.dump["board"]));
+        std::string some, line;
+        for (int i = 0; i < 40 && std::getline(taps, line); ++i) some += line + "\n";
+        run("wait 3\n" + some + "drag 0 23 6 23 right\ncell 23 23\nwait 1\nscreenshot " +
                 file(std::string("play_") + window.name) + "\n",
-            On(window, "en", 21, 10));
+            large);
         for (const char* lang : kLanguages) {
             const std::string tag = std::string(window.name) + "_" + lang;
             // A solved level with its title, then the quit question in that language.
