@@ -91,10 +91,10 @@ std::string ScriptDriver::ParsePoint(const std::vector<std::string>& words, size
                                      engine::Vector2& pixels) const {
     if (at < words.size() && words[at].size() > 1 && words[at][0] == '@') {
         int x = 0, y = 0;
-        const std::string spec = words[at].substr(1);
-        const size_t comma = spec.find(',');
-        if (comma == std::string::npos || !ToInt(spec.substr(0, comma), x) ||
-            !ToInt(spec.substr(comma + 1), y))
+        const std::string cellText = words[at].substr(1);
+        const size_t comma = cellText.find(',');
+        if (comma == std::string::npos || !ToInt(cellText.substr(0, comma), x) ||
+            !ToInt(cellText.substr(comma + 1), y))
             return "a cell point is @X,Y";
         ++at;
         return CellCentre(x, y, pixels);
