@@ -1,5 +1,6 @@
 #include "app/StateDump.h"
 
+#include "app/DumpValues.h"
 #include "app/ShopAndOptionWindowsState.h"
 #include "app/TutorialState.h"
 #include "engine/audio/AudioSystem.h"
@@ -28,6 +29,8 @@
 
 namespace StateDump {
 namespace {
+using DumpValues::Pixels;
+using DumpValues::Shown;
 using nlohmann::json;
 
 json Nullable(const std::optional<std::string>& text) {
@@ -120,20 +123,13 @@ json CoinCells(const GameColor& page) {
 }
 
 // Window pixels (origin top-left) of a point in root units.
-json PixelsOf(engine::Vector2 rootPoint) {
-    const engine::Renderer* renderer = engine::Renderer::Current();
-    if (!renderer) return nullptr;
-    const engine::Vector2 p = renderer->UnitsToPixels(rootPoint);
-    return {p.x, p.y};
-}
-
 json FlyingCoins() {
     std::vector<Coin*> coins;
     engine::Scene::Root().GetComponentsInChildren(coins);
     json out = json::array();
     for (const Coin* c : coins)
         if (!c->gameObject->IsDestroyed())
-            out.push_back(PixelsOf(c->gameObject->LocalToRoot().Apply({0, 0})));
+            out.push_back(Pixels(c->gameObject->LocalToRoot().Apply({0, 0})));
     return out;
 }
 
@@ -149,11 +145,7 @@ json Counter(const Pavlon& b) {
     const bool shown = b.counter && b.counter->ActiveSelf();
     return {{"shown", shown},
             {"text", b.counterLabel ? json(b.counterLabel->text) : json(nullptr)},
-            {"at", shown ? PixelsOf(b.counter->LocalToRoot().Apply({0, 0})) : json(nullptr)}};
-}
-
-bool Shown(const engine::GameObject* object) {
-    return object && object->ActiveInHierarchy();
+            {"at", shown ? Pixels(b.counter->LocalToRoot().Apply({0, 0})) : json(nullptr)}};
 }
 
 // What a solved level shows: which buttons lead on, the title and the stars.

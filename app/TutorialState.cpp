@@ -1,5 +1,6 @@
 #include "app/TutorialState.h"
 
+#include "app/DumpValues.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,21 +10,12 @@
 
 namespace TutorialState {
 namespace {
+using DumpValues::Pixels;
+using DumpValues::Shown;
 using nlohmann::json;
-
-bool Shown(const engine::GameObject* object) {
-    return object && object->ActiveInHierarchy();
-}
 
 json Pair(engine::Vector2 v) {
     return {v.x, v.y};
-}
-
-// Where an object's origin is on the window, in pixels from the top-left corner.
-json Pixels(const engine::GameObject& object) {
-    const engine::Renderer* renderer = engine::Renderer::Current();
-    if (!renderer) return nullptr;
-    return Pair(renderer->UnitsToPixels(object.LocalToRoot().Apply({0, 0})));
 }
 
 json Highlight(const engine::GameObject* object) {

@@ -9,6 +9,7 @@
 #include "game/audio/MusicManager.h"
 #include "game/board/Cell.h"
 #include "game/board/Number.h"
+#include "game/board/ObjectLooks.h"
 #include "game/board/Pavlon.h"
 #include "game/content/Data.h"
 #include "game/content/LevelNames.h"
@@ -29,11 +30,6 @@ int ColorIndex(const std::vector<engine::Color>& palette, const engine::Color& p
     for (size_t k = 0; k < palette.size(); ++k)
         if (SameColor(palette[k], pixel)) return static_cast<int>(k);
     return -1;
-}
-
-void SetGroupAlpha(engine::GameObject* object, float alpha) {
-    if (!object) return;
-    if (auto* group = object->GetComponent<engine::CanvasGroup>()) group->alpha = alpha;
 }
 
 engine::GameObject* NewChild(engine::GameObject& parent, const char* name, engine::Vector2 at) {

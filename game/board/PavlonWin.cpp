@@ -12,6 +12,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/MusicManager.h"
 #include "game/board/Cell.h"
+#include "game/board/ObjectLooks.h"
 #include "game/board/Pavlon.h"
 #include "game/content/LevelNames.h"
 #include "game/content/LocalizedString.h"
@@ -24,16 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-void SetGroupAlpha(engine::GameObject* object, float alpha) {
-    if (!object) return;
-    if (auto* group = object->GetComponent<engine::CanvasGroup>()) group->alpha = alpha;
-}
-
-void SetImageColor(engine::GameObject* object, engine::Color color) {
-    if (!object) return;
-    if (auto* image = object->GetComponent<engine::Image>()) image->color = color;
-}
 
 void OnClick(engine::GameObject* object, std::function<void()> handler) {
     if (!object) return;

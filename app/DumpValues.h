@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
+
+#include <nlohmann/json.hpp>
+
+// Small pieces shared by the parts of the state dump.
+namespace DumpValues {
+
+inline bool Shown(const engine::GameObject* object) {
+    return object && object->ActiveInHierarchy();
+}
+
+// A point in root units as window pixels from the top-left corner; null without a renderer.
+inline nlohmann::json Pixels(engine::Vector2 rootPoint) {
+    const engine::Renderer* renderer = engine::Renderer::Current();
+    if (!renderer) return nullptr;
+    const engine::Vector2 p = renderer->UnitsToPixels(rootPoint);
+    return {p.x, p.y};
+}
+
+// Where an object's origin is on the window.
+inline nlohmann::json Pixels(const engine::GameObject& object) {
+    return Pixels(object.LocalToRoot().Apply({0, 0}));
+}
+
+} // namespace DumpValues
