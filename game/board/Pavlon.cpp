@@ -71,7 +71,7 @@ void Pavlon::Update() {
         hint->localScale = {s, s};
     }
     UpdateCover();
-    LayOut();
+    const float fit = LayOut();
     if (loadingBar) {
         const bool turning = t == 1 && loading;
         loadingBar->SetActive(turning);
@@ -79,7 +79,6 @@ void Pavlon::Update() {
     }
     if (!colors.empty() && completeColors->size() == colors.size()) RunWinSequence();
     ChangeLevelAndClock();
-    const float fit = Fit();
     const float swell = fit * (1 + 0.3f * std::sin(3.14159265f * win) - 0.5f * win);
     gameObject->localScale = {swell, swell};
     CrossFadeBackground();
@@ -96,11 +95,12 @@ float Pavlon::Fit() const {
     return std::min(fw, fh);
 }
 
-void Pavlon::LayOut() {
+float Pavlon::LayOut() {
     const float fit = Fit();
     const float slide = t * engine::Scene::ScreenSize().y;
     gameObject->localPosition = {fit * (maxHNums + 0.5f) * (1 - win) * 70 * 0.5f + slide,
                                  -fit * (1 - win) * maxVNums * 95 * 0.5f};
+    return fit;
 }
 
 void Pavlon::ChangeLevelAndClock() {

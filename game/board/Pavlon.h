@@ -166,7 +166,8 @@ private:
     void RestoreRecord(const GameState& record);
     void RefreshPage(GameColor& page);
     void AutoEmpty(GameColor& page, int x, int y);
-    void LayOut();
+    // Places the board and returns the fit it used, which also scales it.
+    float LayOut();
     void RunWinSequence();
     void FirstFrameOfWin(int earned);
     void FadeBoardForWin();
