@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -67,10 +68,6 @@ std::shared_ptr<Picture> Assets::LoadPicture(const std::string& assetPath) {
     auto picture = file.empty() ? nullptr : ReadPicture(file);
     cache[assetPath] = picture;
     return picture;
-}
-
-std::shared_ptr<Picture> Assets::LoadPictureFile(const std::string& filePath) {
-    return ReadPicture(filePath);
 }
 
 bool Assets::Exists(const std::string& assetPath) {

@@ -19,7 +19,6 @@ public:
 
     // A picture by asset path, with or without ".png"/".jpg"; loaded once and shared.
     static std::shared_ptr<Picture> LoadPicture(const std::string& assetPath);
-    static std::shared_ptr<Picture> LoadPictureFile(const std::string& filePath);
     static bool Exists(const std::string& assetPath);
     static void ForgetPictures();
     // Asset paths of pictures asked for but missing since the last ForgetPictures.

@@ -9,7 +9,6 @@ struct InputState {
     bool up[2] = {false, false};
     bool escape = false;
     Vector2 position;
-    Vector2 pixels;
 };
 InputState& State() {
     static InputState state;
@@ -67,7 +66,6 @@ void Input::Apply(const Raw& raw, Vector2 units) {
     }
     if (raw.kind != RawKind::TextTyped) {
         s.position = units;
-        s.pixels = raw.pixels;
     }
 }
 
@@ -85,9 +83,6 @@ bool Input::EscapePressed() {
 }
 Vector2 Input::PointerPosition() {
     return State().position;
-}
-Vector2 Input::PointerPixels() {
-    return State().pixels;
 }
 void Input::Reset() {
     State() = InputState{};

@@ -33,7 +33,6 @@ public:
     static bool GetMouseButtonUp(int button);   // released in this frame
     static bool EscapePressed();
     static Vector2 PointerPosition(); // root units
-    static Vector2 PointerPixels();
     static void Reset();
 };
 
