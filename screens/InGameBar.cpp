@@ -166,7 +166,7 @@ void BuildPlayPart(GameObject& bar, UI& ui, BarGroups& groups) {
     ui.hint = RoundButton(bar, "hint", "icon_hint");
     ui.hintLabel = CountBadge(*ui.hint->gameObject, "hintLabel");
     ui.addMoreHints = Badge(*ui.hint->gameObject, "addMoreHints", kInviteColor);
-    Label(*ui.addMoreHints, "plus", {0, 3}, {46, 46}, 44, Color::White())->text.assign(1, '+');
+    Label(*ui.addMoreHints, "plus", {0, 3}, {46, 46}, 44, Color::White())->text = "+";
     ui.undo = RoundButton(bar, "undo", "icon_undo");
     ui.undoCount = CountBadge(*ui.undo->gameObject, "undoCount");
 
