@@ -14,6 +14,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "game/boot/GameVariant.h"
 #include "screens/Screens.h"
 
 #include <SDL.h>
@@ -30,6 +31,7 @@ Program::Program(const ProgramOptions& opts) : options(opts) {
     engine::Assets::SetRoot(options.assetsDir.empty() ? HUEGRID_ASSETS_DIR : options.assetsDir);
     if (!options.dataDir.empty()) engine::Assets::SetDataFolder(options.dataDir);
     engine::Platform::SetSystemLanguageOverride(options.lang);
+    GameVariant::current = options.variant == "phone" ? Variant::Phone : Variant::Desktop;
     if (options.seed >= 0) engine::Random::Seed(static_cast<uint64_t>(options.seed));
     engine::Fonts::SetFiles(engine::Assets::FullPath("fonts/regular.otf"),
                             engine::Assets::FullPath("fonts/bold.otf"));

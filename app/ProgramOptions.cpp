@@ -21,6 +21,9 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& options) 
     app.add_option("--lang", options.lang, "System language to report, as an ISO 639-1 code");
     app.add_option("--seed", options.seed,
                    "Seed of the game's random numbers, for repeatable runs");
+    app.add_option("--variant", options.variant,
+                   "Start-up and menu buttons of the phone or the desktop (default desktop)")
+        ->check(CLI::IsMember({"phone", "desktop"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

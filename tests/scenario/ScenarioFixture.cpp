@@ -62,6 +62,7 @@ ScenarioResult RunScenario(const std::string& script, const ScenarioOptions& sce
     options.screen = scenario.screen;
     options.lang = scenario.lang;
     options.seed = scenario.seed;
+    options.variant = scenario.variant;
     Program program(options);
     result.status = program.Run();
     result.dump = StateDump::Collect();

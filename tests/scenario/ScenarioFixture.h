@@ -15,6 +15,7 @@ struct ScenarioOptions {
     std::string lang = "en"; // the system language the platform reports
     float fixedDt = 1.0f / 60.0f;
     long long seed = -1; // the game's random numbers; not negative: repeatable
+    std::string variant = "phone"; // boots straight into the game
     // A profile written to slot 0 before the run, as a saved game would have left it.
     std::optional<PlayerData> profile;
 };

@@ -16,6 +16,7 @@ WindowRun::WindowRun(const Setup& setup)
     options.dataDir = dataDir;
     options.fixedDt = 1.0f / 60.0f;
     options.lang = setup.lang;
+    options.variant = "phone";
     program = std::make_unique<Program>(options);
 }
 
