@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,16 @@ namespace DumpValues {
 
 inline bool Shown(const engine::GameObject* object) {
     return object && object->ActiveInHierarchy();
+}
+
+// A short fingerprint of a picture's pixels (FNV-1a), so that a test sees when it was redrawn
+// differently; null without a picture.
+inline nlohmann::json Fingerprint(const engine::Picture* picture) {
+    if (!picture) return nullptr;
+    uint32_t hash = 2166136261u;
+    for (const uint8_t byte : picture->Rgba())
+        hash = (hash ^ byte) * 16777619u;
+    return hash;
 }
 
 // A point in root units as window pixels from the top-left corner; null without a renderer.

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <sstream>
 
 namespace {
@@ -45,6 +46,35 @@ std::string RestOf(const std::string& line, const std::string& command) {
     return rest;
 }
 
+// The nearest object of that name below `from`, breadth first; null when there is none.
+engine::GameObject* NearestNamed(engine::GameObject& from, std::string_view name) {
+    std::deque<engine::GameObject*> waiting{&from};
+    while (!waiting.empty()) {
+        engine::GameObject* object = waiting.front();
+        waiting.pop_front();
+        for (const auto& child : object->Children()) {
+            if (child->IsDestroyed()) continue;
+            if (child->name == name) return child.get();
+            waiting.push_back(child.get());
+        }
+    }
+    return nullptr;
+}
+
+// Names from the screen root separated by '/'; a name may skip the objects that only arrange
+// things between (a list below its view: "Menu/levelsList/3").
+engine::GameObject* FindByPath(engine::GameObject& root, std::string_view path) {
+    engine::GameObject* object = &root;
+    while (object && !path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        engine::GameObject* child = object->Find(part);
+        object = child ? child : NearestNamed(*object, part);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return object;
+}
+
 Pavlon* FindBoard() {
     return engine::Scene::Root().GetComponentInChildren<Pavlon>(true);
 }
@@ -76,8 +106,8 @@ std::string ScriptDriver::CellCentre(int x, int y, engine::Vector2& pixels) cons
 }
 
 std::string ScriptDriver::ObjectCentre(const std::string& path, engine::Vector2& pixels) const {
-    engine::GameObject* object = engine::Scene::Root().Find(path);
-    if (!object) object = engine::Scene::PersistentRoot().Find(path);
+    engine::GameObject* object = FindByPath(engine::Scene::Root(), path);
+    if (!object) object = FindByPath(engine::Scene::PersistentRoot(), path);
     if (!object) return "no object at " + path;
     if (!object->ActiveInHierarchy()) return path + " is hidden";
     const engine::Vector2 size = object->Size();
@@ -134,6 +164,17 @@ std::string ScriptDriver::Execute(const std::vector<std::string>& w) {
         if (command == "move") Pointer(static_cast<int>(Kind::Move), pixels, button);
         if (command == "up" || command == "tap")
             Pointer(static_cast<int>(Kind::Up), pixels, button);
+        return {};
+    }
+    if (command == "wheel") {
+        size_t at = 1;
+        engine::Vector2 pixels;
+        if (auto error = ParsePoint(w, at, pixels); !error.empty()) return error;
+        double notches = 0;
+        if (at + 1 != w.size() || !ToNumber(w[at], notches) || std::fabs(notches) > 1000)
+            return "wheel wants a point and a number of notches";
+        engine::Input::QueueWheel(pixels, static_cast<float>(notches));
+        Frames(1);
         return {};
     }
     if (command == "click") {

@@ -1,6 +1,7 @@
 #include "app/StateDump.h"
 
 #include "app/DumpValues.h"
+#include "app/MenuState.h"
 #include "app/ShopAndOptionWindowsState.h"
 #include "app/TutorialState.h"
 #include "engine/audio/AudioSystem.h"
@@ -18,6 +19,7 @@
 #include "game/board/Number.h"
 #include "game/board/Pavlon.h"
 #include "game/board/UI.h"
+#include "game/menus/Menu.h"
 #include "game/profile/Player.h"
 #include "game/profile/Settings.h"
 #include "game/windows/DidYouKnow.h"
@@ -298,6 +300,8 @@ json Collect() {
     if (const UI* bar = engine::Scene::Root().GetComponentInChildren<UI>(true))
         state["ui"] = BarState(*bar);
     if (board) state["tutorial"] = TutorialState::Of(*board);
+    if (const Menu* menu = engine::Scene::Root().GetComponentInChildren<Menu>(true))
+        state["menu"] = MenuState::Of(*menu);
     return state;
 }
 

@@ -13,6 +13,7 @@
 #include "game/board/Pavlon.h"
 #include "screens/InGameBar.h"
 #include "screens/LayoutBuilder.h"
+#include "screens/LevelBrowserLayout.h"
 #include "screens/SharedObjects.h"
 #include "screens/TutorialLayout.h"
 #include "screens/UiArt.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int kCoverChoices = 7;
 constexpr int kCoinFrames = 8;
 
 engine::Image* FullScreenBackground(engine::GameObject& root, const char* name) {
@@ -73,7 +73,7 @@ engine::GameObject* StripTemplate(engine::GameObject& board) {
 // One overlay per tile-cover choice, in the order the options offer them.
 std::vector<std::shared_ptr<engine::Picture>> CoverPictures() {
     std::vector<std::shared_ptr<engine::Picture>> pictures;
-    for (int i = 0; i < kCoverChoices; ++i)
+    for (int i = 0; i < UiArt::kTileCovers; ++i)
         pictures.push_back(engine::Assets::LoadPicture("covers/cover_" + std::to_string(i)));
     return pictures;
 }
@@ -190,5 +190,6 @@ void BuildGameScreen(engine::GameObject& root) {
     BuildInGameBar(root, *board);
     BuildTutorial(root, *board);
     WinDisplay(root, *board);
+    BuildLevelBrowser(root, *board);
     BuildWindows(root);
 }

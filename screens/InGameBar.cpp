@@ -10,6 +10,7 @@
 #include "game/board/UI.h"
 #include "game/content/LocalizedString.h"
 #include "screens/BarLayout.h"
+#include "screens/Controls.h"
 #include "screens/LayoutBuilder.h"
 #include "screens/UiArt.h"
 #include "screens/WindowParts.h"
@@ -17,6 +18,9 @@
 #include <string>
 
 namespace {
+using Controls::MakeButton;
+using Controls::Overlay;
+using Controls::RoundButton;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
@@ -28,36 +32,9 @@ constexpr Color kModeFace{0.84f, 0.87f, 0.93f, 1};
 constexpr Color kPanelColor{1, 1, 1, 0.9f};
 constexpr Color kCaptionColor{0.38f, 0.41f, 0.5f, 1};
 
-// A picture over the part of its parent between the shares `from` and `to` of its size.
-engine::Image* Overlay(GameObject& parent, const std::string& name, const std::string& picture,
-                       Vector2 from, Vector2 to, Color color = Color::White()) {
-    GameObject* object = Layout::Stretched(parent, name);
-    object->Rect().anchorMin = from;
-    object->Rect().anchorMax = to;
-    engine::Image* image = Layout::AddImage(*object, picture, color);
-    image->raycastTarget = false;
-    return image;
-}
-
 engine::Image* Covering(GameObject& parent, const std::string& name, const std::string& picture,
                         Color color = Color::White()) {
     return Overlay(parent, name, picture, {0, 0}, {1, 1}, color);
-}
-
-engine::Button* MakeButton(GameObject& object, engine::Image& face, const std::string& pressed) {
-    auto* button = object.AddComponent<engine::Button>();
-    button->targetGraphic = &face;
-    if (!pressed.empty()) button->pressedSprite = UiArt::Picture(pressed);
-    return button;
-}
-
-// A round blue button with a white icon on its face (the face sits a little above centre).
-engine::Button* RoundButton(GameObject& parent, const std::string& name, const std::string& icon) {
-    GameObject* object = Layout::Object(parent, name, {0, 0}, {104, 104});
-    engine::Button* button = MakeButton(*object, *Layout::AddImage(*object, "button_small_round"),
-                                        "button_small_round_pressed");
-    Overlay(*object, "icon", icon, {0.22f, 0.25f}, {0.78f, 0.81f});
-    return button;
 }
 
 engine::Text* Label(GameObject& parent, const std::string& name, Vector2 at, Vector2 size,

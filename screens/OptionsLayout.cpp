@@ -16,6 +16,7 @@
 #include "game/windows/Options.h"
 #include "game/windows/OptionsPC.h"
 #include "screens/LayoutBuilder.h"
+#include "screens/UiArt.h"
 #include "screens/WindowParts.h"
 
 #include <algorithm>
@@ -25,7 +26,6 @@ namespace {
 using engine::Vector2;
 using namespace WindowParts;
 
-constexpr int kCoverCount = 7;
 constexpr int kLanguageCount = 7;
 constexpr float kSectionLabelHeight = 60;
 constexpr float kSectionLabelFontSize = 44;
@@ -91,8 +91,8 @@ void CoverSection(engine::GameObject& window, Options& options, Column& column, 
     column.top -= kMarkMargin;
     engine::GameObject* marks = Layout::Object(window, "selection");
     engine::GameObject* buttons = Layout::Object(window, "covers");
-    for (int i = 0; i < kCoverCount; ++i) {
-        const Vector2 centre = GridCentre(column, i, kCoverCount, m.coverColumns, tile, gap);
+    for (int i = 0; i < UiArt::kTileCovers; ++i) {
+        const Vector2 centre = GridCentre(column, i, UiArt::kTileCovers, m.coverColumns, tile, gap);
         options.selection.push_back(Mark(*marks, i, centre, tile));
         engine::GameObject* object = Layout::Object(*buttons, std::to_string(i), centre, tile);
         auto* preview = object->AddComponent<engine::Image>();
@@ -102,7 +102,7 @@ void CoverSection(engine::GameObject& window, Options& options, Column& column, 
         button->targetGraphic = preview;
         options.covers.push_back(button);
     }
-    column.top -= GridHeight(kCoverCount, m.coverColumns, tile, gap) + kMarkMargin;
+    column.top -= GridHeight(UiArt::kTileCovers, m.coverColumns, tile, gap) + kMarkMargin;
 }
 
 void DifficultySection(engine::GameObject& window, Options& options, Column& column,

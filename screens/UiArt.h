@@ -11,6 +11,9 @@ class Picture;
 // The interface pictures of assets/ui by name, with the slice borders of assets/ui/slices.txt.
 namespace UiArt {
 
+// The tile covers a player chooses from: pictures drawn over painted cells.
+inline constexpr int kTileCovers = 7;
+
 std::shared_ptr<engine::Picture> Picture(const std::string& name);
 // Gives the image the picture and, when it has slice borders, sliced drawing.
 void Apply(engine::Image& image, const std::string& name, float unitsPerPixel = 0.5f);

@@ -37,6 +37,10 @@ public:
     // its press was cancelled and gets no release.
     virtual bool HandlesDrag() const { return false; }
     virtual void OnPointerCancel(const PointerEvent&) {}
+    // A turn of the mouse wheel reaches the nearest object under the pointer, from the hit one
+    // up to the root, that handles it.
+    virtual bool HandlesWheel() const { return false; }
+    virtual void OnWheel(const PointerEvent&, float /*notches*/) {}
 
     // Instantiate copies components with this and then remaps references into the copy.
     virtual std::unique_ptr<Component> Clone() const = 0;

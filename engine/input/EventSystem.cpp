@@ -39,6 +39,10 @@ bool HandlesDrag(const Component& c) {
     return c.HandlesDrag();
 }
 
+bool HandlesWheel(const Component& c) {
+    return c.HandlesWheel();
+}
+
 // The object above the pressed one that takes over its press once it moves into a drag.
 GameObject* DragTaker(const RoutingState& s, Vector2 units) {
     const Vector2 moved = units - s.pressUnits;
@@ -71,6 +75,15 @@ void EventSystem::Route(const Input::Raw& raw, Vector2 units, GameObject* screen
     if (raw.kind == Input::RawKind::Escape) return;
     PointerEvent event{raw.pixels, units, raw.button, s.pressed};
     switch (raw.kind) {
+    case Input::RawKind::Wheel: {
+        Graphic* hit = overlayRoot ? Canvas::HitTest(*overlayRoot, units) : nullptr;
+        if (!hit && screenRoot) hit = Canvas::HitTest(*screenRoot, units);
+        GameObject* target = hit ? NearestWanting(hit->gameObject, HandlesWheel) : nullptr;
+        Deliver(target, [&](Component& c) {
+            if (c.HandlesWheel()) c.OnWheel(event, raw.wheel);
+        });
+        break;
+    }
     case Input::RawKind::Down: {
         if (s.pressed) return; // one press at a time
         Graphic* hit = overlayRoot ? Canvas::HitTest(*overlayRoot, units) : nullptr;

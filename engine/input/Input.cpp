@@ -32,6 +32,10 @@ void Input::QueueText(const std::string& text) {
     Queue({RawKind::TextTyped, {}, 0, text});
 }
 
+void Input::QueueWheel(Vector2 pixels, float notches) {
+    Queue({RawKind::Wheel, pixels, 0, {}, notches});
+}
+
 std::vector<Input::Raw> Input::TakeQueued() {
     std::vector<Raw> taken;
     taken.swap(State().queued);
@@ -62,6 +66,7 @@ void Input::Apply(const Raw& raw, Vector2 units) {
         return;
     case RawKind::Move:
     case RawKind::TextTyped:
+    case RawKind::Wheel:
         break;
     }
     if (raw.kind != RawKind::TextTyped) {

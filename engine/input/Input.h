@@ -11,18 +11,20 @@ namespace engine {
 // the frame loop turns it into state and routed pointer events.
 class Input {
 public:
-    enum class RawKind { Down, Move, Up, Escape, TextTyped };
+    enum class RawKind { Down, Move, Up, Escape, TextTyped, Wheel };
     struct Raw {
         RawKind kind;
         Vector2 pixels;
         int button = 0;
         std::string text;
+        float wheel = 0; // notches turned, positive away from the user
     };
 
     static void Queue(const Raw& raw);
     static void QueuePointer(RawKind kind, Vector2 pixels, int button = 0);
     static void QueueEscape();
     static void QueueText(const std::string& text);
+    static void QueueWheel(Vector2 pixels, float notches);
     static std::vector<Raw> TakeQueued();
 
     static void BeginFrame(); // clears the per-frame flags

@@ -78,6 +78,13 @@ bool Window::PumpEvents(bool& pausedChanged, bool& paused) {
             if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
                 Input::QueueText("\n");
             break;
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::QueueWheel(toPixels(x, y), e.wheel.preciseY * flip);
+            break;
+        }
         case SDL_TEXTINPUT:
             Input::QueueText(e.text.text);
             break;

@@ -34,6 +34,24 @@ void RenderSurface::Render(GameObject& object) {
     renderer.ResetTarget();
 }
 
+void RenderSurface::Begin() {
+    if (!texture) return;
+    renderer.SetTarget(texture.get(), {});
+    renderer.Clear(Color::Clear());
+}
+
+void RenderSurface::DrawPicture(const Picture& picture, float left, float top, float w, float h,
+                                Color tint) {
+    if (!texture) return;
+    // Counter-clockwise from the lower left, in pixels with y down.
+    const Vector2 corners[4] = {{left, top + h}, {left + w, top + h}, {left + w, top}, {left, top}};
+    renderer.DrawQuad(picture.GetTexture(), corners, 0, 0, 1, 1, tint);
+}
+
+void RenderSurface::End() {
+    if (texture) renderer.ResetTarget();
+}
+
 std::shared_ptr<Picture> RenderSurface::ReadPicture() const {
     if (!texture) return nullptr;
     std::vector<uint8_t> topFirst(static_cast<size_t>(width) * height * 4);

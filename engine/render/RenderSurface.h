@@ -22,6 +22,12 @@ public:
     bool Ok() const { return texture != nullptr; }
     // Clears the surface to transparent and draws the object with its subtree into it.
     void Render(GameObject& object);
+    // Drawing pictures straight into the surface, in its pixels (x from the left, y from the
+    // top): Begin clears it to transparent and directs drawing into it, End directs it back.
+    void Begin();
+    void DrawPicture(const Picture& picture, float left, float top, float width, float height,
+                     Color tint);
+    void End();
     // What the surface holds, bottom row first (null when it cannot be read).
     std::shared_ptr<Picture> ReadPicture() const;
     const Texture* GetTexture() const { return texture.get(); }

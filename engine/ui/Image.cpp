@@ -115,8 +115,14 @@ void Image::Draw(const DrawContext& context) {
         return;
     case Type::FilledHorizontal: {
         const float f = std::clamp(fillAmount, 0.0f, 1.0f);
-        DrawPart(context, ll, {size.x * f, size.y}, u0, v0, u0 + (u1 - u0) * f, v1, tint);
-        return;
+        if (border[0] + border[2] <= 0) {
+            DrawPart(context, ll, {size.x * f, size.y}, u0, v0, u0 + (u1 - u0) * f, v1, tint);
+            return;
+        }
+        if (f <= 0) return;
+        // A sliced picture keeps both its ends: the filled part is a shorter copy of it.
+        size.x = std::max(size.x * f, (border[0] + border[2]) * borderUnitsPerPixel);
+        break;
     }
     case Type::Sliced:
         break;

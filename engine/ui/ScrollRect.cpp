@@ -21,6 +21,29 @@ float ClampAxis(float contentMin, float contentMax, float viewMin, float viewMax
     return 0;
 }
 
+// The share of an overshoot that shows: close to all of a small one, never more than the view.
+float Rubber(float overshoot, float viewSize) {
+    if (viewSize <= 0) return 0;
+    const float shown = (1 - 1 / (std::fabs(overshoot) * 0.55f / viewSize + 1)) * viewSize;
+    return overshoot < 0 ? -shown : shown;
+}
+
+// A critically damped step from current toward target, never past it.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    const float omega = 2 / std::max(smoothTime, 1e-4f);
+    const float x = omega * dt;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * decay;
+    float output = target + (change + temp) * decay;
+    if ((target - current > 0) == (output > target)) {
+        output = target;
+        velocity = 0;
+    }
+    return output;
+}
+
 float NormalizedAxis(float contentMin, float contentMax, float viewMin, float viewMax,
                      float whenFitting) {
     const float range = (contentMax - contentMin) - (viewMax - viewMin);
@@ -67,8 +90,18 @@ Vector2 ScrollRect::Clamped(Vector2 contentPosition) const {
     return result;
 }
 
+Vector2 ScrollRect::Stretched(Vector2 contentPosition) const {
+    const Vector2 bound = Clamped(contentPosition);
+    const Box v = ViewBox();
+    return {bound.x + Rubber(contentPosition.x - bound.x, v.max.x - v.min.x),
+            bound.y + Rubber(contentPosition.y - bound.y, v.max.y - v.min.y)};
+}
+
 void ScrollRect::MoveContent(Vector2 contentPosition) {
-    const Vector2 reached = Clamped(contentPosition);
+    SetContentPosition(elastic ? contentPosition : Clamped(contentPosition));
+}
+
+void ScrollRect::SetContentPosition(Vector2 reached) {
     if (reached == content->localPosition) return;
     content->localPosition = reached;
     const Vector2 position = NormalizedPosition();
@@ -112,17 +145,51 @@ void ScrollRect::OnPointerMove(const PointerEvent& e) {
     Vector2 moved = PointerInContentParent(e.position) - dragStartPointer;
     if (!horizontal) moved.x = 0;
     if (!vertical) moved.y = 0;
-    MoveContent(dragStartContent + moved);
+    const Vector2 wanted = dragStartContent + moved;
+    MoveContent(elastic ? Stretched(wanted) : wanted);
+}
+
+void ScrollRect::OnWheel(const PointerEvent&, float notches) {
+    if (!content || !content->Parent() || !ActiveAndEnabled() || dragging) return;
+    // Turning the wheel away from the user shows what lies above (or to the left).
+    const float distance = -notches * wheelStep;
+    const Vector2 push = vertical ? Vector2{0, distance} : Vector2{-distance, 0};
+    if (!inertia) {
+        MoveContent(content->localPosition + push);
+        return;
+    }
+    // A glide from this speed covers the distance of the push.
+    velocity = velocity + push * -std::log(decelerationRate);
 }
 
 void ScrollRect::OnPointerUp(const PointerEvent&) {
     dragging = false;
 }
 
+void ScrollRect::SpringBack(float deltaTime) {
+    const Vector2 at = content->localPosition;
+    const Vector2 bound = Clamped(at);
+    Vector2 next = at;
+    // Inside the edges an axis glides and slows; past them it springs back.
+    if (at.x != bound.x)
+        next.x = SmoothDamp(at.x, bound.x, velocity.x, elasticity, deltaTime);
+    else
+        next.x += velocity.x * deltaTime;
+    if (at.y != bound.y)
+        next.y = SmoothDamp(at.y, bound.y, velocity.y, elasticity, deltaTime);
+    else
+        next.y += velocity.y * deltaTime;
+    SetContentPosition(next);
+}
+
 void ScrollRect::Glide(float deltaTime) {
     if (!inertia) velocity = {0, 0};
     velocity = velocity * std::pow(decelerationRate, deltaTime);
     if (std::hypot(velocity.x, velocity.y) < kStopSpeed) velocity = {0, 0};
+    if (elastic) {
+        SpringBack(deltaTime);
+        return;
+    }
     // Also pulls the content back in when it changed size under the view.
     const Vector2 wanted = content->localPosition + velocity * deltaTime;
     const Vector2 reached = Clamped(wanted);

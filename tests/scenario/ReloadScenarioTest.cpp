@@ -1,8 +1,7 @@
 #include "scenario/ScenarioFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -28,9 +27,10 @@ TEST(ReloadScenario, ARestartDuringTheWinRebuildsTheLevelFromScratch) {
     ASSERT_EQ(opened.status, 0);
     const std::string during = FreshFolder("reload") + "/during.json";
     options.dataDir.clear();
-    const ScenarioResult run = RunScenario("wait 3\n" + SolvingTaps(opened.dump["board"]) + "wait 0.3\ndump " + during +
-                                               "\n" + kRestart + "wait 4\n",
-                                           options);
+    const ScenarioResult run =
+        RunScenario("wait 3\n" + SolvingTaps(opened.dump["board"]) + "wait 0.3\ndump " + during +
+                        "\n" + kRestart + "wait 4\n",
+                    options);
     ASSERT_EQ(run.status, 0);
     EXPECT_GT(ReadDump(during)["board"]["win"].get<float>(), 0.0f);
     const auto& board = run.dump["board"];
@@ -43,12 +43,14 @@ TEST(ReloadScenario, ARestartDuringTheWinRebuildsTheLevelFromScratch) {
 
 TEST(ReloadScenario, ARestartDuringABuildWaitsForItAndBuildsOnce) {
     ScenarioOptions options;
-    options.profile = FinishedTutorialProfile(21, 10); // the largest level takes over a second to build
+    options.profile =
+        FinishedTutorialProfile(21, 10); // the largest level takes over a second to build
     const std::string during = FreshFolder("reload") + "/during.json";
-    const ScenarioResult run =
-        RunScenario(std::string("wait 1.05\n") + kRestart + "dump " + during + "\nwait 5\n", options);
+    const ScenarioResult run = RunScenario(
+        std::string("wait 1.05\n") + kRestart + "dump " + during + "\nwait 5\n", options);
     ASSERT_EQ(run.status, 0);
-    EXPECT_TRUE(ReadDump(during)["board"]["loading"].get<bool>()) << "the restart came during the build";
+    EXPECT_TRUE(ReadDump(during)["board"]["loading"].get<bool>())
+        << "the restart came during the build";
     const auto& board = run.dump["board"];
     EXPECT_FALSE(board["loading"].get<bool>());
     EXPECT_EQ(board["t"], 0.0);

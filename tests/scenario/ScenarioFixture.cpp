@@ -43,26 +43,28 @@ PlayerData FinishedTutorialProfile(int vol, int lvl) {
     return profile;
 }
 
-ScenarioResult RunScenario(const std::string& script, const ScenarioOptions& scenario) {
-    ScenarioResult result;
-    result.dataDir = scenario.dataDir.empty() ? FreshFolder("data") : scenario.dataDir;
+ProgramOptions PrepareRun(const ScenarioOptions& scenario, std::string& dataDir) {
+    dataDir = scenario.dataDir.empty() ? FreshFolder("data") : scenario.dataDir;
     if (scenario.profile)
-        engine::DataFile::WriteAtomically(result.dataDir + "/profile0.dat",
-                                          scenario.profile->ToBytes());
-    const std::string scriptFile = FreshFolder("script") + "/run.script";
-    std::ofstream(scriptFile) << script;
-
+        engine::DataFile::WriteAtomically(dataDir + "/profile0.dat", scenario.profile->ToBytes());
     ProgramOptions options;
     options.headless = true;
     options.width = scenario.width;
     options.height = scenario.height;
-    options.dataDir = result.dataDir;
-    options.script = scriptFile;
+    options.dataDir = dataDir;
     options.fixedDt = scenario.fixedDt;
     options.screen = scenario.screen;
     options.lang = scenario.lang;
     options.seed = scenario.seed;
     options.variant = scenario.variant;
+    return options;
+}
+
+ScenarioResult RunScenario(const std::string& script, const ScenarioOptions& scenario) {
+    ScenarioResult result;
+    ProgramOptions options = PrepareRun(scenario, result.dataDir);
+    options.script = FreshFolder("script") + "/run.script";
+    std::ofstream(options.script) << script;
     Program program(options);
     result.status = program.Run();
     result.dump = StateDump::Collect();

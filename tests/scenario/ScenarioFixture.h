@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ProgramOptions.h"
 #include "game/profile/PlayerData.h"
 
 #include <nlohmann/json.hpp>
@@ -14,7 +15,7 @@ struct ScenarioOptions {
     std::string dataDir;     // empty: a fresh folder for this run
     std::string lang = "en"; // the system language the platform reports
     float fixedDt = 1.0f / 60.0f;
-    long long seed = -1; // the game's random numbers; not negative: repeatable
+    long long seed = -1;           // the game's random numbers; not negative: repeatable
     std::string variant = "phone"; // boots straight into the game
     // A profile written to slot 0 before the run, as a saved game would have left it.
     std::optional<PlayerData> profile;
@@ -27,6 +28,9 @@ struct ScenarioResult {
 };
 
 ScenarioResult RunScenario(const std::string& script, const ScenarioOptions& options = {});
+// The program's options for a headless run of the scenario; writes its profile into the data
+// folder, which it makes when none is given.
+ProgramOptions PrepareRun(const ScenarioOptions& options, std::string& dataDir);
 // A new empty folder below the system's temporary folder.
 std::string FreshFolder(const std::string& label);
 // Script lines tapping every unmarked cell of every page of the board in a dump, page by page;

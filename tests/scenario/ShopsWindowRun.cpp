@@ -20,6 +20,14 @@ WindowRun::WindowRun(const Setup& setup)
     program = std::make_unique<Program>(options);
 }
 
+WindowRun::WindowRun(const ScenarioOptions& scenario, std::string folder)
+    : dataDir(std::move(folder)),
+      program(std::make_unique<Program>(PrepareRun(scenario, dataDir))) {}
+
+WindowRun WindowRun::Of(const ScenarioOptions& scenario) {
+    return WindowRun(scenario, scenario.dataDir);
+}
+
 WindowRun::WindowRun(WindowRun&&) noexcept = default;
 WindowRun::~WindowRun() = default;
 

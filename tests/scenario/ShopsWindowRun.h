@@ -5,6 +5,7 @@
 #include <string>
 
 class Program;
+struct ScenarioOptions;
 
 // The game screen run headless in-process, so that a test can open a window directly between
 // frames and then drive it with script lines, as a player's input would.
@@ -18,6 +19,8 @@ public:
     };
 
     explicit WindowRun(const Setup& setup);
+    // A run as RunScenario starts one (profile, first screen, variant), driven step by step.
+    static WindowRun Of(const ScenarioOptions& options);
     WindowRun(WindowRun&&) noexcept;
     ~WindowRun();
 
@@ -27,6 +30,7 @@ public:
     const std::string& DataDir() const { return dataDir; }
 
 private:
+    WindowRun(const ScenarioOptions& options, std::string dataDir);
     std::string dataDir;
     std::unique_ptr<Program> program;
 };

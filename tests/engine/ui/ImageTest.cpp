@@ -93,6 +93,20 @@ TEST_F(ImageTest, AFilledImageShowsItsShareFromTheLeft) {
     EXPECT_EQ(right.r + right.g + right.b, 0);
 }
 
+// A sliced bar filled to a share keeps its right end: the 4 x 2 picture with one column kept
+// at each side shows its last column (yellow) at the right edge of the filled part.
+TEST_F(ImageTest, AFilledSlicedImageKeepsItsEndsAtEveryShare) {
+    image->SetSliced(1, 0, 1, 0, 10);
+    image->type = Image::Type::FilledHorizontal;
+    image->fillAmount = 0.5f;
+    const SDL_Color end = Draw({-5, 0});
+    EXPECT_GT(end.r, 200);
+    EXPECT_GT(end.g, 200);
+    EXPECT_LT(end.b, 60);
+    const SDL_Color beyond = Draw({25, 0});
+    EXPECT_EQ(beyond.r + beyond.g + beyond.b, 0);
+}
+
 TEST_F(ImageTest, WithoutAPictureItFillsItsRectangleWithItsColour) {
     image->sprite = nullptr;
     image->color = {0, 0, 1, 1};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Picture;
+class Text;
+} // namespace engine
+
+// One level tile of the level browser: solved (preview, title, stars, time, mistakes, size,
+// colours), new (a question mark) or waiting for the previous level (a backdrop).
+class LevelSlot : public engine::Cloneable<LevelSlot> {
+public:
+    // Filled by the screen layout.
+    engine::Image* preview = nullptr;
+    engine::Text* title = nullptr; // carries a text localiser: a key written here becomes its key
+    engine::Text* time = nullptr;
+    engine::Text* size = nullptr;
+    engine::Text* colors = nullptr;
+    engine::Text* mistakes = nullptr;
+    engine::GameObject* newLevel = nullptr;
+    engine::GameObject* solvedLevel = nullptr;
+    engine::GameObject* unknown = nullptr;
+    engine::GameObject* completeprev = nullptr;
+    engine::GameObject* completeprevbg = nullptr;
+    std::vector<engine::GameObject*> stars;
+    engine::Button* button = nullptr;
+
+    int vol = 0;
+    int lvl = 0;
+    bool completePrev = false;
+
+    void SetParams(std::shared_ptr<engine::Picture> sprite, int w, int h, int c);
+    void NewLevel(bool _completePrev);
+    void SetStars(int s, int m, int t);
+    void AnimateQuestion();
+    // The tile's picture as SetParams gave it; none until then or once the picture is dropped.
+    bool HasPicture() const;
+    void DropPicture();
+    bool QuestionPlaying() const { return questionPlaying; }
+
+    // Minutes and seconds of a record's time; the hours are dropped.
+    static std::string TimeText(int seconds);
+
+    void RemapReferences(const engine::ObjectMap& map) override;
+
+private:
+    engine::Sequence Question();
+    bool questionPlaying = false;
+};

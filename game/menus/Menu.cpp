@@ -1,0 +1,317 @@
+#include "game/menus/Menu.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Delayed.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectMap.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/MusicManager.h"
+#include "game/board/Pavlon.h"
+#include "game/content/Data.h"
+#include "game/content/LevelNames.h"
+#include "game/content/StorePage.h"
+#include "game/menus/LevelSlot.h"
+#include "game/menus/SoundModeButton.h"
+#include "game/menus/VolumeSlot.h"
+#include "game/profile/Player.h"
+#include "game/windows/Bank.h"
+#include "game/windows/Fader.h"
+#include "game/windows/Help.h"
+#include "game/windows/MessageBox.h"
+#include "game/windows/Options.h"
+
+#include <algorithm>
+
+namespace {
+
+void Show(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void Show(engine::Button* button, bool shown) {
+    if (button) button->gameObject->SetActive(shown);
+}
+
+// Every button of the browser clicks before it acts.
+void OnClick(engine::Button* button, std::function<void()> action) {
+    if (!button) return;
+    button->AddListener([action = std::move(action)] {
+        AudioManager::Sfx("btn");
+        action();
+    });
+}
+
+void RemoveChildren(engine::GameObject& list) {
+    for (const auto& child : list.Children())
+        engine::GameObject::Destroy(child.get());
+}
+
+} // namespace
+
+void Menu::RemapReferences(const engine::ObjectMap& map) {
+    map.RemapInPlace(pavlon);
+    map.RemapInPlace(levelSlot);
+    map.RemapInPlace(volumeSlot);
+    map.RemapInPlace(musicState);
+    map.RemapInPlace(coins);
+    map.RemapInPlace(canvasGroup);
+    for (engine::GameObject** o : {&levelsList, &volumesList, &volumes, &levels, &logo, &logo2})
+        map.RemapInPlace(*o);
+    for (engine::Button** b : {&backButton, &mainMenuButton, &mainMenuButtonMobile, &button,
+                               &review, &settings, &help, &helpPC, &sound, &addMoreCoins})
+        map.RemapInPlace(*b);
+}
+
+engine::Sequence Menu::waitThenCallback(float seconds, std::function<void()> callback) {
+    return engine::WaitThenCall(seconds, std::move(callback));
+}
+
+void Menu::Start() {
+    BindButtons();
+    const Player& player = *Player::player;
+    t = player.menu ? 0 : 1;
+    Show(backButton, false);
+    Show(levelSlot ? levelSlot->gameObject : nullptr, false);
+    Show(volumeSlot ? volumeSlot->gameObject : nullptr, false);
+    Show(levels, false);
+    PopulateVolumes();
+    Show(player.orvane ? logo : logo2, false);
+    Show(helpPC, false);
+    Show(mainMenuButton, false);
+}
+
+void Menu::BindButtons() {
+    OnClick(review, [] { engine::Platform::OpenUrl(kStorePageUrl); });
+    OnClick(sound, [this] { musicStateShow = SoundModeButton::Press(musicState); });
+    OnClick(addMoreCoins, [] {
+        if (Bank::wnd) Bank::wnd->Show();
+    });
+    OnClick(button, [] { Player::player->menu = false; });
+    for (engine::Button* helpButton : {help, helpPC})
+        OnClick(helpButton, [] {
+            if (Help::wnd) Help::wnd->Show();
+        });
+    OnClick(settings, [] {
+        if (Options::wnd) Options::wnd->Show();
+    });
+    OnClick(mainMenuButton, [this] { LeaveForScreen("menu", false); });
+    OnClick(mainMenuButtonMobile, [this] {
+        if (curVolume != 0)
+            ShowVolumePanel();
+        else
+            LeaveForScreen("menu_mobile", true);
+    });
+    OnClick(backButton, [this] { ShowVolumePanel(); });
+}
+
+void Menu::LeaveForScreen(const char* screen, bool menuMusic) {
+    if (Fader::fader) Fader::fader->fadein = true;
+    const std::string name = screen;
+    StartSequence(waitThenCallback(1, [name, menuMusic] {
+        if (menuMusic && MusicManager::manager) MusicManager::manager->PlayMusic("menu");
+        engine::Scene::LoadScreen(name);
+    }));
+}
+
+void Menu::ShowVolumePanel() {
+    curVolume = 0;
+    Show(backButton, false);
+    Show(volumes, true);
+    Show(levels, false);
+}
+
+void Menu::OpenVolume(int vol) {
+    curVolume = vol;
+    PopulateLevels(vol);
+    Show(backButton, true);
+    Show(volumes, false);
+    Show(levels, true);
+}
+
+void Menu::PopulateVolumes() {
+    if (!volumesList || !volumeSlot) return;
+    RemoveChildren(*volumesList);
+    const bool orvane = Player::player->orvane;
+    int made = 0;
+    for (const DataTypes::Volumes& row : Data::volumes().ToArray()) {
+        if ((!orvane && !row.mobile) || (orvane && !row.orvane)) continue;
+        engine::GameObject* copy =
+            engine::GameObject::Instantiate(*volumeSlot->gameObject, volumesList);
+        auto* tile = copy->GetComponent<VolumeSlot>();
+        tile->vol = row.id;
+        copy->SetActive(true);
+        copy->localScale = volumeSlot->gameObject->localScale;
+        if (auto thumb = engine::Assets::LoadPicture(LevelNames::ThumbnailPath(row.id));
+            thumb && tile->preview) {
+            tile->preview->sprite = thumb;
+            tile->preview->sourceRect.reset();
+        }
+        const int vol = row.id;
+        OnClick(tile->button, [this, vol] { OpenVolume(vol); });
+        ++made;
+    }
+    SizeList(*volumesList, made);
+    if (previewSlot && !previewSlot->gameObject->IsDestroyed())
+        previewSlot->gameObject->SetAsFirstSibling();
+    Arrange(*volumesList);
+}
+
+void Menu::PopulateLevels(int volume) {
+    if (!levelsList || !levelSlot) return;
+    RemoveChildren(*levelsList);
+    curVolume = volume;
+    const DataTypes::Volumes* row = Data::volumes().Find(volume);
+    if (!row) return;
+    const Player& player = *Player::player;
+    const StringIntPair* prev = nullptr;
+    for (int i = 0; i < row->count; ++i) {
+        engine::GameObject* copy =
+            engine::GameObject::Instantiate(*levelSlot->gameObject, levelsList);
+        auto* tile = copy->GetComponent<LevelSlot>();
+        tile->vol = volume;
+        tile->lvl = LevelNames::LevelInSlot(*row, i);
+        copy->SetActive(true);
+        const StringIntPair* r = player.GetLevelStats(LevelNames::LevelId(volume, tile->lvl));
+        if (r && r->count >= 0)
+            tile->SetStars(r->count, r->mistakes, r->time);
+        else
+            tile->NewLevel(i > 0 && !(prev && prev->count >= 0));
+        copy->localScale = levelSlot->gameObject->localScale;
+        OnClick(tile->button, [this, tile] { ChooseLevel(*tile); });
+        prev = r;
+    }
+    SizeList(*levelsList, row->count);
+    Arrange(*levelsList);
+    ScrollToTop(*levelsList);
+}
+
+void Menu::ChooseLevel(LevelSlot& tile) {
+    if (tile.completePrev) {
+        tile.AnimateQuestion();
+        return;
+    }
+    Pavlon* board = pavlon;
+    const int vol = tile.vol, lvl = tile.lvl;
+    auto start = [board, vol, lvl] {
+        board->Reload();
+        board->LoadNextLevel(vol, lvl);
+        Player::player->menu = false;
+    };
+    const bool inProgress =
+        board->arePlaying && board->completeColors->size() < board->colors.size();
+    if (inProgress && MessageBox::wnd)
+        MessageBox::wnd->Show("newpuzzle", start, "yes", "no", true);
+    else
+        start();
+}
+
+void Menu::Update() {
+    const Player& player = *Player::player;
+    if (canvasGroup) {
+        canvasGroup->alpha = 1 - t;
+        canvasGroup->blocksRaycasts = canvasGroup->alpha > 0;
+    }
+    SoundModeButton::Tick(musicState, musicStateShow);
+    if (coins) coins->text = std::to_string(player.gold);
+    Fade();
+    if (!player.menu) return;
+    if (levelsList && levelsList->ActiveSelf()) DrawMissingPreviews();
+    CheckCover();
+    if (pavlon && (pavlon->hasChanged || player.levelComplete)) RefreshAfterChange();
+    PreviewCurrentLevel();
+}
+
+void Menu::Fade() {
+    Player& player = *Player::player;
+    const float dt = engine::Time::deltaTime;
+    if (!player.menu) {
+        t = std::min(t + dt, 1.0f);
+        return;
+    }
+    t -= dt;
+    if (t < 0) {
+        if (!player.HasSetting("scrolllist")) {
+            player.AddSetting("scrolllist");
+            player.needSave = true;
+            if (MessageBox::wnd)
+                MessageBox::wnd->Show(
+                    "scrolllistvol", [] {}, "msgboxok", "no", false);
+        }
+        t = 0;
+    }
+}
+
+void Menu::DrawMissingPreviews() {
+    for (const auto& child : levelsList->Children()) {
+        auto* tile = child->GetComponent<LevelSlot>();
+        if (!tile || child->IsDestroyed() || tile->HasPicture()) continue;
+        PreviewLevel(tile->vol, tile->lvl, [tile](auto picture, int w, int h, int c) {
+            tile->SetParams(std::move(picture), w, h, c);
+        });
+    }
+}
+
+void Menu::CheckCover() {
+    const int wanted = Player::player->cover;
+    if (cover == wanted) return;
+    if (pavlon) pavlon->hasChanged = true;
+    cover = wanted;
+    if (!levelsList || !levelsList->ActiveSelf()) return;
+    for (const auto& child : levelsList->Children())
+        if (auto* tile = child->GetComponent<LevelSlot>(); tile && tile->HasPicture())
+            tile->DropPicture();
+}
+
+void Menu::RefreshAfterChange() {
+    Player& player = *Player::player;
+    if (previewSlot) engine::GameObject::Destroy(previewSlot->gameObject);
+    previewSlot = nullptr;
+    if (player.levelComplete && curVolume != 0) PopulateLevels(curVolume);
+    pavlon->hasChanged = false;
+    player.levelComplete = false;
+    if (!volumesList) return;
+    for (const auto& child : volumesList->Children()) {
+        auto* tile = child->GetComponent<VolumeSlot>();
+        if (!tile || child->IsDestroyed()) continue;
+        const DataTypes::Volumes* row = Data::volumes().Find(tile->vol);
+        if (!row) continue;
+        int won = 0;
+        for (int l = 1; l <= row->count; ++l) {
+            const int stars = player.GetLevelStars(LevelNames::LevelId(tile->vol, l));
+            if (stars >= 0) won += stars; // levels only unlocked count nothing
+        }
+        tile->ShowStars(won, row->count * 3);
+        if (tile->vol == curVolume) ShowVolumePanel();
+    }
+    Arrange(*volumesList);
+}
+
+void Menu::Arrange(engine::GameObject& list) {
+    int place = 0;
+    for (const auto& child : list.Children()) {
+        if (child->IsDestroyed()) continue;
+        const int column = place % 2, row = place / 2;
+        child->localPosition = {(column - 0.5f) * kSlot.x, -(row + 0.5f) * kSlot.y};
+        child->name = std::to_string(place);
+        ++place;
+    }
+}
+
+void Menu::SizeList(engine::GameObject& list, int tiles) {
+    list.Rect().sizeDelta = {kListWidth, static_cast<float>(tiles / 2) * kSlot.y + kSlot.y};
+}
+
+void Menu::ScrollToTop(engine::GameObject& list) {
+    if (auto* scroll = list.GetComponentInParent<engine::ScrollRect>()) {
+        scroll->StopMovement();
+        scroll->SetNormalizedPosition({0, 1});
+    }
+}

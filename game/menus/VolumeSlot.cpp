@@ -1,0 +1,19 @@
+#include "game/menus/VolumeSlot.h"
+
+#include "engine/core/ObjectMap.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+void VolumeSlot::RemapReferences(const engine::ObjectMap& map) {
+    map.RemapInPlace(preview);
+    map.RemapInPlace(button);
+    map.RemapInPlace(solved);
+    map.RemapInPlace(progress);
+}
+
+void VolumeSlot::ShowStars(int won, int possible) {
+    if (solved) solved->text = std::to_string(won) + "/" + std::to_string(possible);
+    if (progress) progress->fillAmount = possible > 0 ? static_cast<float>(won) / possible : 0.0f;
+}
