@@ -119,6 +119,116 @@ def cover_crop(image, size):
     return scaled.crop((left, top, left + size[0], top + size[1]))
 
 
+def slices():
+    with open(os.path.join(ASSETS, "ui", "slices.txt")) as known:
+        rows = [line.split() for line in known if not line.startswith("#")]
+    return {row[0]: tuple(int(v) for v in row[1:]) for row in rows if len(row) == 5}
+
+
+def nine_slice(image, borders, size):
+    """Stretch the middle of a sliced picture the way the game does."""
+    left, top, right, bottom = borders
+    w, h = size
+    xs = [(0, left, 0, left), (left, image.width - right, left, w - right), (image.width - right, image.width, w - right, w)]
+    ys = [(0, top, 0, top), (top, image.height - bottom, top, h - bottom), (image.height - bottom, image.height, h - bottom, h)]
+    out = Image.new("RGBA", size, (0, 0, 0, 0))
+    for sx0, sx1, dx0, dx1 in xs:
+        for sy0, sy1, dy0, dy1 in ys:
+            part = image.crop((sx0, sy0, sx1, sy1)).resize((dx1 - dx0, dy1 - dy0), Image.BILINEAR)
+            out.alpha_composite(part, (dx0, dy0))
+    return out
+
+
+def sample_preview(level, cover):
+    """A level picture drawn as the browser draws a preview: 10 px cells of the
+    plain tile tinted with each colour, the cover's overlay on top."""
+    picture = load(level)
+    tile = load("covers/preview_tile.png")
+    overlay = load("covers/preview_cover_%d.png" % cover)
+    preview = Image.new("RGBA", (256, 256), (0, 0, 0, 0))
+    x0, y0 = 128 - 5 * picture.width, 128 - 5 * picture.height
+    cells = [(i, n, picture.getpixel((i, n))) for n in range(picture.height) for i in range(picture.width)]
+    for i, n, colour in cells:
+        if colour[3] == 255:
+            preview.alpha_composite(tint(tile, "#%02x%02x%02x" % colour[:3]), (x0 + 10 * i, y0 + 10 * n))
+    for i, n, colour in cells:
+        if colour[3] == 255:
+            preview.alpha_composite(overlay, (x0 + 10 * i, y0 + 10 * n))
+    return preview
+
+
+class Sheet:
+    """Pictures placed left to right in rows, each with its name below."""
+
+    def __init__(self, width, ground="#f4f1ea"):
+        self.width, self.ground = width, ground
+        self.rows, self.row, self.x, self.height = [], [], 10, 10
+
+    def add(self, image, name, ground=None):
+        if self.x + image.width > self.width - 10:
+            self.newline()
+        self.row.append((self.x, image, name, ground))
+        self.x += image.width + 16
+
+    def newline(self):
+        if self.row:
+            self.rows.append((self.height, self.row))
+            self.height += max(image.height for _, image, _, _ in self.row) + 34
+        self.row, self.x = [], 10
+
+    def write(self, name):
+        self.newline()
+        sheet = Image.new("RGBA", (self.width, self.height), self.ground)
+        draw = ImageDraw.Draw(sheet)
+        for y, row in self.rows:
+            for x, image, label_text, ground in row:
+                if ground:
+                    draw.rectangle([x, y, x + image.width - 1, y + image.height - 1], fill=ground)
+                sheet.alpha_composite(image, (x, y))
+                label(draw, (x, y + image.height + 4), label_text)
+        write(sheet, name)
+
+
+def shrink(image, longest):
+    image = image.copy()
+    image.thumbnail((longest, longest), Image.LANCZOS)
+    return image
+
+
+def menus_sheet():
+    """The level browser's art: previews under every cover, cards stretched
+    by their slices, badges and icons at their sizes and at 40 px."""
+    sheet = Sheet(1900)
+    for level in ("vol1/1.png", "vol17/5.png"):
+        for cover in range(7):
+            sheet.add(sample_preview(level, cover), "%s cover %d" % (level, cover), "#ffffff")
+        sheet.newline()
+    borders = slices()
+    for name in ("level_card", "volume_card", "notice_bubble", "waiting_veil", "badge_new"):
+        image = load("ui/%s.png" % name)
+        sheet.add(image, name)
+        for size in ((image.width * 2, image.height), (image.width, int(image.height * 1.6))):
+            sheet.add(nine_slice(image, borders[name], size), "%s %dx%d" % (name, size[0], size[1]))
+    sheet.newline()
+    for name in ("question", "badge_solved", "badge_current"):
+        image = load("ui/%s.png" % name)
+        sheet.add(image, name)
+        sheet.add(shrink(image, 64), name + " small")
+    for name in ("icon_clock", "icon_mistake", "icon_size", "icon_palette"):
+        image = load("ui/%s.png" % name)
+        sheet.add(image, name, "#ffffff")
+        sheet.add(shrink(image, 40), "40 px", "#ffffff")
+    sheet.newline()
+    button = load("ui/button_small_round.png")
+    for name in ("icon_home", "icon_profiles"):
+        icon = shrink(load("ui/%s.png" % name), 77)
+        on_button = button.copy()
+        on_button.alpha_composite(icon, ((128 - icon.width) // 2, 60 - icon.height // 2))
+        sheet.add(on_button, name)
+        sheet.add(shrink(on_button, 64), name + " small")
+    sheet.write("menus.png")
+
+
 def main():
     covers_sheet()
     ui_sheet()
@@ -126,6 +236,7 @@ def main():
     grid_sheet("vol*/thumb.png", "thumbnails.png", 200, 9)
     grid_sheet("vol*/bg*.png", "backgrounds.png", 300, 6)
     phone_and_desktop_sheet()
+    menus_sheet()
 
 
 if __name__ == "__main__":
