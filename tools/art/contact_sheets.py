@@ -165,10 +165,11 @@ class Sheet:
         self.rows, self.row, self.x, self.height = [], [], 10, 10
 
     def add(self, image, name, ground=None):
-        if self.x + image.width > self.width - 10:
+        width = max(image.width, round(ImageFont.truetype(LABEL_FONT, 16).getlength(name)))
+        if self.x + width > self.width - 10:
             self.newline()
         self.row.append((self.x, image, name, ground))
-        self.x += image.width + 16
+        self.x += width + 16
 
     def newline(self):
         if self.row:
@@ -198,7 +199,7 @@ def shrink(image, longest):
 def menus_sheet():
     """The level browser's art: previews under every cover, cards stretched
     by their slices, badges and icons at their sizes and at 40 px."""
-    sheet = Sheet(1900)
+    sheet = Sheet(1920)
     for level in ("vol1/1.png", "vol17/5.png"):
         for cover in range(7):
             sheet.add(sample_preview(level, cover), "%s cover %d" % (level, cover), "#ffffff")
@@ -229,6 +230,44 @@ def menus_sheet():
     sheet.write("menus.png")
 
 
+def start_sheet():
+    """The start screens and start-up: the menu background and the splash
+    pictures as a tall and a wide window crop them, the rays over the
+    background, the game cards, the profile and name window pieces, and
+    the application icon at the sizes a desktop shows it."""
+    sheet = Sheet(1900)
+    backdrop = load("ui/menu_bg.png")
+    for name in ("ui/menu_bg.png", "supplied/splash0.jpg", "supplied/splash1.jpg"):
+        image = load(name)
+        sheet.add(cover_crop(image, (270, 480)), name + " 720x1280")
+        sheet.add(cover_crop(image, (683, 384)), name + " 1366x768")
+    sheet.newline()
+    rays = load("ui/rays.png")
+    on_menu = cover_crop(backdrop, (480, 480))
+    on_menu.alpha_composite(tint(shrink(rays, 400), "#fff1c0"), (40, 40))
+    logo = shrink(load("ui/logo_huegrid.png"), 400)
+    on_menu.alpha_composite(logo, (40, 240 - logo.height // 2))
+    sheet.add(on_menu, "rays (tinted) behind the logo")
+    for name in ("ui/game1_art.png", "ui/game2_art.png"):
+        sheet.add(shrink(load(name), 480), name)
+    sheet.newline()
+    borders = slices()
+    panel = load("ui/panel.png")
+    for name, sizes in (("selection_ring", ((560, 130), (300, 160))), ("input_field", ((560, 100), (240, 120)))):
+        image = load("ui/%s.png" % name)
+        sheet.add(image, name, "#fffdf8")
+        for size in sizes:
+            piece = nine_slice(panel, borders["panel"], (size[0] + 60, size[1] + 60))
+            piece.alpha_composite(nine_slice(image, borders[name], size), (30, 30))
+            sheet.add(piece, "%s %dx%d" % (name, size[0], size[1]))
+    sheet.newline()
+    icon = load("ui/app_icon.png")
+    for size in (512, 64, 32, 16):
+        sheet.add(icon if size == 512 else icon.resize((size, size), Image.LANCZOS), "app_icon %d" % size, "#34394a")
+    sheet.add(load("ui/app_icon_64.png"), "app_icon_64", "#ffffff")
+    sheet.write("start.png")
+
+
 def main():
     covers_sheet()
     ui_sheet()
@@ -237,6 +276,7 @@ def main():
     grid_sheet("vol*/bg*.png", "backgrounds.png", 300, 6)
     phone_and_desktop_sheet()
     menus_sheet()
+    start_sheet()
 
 
 if __name__ == "__main__":

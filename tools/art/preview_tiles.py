@@ -79,7 +79,7 @@ def cover_stud(ctx):
     ctx.arc(5, 5, 2.6, 0, 2 * math.pi)
     fill(ctx, WHITE, 0.3)
     ctx.rectangle(4, 3, 1, 1)
-    fill(ctx, WHITE, 0.6)
+    fill(ctx, WHITE, 0.45)
     rim(ctx, 0.18)
 
 
