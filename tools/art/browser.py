@@ -40,7 +40,7 @@ def level_card():
 def volume_card():
     """Card of a volume tile: the level card with a cream footer in its bottom
     slice, where the stars of the volume go."""
-    size, footer = 192, 60
+    size, footer = 192, 84
     surface, ctx = canvas(size, size)
     soft_shadow(ctx, 14, 12, size - 28, size - 28, 36)
     rounded_rect(ctx, 14, 12, size - 28, size - 28, 36)
@@ -151,7 +151,7 @@ def waiting_veil():
     rounded_rect(ctx, 9, 9, size - 18, size - 18, 35)
     ctx.set_source_rgba(*rgb("#ffffff", 0.6))
     ctx.stroke()
-    padlock_badge(ctx, size - 58, size - 58, 34)
+    padlock_badge(ctx, size - 60, size - 60, 40)
     save(surface, "ui/waiting_veil.png")
     SLICES["waiting_veil"] = (100, 100, 100, 100)
 

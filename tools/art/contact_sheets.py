@@ -125,8 +125,12 @@ def slices():
     return {row[0]: tuple(int(v) for v in row[1:]) for row in rows if len(row) == 5}
 
 
-def nine_slice(image, borders, size):
-    """Stretch the middle of a sliced picture the way the game does."""
+def nine_slice(image, borders, size, scale=1.0):
+    """Stretch the middle of a sliced picture the way the game does; scale
+    0.5 draws the borders at half size, as the game's layouts do."""
+    if scale != 1.0:
+        image = image.resize((round(image.width * scale), round(image.height * scale)), Image.LANCZOS)
+        borders = [round(b * scale) for b in borders]
     left, top, right, bottom = borders
     w, h = size
     xs = [(0, left, 0, left), (left, image.width - right, left, w - right), (image.width - right, image.width, w - right, w)]
@@ -227,7 +231,62 @@ def menus_sheet():
         on_button.alpha_composite(icon, ((128 - icon.width) // 2, 60 - icon.height // 2))
         sheet.add(on_button, name)
         sheet.add(shrink(on_button, 64), name + " small")
+    sheet.newline()
+    for state in ("solved", "current", "new", "waiting"):
+        sheet.add(level_tile_mock(state, borders), "a %s level tile, put together" % state)
+    sheet.add(volume_tile_mock(borders), "a volume tile, put together")
     sheet.write("menus.png")
+
+
+def level_tile_mock(state, borders):
+    """The browser's pieces together on one tile, to judge them side by side
+    (the real layout is the game's)."""
+    w, h = 300, 400
+    tile = nine_slice(load("ui/level_card.png"), borders["level_card"], (w, h), 0.5)
+    draw = ImageDraw.Draw(tile)
+    bold = ImageFont.truetype(os.path.join(ASSETS, "fonts", "bold.otf"), 22)
+    small = ImageFont.truetype(LABEL_FONT, 18)
+    picture = (22, 22, w - 22, w - 22)
+    if state in ("solved", "current"):
+        preview = sample_preview("vol1/2.png", 5).resize((picture[2] - picture[0],) * 2, Image.LANCZOS)
+        tile.alpha_composite(preview, picture[:2])
+        draw.text((26, 284), "Current game" if state == "current" else "Level 2", fill=(47, 52, 64), font=bold)
+        for k, (icon, text) in enumerate((("icon_clock", "02:05"), ("icon_mistake", "1"), ("icon_size", "10x10"),
+                                          ("icon_palette", "4"))):
+            x, y = 26 + (k % 2) * 130, 320 + (k // 2) * 32
+            tile.alpha_composite(shrink(load("ui/%s.png" % icon), 26), (x, y))
+            draw.text((x + 32, y + 1), text, fill=(47, 52, 64), font=small)
+        if state == "current":
+            tile.alpha_composite(shrink(load("ui/badge_current.png"), 66), (w - 62, 6))
+        else:
+            for k in range(3):
+                star = "ui/star.png" if k < 2 else "ui/star_empty.png"
+                tile.alpha_composite(shrink(load(star), 40), (w - 150 + k * 42, 280))
+            tile.alpha_composite(shrink(load("ui/badge_solved.png"), 56), (w - 70, 14))
+    else:
+        question = load("ui/question.png").resize((picture[2] - picture[0],) * 2, Image.LANCZOS)
+        tile.alpha_composite(question, picture[:2])
+        draw.text((26, 300), "?", fill=(47, 52, 64), font=bold)
+        if state == "waiting":
+            veil = nine_slice(load("ui/waiting_veil.png"), borders["waiting_veil"], (w - 20, h - 20), 0.5)
+            tile.alpha_composite(veil, (10, 8))
+        else:
+            badge = nine_slice(load("ui/badge_new.png"), borders["badge_new"], (96, 40), 0.5)
+            ImageDraw.Draw(badge).text((48, 18), "NEW", fill="white", font=bold, anchor="mm")
+            tile.alpha_composite(badge, (w - 112, 14))
+    return tile
+
+
+def volume_tile_mock(borders):
+    w, h = 300, 340
+    tile = nine_slice(load("ui/volume_card.png"), borders["volume_card"], (w, h), 0.5)
+    thumb = load("vol1/thumb.png").resize((w - 64, w - 64), Image.LANCZOS)
+    tile.alpha_composite(thumb, (32, 16))
+    star = shrink(load("ui/star.png"), 34)
+    tile.alpha_composite(star, (w // 2 - 60, h - 46))
+    ImageDraw.Draw(tile).text((w // 2 - 20, h - 42), "17/24", fill=(47, 52, 64),
+                              font=ImageFont.truetype(os.path.join(ASSETS, "fonts", "bold.otf"), 24))
+    return tile
 
 
 def start_sheet():
