@@ -70,7 +70,7 @@ def title_card():
 
 
 # The picture's colours: the scene is painted in them, so its cells match it.
-SKY, SUN, ROOF, WALL, LEAVES, HILL, MEADOW, WOOD = ("#7cc3ec", "#ffc94a", "#e8574a", "#fff1dc", "#3f9a5a",
+SKY, SUN, ROOF, WALL, LEAVES, HILL, MEADOW, WOOD = ("#7cc3ec", "#ffc94a", "#e8574a", "#f3cf95", "#3f9a5a",
                                                   "#8fcf86", "#5fb46c", "#8a5a44")
 PALETTE = [SKY, SUN, ROOF, WALL, LEAVES, HILL, MEADOW, WOOD]
 
@@ -145,6 +145,8 @@ def title_art():
             d = stage[j][i]
             x, y = bx + i * cell, by + j * cell
             if d < 0.42:
+                ctx.rectangle(x - 0.5, y - 0.5, cell + 1, cell + 1)  # the grid between unsolved cells
+                fill(ctx, "#dfe4ea")
                 rounded_rect(ctx, x + 1.5, y + 1.5, cell - 3, cell - 3, 6)
                 fill(ctx, "#ffffff")
                 if cells[j][i] != MEADOW and rng.random() < 0.3:
