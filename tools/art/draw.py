@@ -127,7 +127,8 @@ def to_image(surface):
 
 
 def save(image, relative_path, palette=False):
-    """Write under assets/; palette=True stores 8-bit colour for flat art."""
+    """Write under assets/; palette=True stores 8-bit colour for flat art,
+    a .jpg path a JPEG of quality 85 for full-screen pictures."""
     if isinstance(image, cairo.ImageSurface):
         image = to_image(image)
     path = os.path.join(ASSETS, relative_path)
@@ -135,8 +136,29 @@ def save(image, relative_path, palette=False):
     if palette:
         image = image.convert("RGB").quantize(256, method=Image.Quantize.MEDIANCUT,
                                               dither=Image.Dither.FLOYDSTEINBERG)
-    image.save(path, optimize=True)
+    if path.endswith(".jpg"):
+        image.convert("RGB").save(path, quality=85, optimize=True, progressive=False)
+    else:
+        image.save(path, optimize=True)
     return path
+
+
+def record_slices(slices):
+    """Merge {name: (left, top, right, bottom)} into assets/ui/slices.txt, so
+    every generator keeps the borders of its own nine-sliced pictures."""
+    path = os.path.join(ASSETS, "ui", "slices.txt")
+    merged = {}
+    if os.path.exists(path):
+        with open(path) as known:
+            for line in known:
+                fields = line.split()
+                if len(fields) == 5 and not line.startswith("#"):
+                    merged[fields[0]] = tuple(int(v) for v in fields[1:])
+    merged.update(slices)
+    with open(path, "w") as out:
+        out.write("# name left top right bottom (pixels kept unscaled at each edge)\n")
+        for name in sorted(merged):
+            out.write("%s %d %d %d %d\n" % ((name,) + tuple(merged[name])))
 
 
 def tint(image, colour):

@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """Buttons, panels, colour buttons, loading bar, marking modes and the win
-flare; writes assets/ui/slices.txt for everything that is nine-sliced."""
+flare; records the slice borders of the nine-sliced ones."""
 import math
-import os
 
-from draw import ASSETS, INK, canvas, check_path, fill, radial_gradient, rgb, rounded_rect, save, vertical_gradient
+from draw import INK, canvas, check_path, fill, radial_gradient, record_slices, rgb, rounded_rect, save, \
+    vertical_gradient
 
 BUTTON_FACE = "#4f8fe6"
 BUTTON_LIP = "#2f6cc4"
@@ -194,14 +194,6 @@ def mode_empty():
     save(surface, "ui/mode_empty.png")
 
 
-def write_slices():
-    SLICES["clue_strip"] = (40, 40, 40, 40)
-    with open(os.path.join(ASSETS, "ui", "slices.txt"), "w") as out:
-        out.write("# name left top right bottom (pixels kept unscaled at each edge)\n")
-        for name in sorted(SLICES):
-            out.write("%s %d %d %d %d\n" % ((name,) + SLICES[name]))
-
-
 def main():
     button("button", False)
     button("button_pressed", True)
@@ -217,7 +209,8 @@ def main():
     flare()
     mode_paint()
     mode_empty()
-    write_slices()
+    SLICES["clue_strip"] = (40, 40, 40, 40)
+    record_slices(SLICES)
 
 
 if __name__ == "__main__":

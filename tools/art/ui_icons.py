@@ -184,8 +184,41 @@ def icon_play(ctx):
     ctx.stroke()
 
 
+def icon_home(ctx):
+    polygon(ctx, [(64, 18), (112, 60), (98, 60), (98, 106), (30, 106), (30, 60), (16, 60)])
+    ctx.set_line_width(8)
+    ctx.set_source_rgba(*WHITE)
+    ctx.fill_preserve()
+    ctx.stroke()
+    rounded_rect(ctx, 54, 74, 20, 32, 5)
+    ctx.set_operator(0)  # the door is cut out of the house
+    ctx.fill()
+    ctx.set_operator(2)
+
+
+def icon_profiles(ctx):
+    """Two people, the one in front whole: the profiles."""
+    for cx, cy, r, body, alpha in ((84, 40, 17, 30, 0.7), (52, 46, 21, 38, 1.0)):
+        ctx.arc(cx, cy, r, 0, 2 * math.pi)
+        ctx.set_source_rgba(1, 1, 1, alpha)
+        ctx.fill()
+        ctx.arc(cx, cy + r + body + 6, body, math.pi, 2 * math.pi)
+        ctx.close_path()
+        ctx.set_source_rgba(1, 1, 1, alpha)
+        ctx.fill()
+        if alpha < 1:  # a gap between the two figures
+            ctx.set_operator(0)
+            ctx.arc(52, 46, 27, 0, 2 * math.pi)
+            ctx.fill()
+            ctx.arc(52, 46 + 21 + 38 + 6, 44, math.pi, 2 * math.pi)
+            ctx.close_path()
+            ctx.fill()
+            ctx.set_operator(2)
+
+
 ICONS = [icon_restart, icon_hint, icon_undo, icon_settings, icon_back, icon_sound, icon_music,
-         icon_mute, icon_help, icon_review, icon_coins, icon_close, icon_check, icon_play]
+         icon_mute, icon_help, icon_review, icon_coins, icon_close, icon_check, icon_play, icon_home,
+         icon_profiles]
 
 
 def main():
