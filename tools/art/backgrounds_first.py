@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """The single background of each first-game volume (and of the opening
-puzzle, volume 1000): calm pastel scenes and patterns, vol{v}/bg.png."""
+puzzle, volume 1000): calm pastel scenes and patterns of the volume's theme,
+vol{v}/bg.png."""
 import math
 import random
 import sys
 
 import landmarks as lm
 import scenery as sc
-from draw import canvas, fill, heart_path, rgb, rounded_rect, save, star_path
+from draw import canvas, fill, heart_path, polygon, rgb, rounded_rect, save, star_path
 
 SCENES = {}
 
@@ -111,7 +112,7 @@ def snowflake_motif(ctx, x, y, s, colour, rng):
     ctx.stroke()
 
 
-@scene(1)
+@scene(5)
 def spring_garden(ctx):
     sc.sky(ctx, "#bfe3f5", "#f4fbef", 1000)
     sc.clouds(ctx, 1, 5, 200, 650)
@@ -120,39 +121,25 @@ def spring_garden(ctx):
     sc.flowers(ctx, 1, 1100, 1600, ["#f7a8b8", "#ffe08a", "#ffffff", "#c9b3f0"], 260, 12)
 
 
-@scene(2)
+@scene(6)
 def under_the_sea(ctx):
     sc.sky(ctx, "#bde9f0", "#8fcfe0")
     scatter(ctx, 2, 64, bubble_motif, ["#ffffff"], (20, 60))
     sc.hills(ctx, 1300, 40, "#f2dfb4", 21)
 
 
-@scene(3)
-def pine_forest(ctx):
-    sc.sky(ctx, "#cfe7e1", "#f4f7ec", 1000)
-    sc.sun(ctx, 1100, 500, 80, "#fff8dc")
-    sc.hills(ctx, 900, 60, "#b7d6bd", 31)
-    for x in range(40, 1600, 110):
-        sc.pine(ctx, x, sc.ridge_y(x, 1000, 50, 32) + 20, 240 + (x * 7) % 90, "#8fbf9c")
-    sc.hills(ctx, 1000, 50, "#a5cfac", 32)
-    sc.hills(ctx, 1180, 40, "#94c29c", 33)
-
-
-@scene(4)
-def sweet_dots(ctx):
-    sc.sky(ctx, "#fde9ee", "#fff6e8")
-    scatter(ctx, 4, 100, dot, ["#f9c9d4", "#fde3a7", "#cdeccf", "#cfe3f7"], (30, 60))
-
-
-@scene(5)
-def evening_stars(ctx):
+@scene(7)
+def starry_space(ctx):
     sc.sky(ctx, "#c6c4ec", "#f6e6f0")
     sc.stars(ctx, 5, 160, 1600, "#ffffff")
     scatter(ctx, 5, 36, star_motif, ["#fff3c4", "#ffffff"], (30, 70))
-    sc.sun(ctx, 1150, 420, 90, "#fff7de", 2.0)
+    ringed_planet(ctx, 1120, 480, 110, "#f4c9a8", "#d9b3e6")
+    ringed_planet(ctx, 420, 1150, 60, "#b9d8f2", "#f6e2b0")
+    ctx.arc(560, 560, 34, 0, 2 * math.pi)
+    fill(ctx, "#fff3d6")
 
 
-@scene(6)
+@scene(1)
 def farm_fields(ctx):
     sc.sky(ctx, "#bfe2f6", "#fbf5e0", 950)
     sc.clouds(ctx, 6, 5, 200, 600)
@@ -163,39 +150,10 @@ def farm_fields(ctx):
     sc.rows_to_horizon(ctx, 800, 990, 1800, "#e6c97a", 12, 0.3)
 
 
-@scene(7)
-def snowy_hills(ctx):
-    sc.sky(ctx, "#d3e6f5", "#f6f9fc", 1000)
-    scatter(ctx, 7, 81, snowflake_motif, ["#ffffff"], (18, 40))
-    sc.hills(ctx, 950, 60, "#e9f0f8", 71)
-    for x in (300, 420, 1150, 1300):
-        sc.pine(ctx, x, sc.ridge_y(x, 1060, 50, 72) + 20, 260, "#9dbfb6")
-    sc.hills(ctx, 1060, 50, "#f5f8fc", 72)
-
-
-@scene(8)
-def toy_confetti(ctx):
+@scene(107)
+def sprinkles(ctx):
     sc.sky(ctx, "#fff4dc", "#fdeaf0")
     scatter(ctx, 8, 121, confetti_motif, ["#f7b2a8", "#a8d8f0", "#bfe3a6", "#fde08a", "#d5c0f2"], (30, 60))
-
-
-@scene(101)
-def high_mountains(ctx):
-    sc.sky(ctx, "#b9dcf3", "#f2f8fb", 1000)
-    sc.clouds(ctx, 101, 4, 250, 600)
-    lm.mountain(ctx, 520, 1000, 900, 520, "#a9bfd8", "#ffffff", 0.28)
-    lm.mountain(ctx, 1120, 1000, 1000, 600, "#9db5d1", "#ffffff", 0.25)
-    sc.hills(ctx, 1000, 50, "#bcd9b0", 1011)
-    sc.hills(ctx, 1150, 40, "#a9cf9c", 1012)
-
-
-@scene(102)
-def desert_dunes(ctx):
-    sc.sky(ctx, "#fbd9b5", "#fdf3e2", 900)
-    sc.sun(ctx, 800, 600, 110, "#fff5d6")
-    sc.hills(ctx, 900, 80, "#f4d3a2", 1021, 2)
-    sc.hills(ctx, 1050, 90, "#efc58e", 1022, 2)
-    sc.hills(ctx, 1220, 70, "#e9b97f", 1023, 2)
 
 
 @scene(103)
@@ -223,7 +181,7 @@ def quiet_pond(ctx):
         fill(ctx, "#b8916a")
 
 
-@scene(104)
+@scene(8)
 def music_notes(ctx):
     sc.sky(ctx, "#e4e7fb", "#f8f0fb")
     for k in range(5):
@@ -233,48 +191,13 @@ def music_notes(ctx):
     scatter(ctx, 104, 36, note_motif, ["#b9b3e8", "#f0b6cf", "#a9d3ec"], (60, 110))
 
 
-@scene(105)
-def autumn_wood(ctx):
-    sc.sky(ctx, "#fbe2c4", "#fdf4e6", 1000)
-    scatter(ctx, 105, 49, leaf_motif, ["#f4b77f", "#eea07d", "#f6d08a"], (30, 60))
-    sc.hills(ctx, 980, 50, "#ecd2a2", 1051)
-    for x in range(100, 1600, 220):
-        sc.round_tree(ctx, x, sc.ridge_y(x, 1080, 40, 1052) + 20, 300, "#f0a672", "#9c7a5e")
-    sc.hills(ctx, 1080, 40, "#e3c28c", 1052)
-
-
 @scene(106)
-def sunny_beach(ctx):
-    sc.sky(ctx, "#aee0f5", "#f2fbfd", 900)
-    sc.sun(ctx, 1150, 450, 90, "#fff6cf")
-    sc.clouds(ctx, 106, 3, 250, 550)
-    sc.water(ctx, 880, "#8fd2e6", "#7cc6dd", "#ffffff", 106)
-    sc.hills(ctx, 1150, 60, "#f7e3b5", 1061)
-    sc.palm(ctx, 250, 1250, 520, "#8cc08f")
-
-
-@scene(107)
 def jungle(ctx):
     sc.sky(ctx, "#d5f0d6", "#f5fbea", 900)
-    scatter(ctx, 107, 49, leaf_motif, ["#b6dfb0", "#a2d5a8", "#c7e6b4"], (60, 120))
+    scatter(ctx, 106, 49, leaf_motif, ["#b6dfb0", "#a2d5a8", "#c7e6b4"], (60, 120))
     for x in (150, 380, 1250, 1470):
         sc.palm(ctx, x, 1300, 600, "#86bf8a", 0.1 if x < 800 else -0.1)
     sc.hills(ctx, 1200, 50, "#9fd09a", 1071)
-
-
-@scene(108)
-def birds_in_the_sky(ctx):
-    sc.sky(ctx, "#b7dcf6", "#f6fbff")
-    sc.clouds(ctx, 108, 9, 150, 1300, "#ffffff", 0.85)
-    rng = random.Random(108)
-    ctx.set_line_width(7)
-    ctx.set_source_rgba(*rgb("#8fa9c4"))
-    for _ in range(14):
-        x, y, s = rng.uniform(200, 1400), rng.uniform(300, 1200), rng.uniform(30, 60)
-        ctx.move_to(x - s, y)
-        ctx.curve_to(x - s / 2, y - s / 2, x - s / 4, y - s / 2, x, y)
-        ctx.curve_to(x + s / 4, y - s / 2, x + s / 2, y - s / 2, x + s, y)
-    ctx.stroke()
 
 
 @scene(17)
@@ -326,6 +249,188 @@ def old_map(ctx):
         star_path(ctx, c, c, r, r * 0.16, points=8 if r == 200 else 4)
         fill(ctx, colour)
     sc.wash(ctx, "#f6ebd2", 0.25)
+
+def ringed_planet(ctx, x, y, r, body, ring):
+    ctx.arc(x, y, r, 0, 2 * math.pi)
+    fill(ctx, body)
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.rotate(-0.35)
+    ctx.scale(1, 0.28)
+    ctx.arc(0, 0, r * 1.7, 0, 2 * math.pi)
+    ctx.restore()
+    ctx.set_line_width(r * 0.16)
+    ctx.set_source_rgba(*rgb(ring))
+    ctx.stroke()
+
+
+def apple_tree(ctx, x, base, h, rng):
+    sc.round_tree(ctx, x, base, h, "#a9d48e", "#9a7a5c")
+    for _ in range(7):
+        ax = x + rng.uniform(-0.28, 0.28) * h
+        ay = base - h * rng.uniform(0.55, 0.95)
+        ctx.arc(ax, ay, h * 0.035, 0, 2 * math.pi)
+        fill(ctx, rng.choice(["#f08f86", "#f6c66f"]))
+
+
+@scene(2)
+def orchard(ctx):
+    sc.sky(ctx, "#c9e9f6", "#f6fbef", 1000)
+    sc.clouds(ctx, 2, 4, 200, 600)
+    sc.hills(ctx, 960, 50, "#c5e2a8", 21)
+    rng = random.Random(2)
+    for x in range(90, 1600, 280):
+        apple_tree(ctx, x, sc.ridge_y(x, 1060, 40, 22) + 30, 330, rng)
+    sc.hills(ctx, 1060, 40, "#b4d995", 22)
+    sc.flowers(ctx, 2, 1150, 1600, ["#f7c4b8", "#ffffff"], 120, 9)
+
+
+@scene(3)
+def picnic_cloth(ctx):
+    """A gingham tablecloth: the food volume's picnic."""
+    sc.sky(ctx, "#fdf3ea", "#fdf3ea")
+    step = 100
+    for k in range(0, sc.SIZE, step * 2):
+        ctx.rectangle(k, 0, step, sc.SIZE)
+        ctx.rectangle(0, k, sc.SIZE, step)
+    fill(ctx, "#f6c9c0", 0.55)
+    for i in range(0, sc.SIZE, step * 2):
+        for j in range(0, sc.SIZE, step * 2):
+            ctx.rectangle(i, j, step, step)
+    fill(ctx, "#f2b3a8", 0.45)
+    sc.wash(ctx, "#ffffff", 0.3)
+
+
+@scene(4)
+def cosy_room(ctx):
+    """Striped wallpaper over a shelf: the everyday things of the volume at home."""
+    sc.sky(ctx, "#fbf1e4", "#fbf1e4")
+    for x in range(0, sc.SIZE, 120):
+        ctx.rectangle(x, 0, 60, sc.SIZE)
+    fill(ctx, "#f3e2cc", 0.8)
+    scatter(ctx, 4, 64, dot, ["#f2cfa8", "#e9d8f2", "#cfe6dc"], (16, 26))
+    rounded_rect(ctx, 260, 520, 420, 340, 20)
+    fill(ctx, "#d9ecf6")
+    ctx.rectangle(466, 520, 8, 340)
+    ctx.rectangle(260, 686, 420, 8)
+    fill(ctx, "#f7efe4")
+    ctx.rectangle(0, 1130, sc.SIZE, 30)
+    fill(ctx, "#d8b994")
+    for x, h, colour in ((980, 150, "#f0b8a8"), (1040, 180, "#b9d3ea"), (1105, 130, "#f3d58f"),
+                         (1160, 165, "#c9b3e6")):
+        rounded_rect(ctx, x, 1130 - h, 52, h, 6)
+        fill(ctx, colour)
+    sc.ground(ctx, 1160, "#f1e4d0")
+
+
+@scene(101)
+def playing_field(ctx):
+    """Mown stripes and the lines of a pitch."""
+    sc.sky(ctx, "#d2ecf7", "#f3fbf4", 700)
+    sc.clouds(ctx, 101, 4, 150, 500)
+    sc.ground(ctx, 700, "#c6e5b0")
+    for k in range(0, 12, 2):
+        polygon(ctx, [(k * 160 - 400, sc.SIZE), (k * 160 + 160 - 400, sc.SIZE),
+                      (800 + (k - 5) * 60, 700), (800 + (k - 6) * 60, 700)])
+    fill(ctx, "#b7dc9f")
+    ctx.set_line_width(10)
+    ctx.set_source_rgba(*rgb("#ffffff", 0.85))
+    ctx.move_to(0, 1050)
+    ctx.line_to(sc.SIZE, 1050)
+    ctx.save()
+    ctx.translate(800, 1050)
+    ctx.scale(1, 0.3)
+    ctx.arc(0, 0, 300, 0, 2 * math.pi)
+    ctx.restore()
+    ctx.stroke()
+    sc.wash(ctx, "#ffffff", 0.15)
+
+
+@scene(102)
+def country_road(ctx):
+    """A road winding over the hills for the vehicles."""
+    sc.sky(ctx, "#c4e4f6", "#f5fafc", 950)
+    sc.sun(ctx, 1180, 420, 80, "#fff4d2")
+    sc.clouds(ctx, 102, 4, 200, 600)
+    sc.hills(ctx, 900, 60, "#c9e3b5", 1021)
+    sc.hills(ctx, 1010, 50, "#b8dba0", 1022)
+    ctx.move_to(650, 1000)
+    ctx.curve_to(1100, 1150, 200, 1300, 700, sc.SIZE)
+    ctx.set_line_width(140)
+    ctx.set_source_rgba(*rgb("#d9d4cc"))
+    ctx.stroke()
+    ctx.move_to(650, 1000)
+    ctx.curve_to(1100, 1150, 200, 1300, 700, sc.SIZE)
+    ctx.set_line_width(8)
+    ctx.set_dash([40, 40])
+    ctx.set_source_rgba(*rgb("#ffffff"))
+    ctx.stroke()
+    ctx.set_dash([])
+
+
+def button_motif(ctx, x, y, s, colour, rng):
+    ctx.arc(x, y, s / 2, 0, 2 * math.pi)
+    fill(ctx, colour)
+    for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
+        ctx.arc(x + dx * s * 0.12, y + dy * s * 0.12, s * 0.07, 0, 2 * math.pi)
+    fill(ctx, "#ffffff", 0.8)
+
+
+@scene(104)
+def sewing_box(ctx):
+    """Plaid cloth, stitches and buttons for the clothes."""
+    sc.sky(ctx, "#eef1fb", "#f8f1f6")
+    for k in range(0, sc.SIZE, 200):
+        ctx.rectangle(k, 0, 60, sc.SIZE)
+        ctx.rectangle(0, k, sc.SIZE, 60)
+    fill(ctx, "#dfe3f5", 0.7)
+    ctx.set_line_width(5)
+    ctx.set_dash([18, 14])
+    ctx.set_source_rgba(*rgb("#c9cdea"))
+    for k in range(130, sc.SIZE, 200):
+        ctx.move_to(k, 0)
+        ctx.line_to(k, sc.SIZE)
+        ctx.move_to(0, k)
+        ctx.line_to(sc.SIZE, k)
+    ctx.stroke()
+    ctx.set_dash([])
+    scatter(ctx, 104, 25, button_motif, ["#f3b6c6", "#a9cfee", "#f6d58c", "#bfe0b4"], (50, 80))
+
+
+@scene(105)
+def little_town(ctx):
+    sc.sky(ctx, "#cfe8f6", "#fbf6ea", 1000)
+    sc.clouds(ctx, 105, 4, 200, 600)
+    lm.skyline(ctx, 800, 980, 1700, "#d8dfe8", 1051, 0.4)
+    sc.hills(ctx, 990, 20, "#cfe3b4", 1052)
+    for x, roof in ((200, "#eea58f"), (520, "#8fb7d8"), (840, "#e7b86f"), (1160, "#eea58f"),
+                    (1460, "#a9cf98")):
+        lm.cottage(ctx, x, 1080, 220, "#f6ebdc", roof, "#b7cfe0")
+    sc.ground(ctx, 1080, "#d9ecc4")
+
+
+@scene(108)
+def pegboard(ctx):
+    """A workshop wall of pegboard with the outlines of tools."""
+    sc.sky(ctx, "#f3e6d3", "#f3e6d3")
+    for x in range(50, sc.SIZE, 100):
+        for y in range(50, sc.SIZE, 100):
+            ctx.new_sub_path()
+            ctx.arc(x, y, 10, 0, 2 * math.pi)
+    fill(ctx, "#e6d5bd")
+    ctx.set_line_width(14)
+    ctx.set_source_rgba(*rgb("#d8c2a4"))
+    # a hammer, a wrench and a saw hung on pegs
+    ctx.rectangle(380, 520, 40, 380)
+    ctx.rectangle(300, 480, 200, 70)
+    ctx.move_to(1100, 500)
+    ctx.line_to(1100, 880)
+    ctx.new_sub_path()
+    ctx.arc(1100, 450, 50, 0, 2 * math.pi)
+    ctx.rectangle(640, 1000, 380, 130)
+    ctx.rectangle(1020, 1030, 110, 70)
+    ctx.stroke()
+    sc.wash(ctx, "#ffffff", 0.2)
 
 
 def main():

@@ -155,27 +155,158 @@ def bottle(ctx):
     fill(ctx, "#fdf3dc")
 
 
-def motif(draw, colour, size=80):
-    return lambda ctx: draw(ctx, 0, 0, size, colour, random.Random(1))
+def paw(ctx):
+    ctx.save()
+    ctx.scale(1.1, 0.9)
+    ctx.arc(0, 14, 22, 0, 2 * math.pi)
+    ctx.restore()
+    fill(ctx, "#b27a52")
+    for x, y in ((-30, -10), (-11, -28), (11, -28), (30, -10)):
+        ctx.arc(x, y, 10, 0, 2 * math.pi)
+        fill(ctx, "#b27a52")
+
+
+def apple(ctx):
+    ctx.arc(-13, 6, 28, 0, 2 * math.pi)
+    ctx.arc(13, 6, 28, 0, 2 * math.pi)
+    fill(ctx, "#e5483f")
+    ctx.rectangle(-3, -36, 6, 18)
+    fill(ctx, "#8a5a3c")
+    ctx.save()
+    ctx.translate(14, -30)
+    ctx.rotate(-0.5)
+    ctx.scale(1, 0.5)
+    ctx.arc(0, 0, 14, 0, 2 * math.pi)
+    ctx.restore()
+    fill(ctx, "#5fa85a")
+
+
+def cupcake(ctx):
+    polygon(ctx, [(-30, 0), (30, 0), (22, 38), (-22, 38)])
+    fill(ctx, "#e9a85a")
+    for x in (-20, 0, 20):
+        ctx.arc(x, -4, 16, math.pi, 2 * math.pi)
+    ctx.arc(0, -18, 16, math.pi, 2 * math.pi)
+    fill(ctx, "#f49ab0")
+    ctx.arc(0, -36, 7, 0, 2 * math.pi)
+    fill(ctx, "#e5483f")
+
+
+def key(ctx):
+    ctx.arc(-24, 0, 20, 0, 2 * math.pi)
+    ctx.arc(-24, 0, 9, 0, 2 * math.pi)
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    fill(ctx, "#e8b53a")
+    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+    ctx.rectangle(-6, -5, 48, 10)
+    ctx.rectangle(26, 5, 8, 12)
+    ctx.rectangle(38, 5, 6, 9)
+    fill(ctx, "#e8b53a")
+
+
+def planet(ctx):
+    ctx.arc(0, 0, 26, 0, 2 * math.pi)
+    fill(ctx, "#f0a868")
+    ctx.save()
+    ctx.rotate(-0.35)
+    ctx.scale(1, 0.3)
+    ctx.arc(0, 0, 46, 0, 2 * math.pi)
+    ctx.restore()
+    ctx.set_line_width(6)
+    ctx.set_source_rgba(*rgb("#8a7ad6"))
+    ctx.stroke()
+
+
+def ball(ctx):
+    ctx.arc(0, 0, 36, 0, 2 * math.pi)
+    fill(ctx, "#f08a3c")
+    ctx.set_line_width(4)
+    ctx.set_source_rgba(*rgb("#7a3f1c"))
+    ctx.arc(0, 0, 36, 0, 2 * math.pi)
+    ctx.move_to(-36, 0)
+    ctx.line_to(36, 0)
+    ctx.move_to(0, -36)
+    ctx.line_to(0, 36)
+    ctx.stroke()
+    ctx.arc(52, 0, 34, math.pi * 0.68, math.pi * 1.32)  # the two curved seams
+    ctx.stroke()
+    ctx.arc(-52, 0, 34, -math.pi * 0.32, math.pi * 0.32)
+    ctx.stroke()
+
+
+def car(ctx):
+    rounded_rect(ctx, -44, -6, 88, 28, 10)
+    fill(ctx, "#4a8fd8")
+    polygon(ctx, [(-26, -6), (-14, -28), (16, -28), (30, -6)])
+    fill(ctx, "#4a8fd8")
+    polygon(ctx, [(-18, -8), (-10, -22), (0, -22), (0, -8)])
+    polygon(ctx, [(5, -8), (5, -22), (13, -22), (22, -8)])
+    fill(ctx, "#d9ecf6")
+    for x in (-24, 24):
+        ctx.arc(x, 22, 11, 0, 2 * math.pi)
+        fill(ctx, "#2f3440")
+
+
+def ladybird(ctx):
+    ctx.arc(0, 6, 32, 0, 2 * math.pi)
+    fill(ctx, "#e0403a")
+    ctx.arc(0, -26, 14, 0, 2 * math.pi)
+    fill(ctx, "#2f3440")
+    ctx.rectangle(-2, -24, 4, 62)
+    fill(ctx, "#2f3440")
+    for x, y in ((-16, -6), (16, -6), (-18, 18), (18, 18)):
+        ctx.arc(x, y, 6, 0, 2 * math.pi)
+        fill(ctx, "#2f3440")
+
+
+def t_shirt(ctx):
+    polygon(ctx, [(-16, -34), (-46, -18), (-36, 2), (-24, -4), (-24, 36), (24, 36), (24, -4),
+                  (36, 2), (46, -18), (16, -34), (8, -26), (-8, -26)])
+    fill(ctx, "#5aa6e0")
+
+
+def lollipop(ctx):
+    ctx.rectangle(-3, 4, 6, 44)
+    fill(ctx, "#e8dccb")
+    ctx.arc(0, -12, 28, 0, 2 * math.pi)
+    fill(ctx, "#f49ab0")
+    ctx.set_line_width(6)
+    ctx.set_source_rgba(*rgb("#ffffff"))
+    ctx.arc(0, -12, 17, 0, 1.6 * math.pi)
+    ctx.stroke()
+    ctx.arc(0, -12, 6, 0, 2 * math.pi)
+    fill(ctx, "#ffffff")
+
+
+def hammer(ctx):
+    ctx.rotate(0.6)
+    rounded_rect(ctx, -5, -20, 10, 64, 4)
+    fill(ctx, "#c08a5a")
+    rounded_rect(ctx, -26, -34, 44, 18, 4)
+    fill(ctx, "#7f8c99")
+
+
+def note(ctx):
+    first.note_motif(ctx, -6, 24, 74, "#8a7ad6", random.Random(1))
 
 
 EMBLEMS = {
-    1: flower,
-    2: fish,
-    3: lambda ctx: sc.pine(ctx, 0, 42, 88, "#5fa374"),
-    4: motif(first.heart_motif, "#ef6f8a"),
-    5: motif(first.star_motif, "#f6c23e", 96),
-    6: lambda ctx: lm.cottage(ctx, 0, 34, 66, "#f3e3cf", "#e0735a", "#a0826d"),
-    7: motif(first.snowflake_motif, "#7fb0d8"),
-    8: lambda ctx: lm.balloon(ctx, 0, -10, 28, "#e25d50", "#f6c83e"),
-    101: lambda ctx: lm.mountain(ctx, 0, 34, 96, 70, "#7f9cc4", "#ffffff", 0.35),
-    102: lambda ctx: sc.sun(ctx, 0, 0, 28, "#f6b23e", 1.5),
-    103: motif(first.leaf_motif, "#6fb37a", 84),
-    104: motif(first.note_motif, "#8a7ad6", 74),
-    105: motif(first.leaf_motif, "#ec8a4f", 84),
-    106: lambda ctx: sc.palm(ctx, -4, 38, 66, "#5fa374"),
-    107: lambda ctx: sc.palm(ctx, 0, 38, 66, "#3f8f5a", 0.05),
-    108: lambda ctx: sc.cloud(ctx, -40, 12, 80, "#8fb5dc", 1),
+    1: paw,
+    2: apple,
+    3: cupcake,
+    4: key,
+    5: flower,
+    6: fish,
+    7: planet,
+    8: note,
+    101: ball,
+    102: car,
+    103: ladybird,
+    104: t_shirt,
+    105: lambda ctx: lm.cottage(ctx, 0, 34, 66, "#f3e3cf", "#e0735a", "#a0826d"),
+    106: lambda ctx: lm.giraffe(ctx, 6, 44, 92, "#e0a860"),
+    107: lollipop,
+    108: hammer,
     17: bottle,
 }
 

@@ -45,11 +45,13 @@ def good():
 
 
 def bad():
-    """A low muffled thud that sinks a little, with a faint buzz."""
-    thud = struck(150, 0.32, [(1, 1.0, 0.09), (2, 0.35, 0.06), (3, 0.18, 0.04), (5, 0.06, 0.03)],
-                  glide=-0.35)
-    t = np.arange(len(thud)) / 44100
-    return lowpass(thud * (1 - 0.25 * (0.5 + 0.5 * np.sin(2 * np.pi * 38 * t))), 1400)
+    """A short buzzer falling a tritone, E5 to A#4. A phone speaker drops nearly everything
+    below 400 Hz, so even the lower note stays above that, buzzing with upper partials."""
+    buzz = [(1, 1.0, 0.06), (2, 0.55, 0.045), (3, 0.4, 0.035), (4, 0.22, 0.025), (5, 0.14, 0.02)]
+    notes = place(0.3, [(0.0, struck(note("e5"), 0.11, buzz) * 0.9),
+                        (0.1, struck(note("a#4"), 0.2, buzz))])
+    t = np.arange(len(notes)) / 44100
+    return lowpass(notes * (1 - 0.3 * (0.5 + 0.5 * np.sin(2 * np.pi * 42 * t))), 3200)
 
 
 def coin():
@@ -73,9 +75,9 @@ def win():
     """A short, bright fanfare: a rising arpeggio landing on a major chord."""
     song = Song(tempo=132, meter=3, bars=1, parts=[
         Part(gm.FRENCH_HORN, line("g4:1/3 c5 e5 g5:2"), velocity=72, reverb=50),
-        Part(gm.STRINGS, line("r:1 c4+e4+g4+c5:2"), velocity=64, reverb=60),
+        Part(gm.STRINGS, line("r:1 g4+c5+e5+g5:2"), velocity=64, reverb=60),
         Part(gm.GLOCKENSPIEL, line("g5:1/3 c6 e6 g6:2"), velocity=64, reverb=60),
-        Part(gm.PIZZICATO, line("c3:1/3 r:2/3 c3:2"), velocity=80),
+        Part(gm.PIZZICATO, line("c4:1/3 r:2/3 c4:2"), velocity=60),
     ])
     return render_once(song, tail=0.45).mean(axis=1)
 

@@ -4,6 +4,7 @@
 #include "game/puzzle/PuzzleSolver.h"
 #include "tools/levelcheck/LevelFile.h"
 
+#include <iomanip>
 #include <sstream>
 
 namespace {
@@ -40,6 +41,23 @@ std::string OutcomeText(game::SolveResult::Outcome outcome) {
     return "";
 }
 
+std::string Hex(const game::Rgba& color) {
+    std::ostringstream text;
+    text << '#' << std::hex << std::setfill('0');
+    for (const int channel : {color.r, color.g, color.b})
+        text << std::setw(2) << channel;
+    return text.str();
+}
+
+std::string ClosestPairText(const LevelVerdict& verdict) {
+    if (verdict.looks.closestFirst < 0) return "closest -";
+    std::ostringstream text;
+    text << "closest " << Hex(verdict.palette[verdict.looks.closestFirst]) << "/"
+         << Hex(verdict.palette[verdict.looks.closestSecond]) << " dE00 " << std::fixed
+         << std::setprecision(1) << verdict.looks.closestDifference;
+    return text.str();
+}
+
 } // namespace
 
 LevelVerdict LevelVerdict::Judge(const std::string& name, const std::filesystem::path& path) {
@@ -63,6 +81,8 @@ LevelVerdict LevelVerdict::Judge(const std::string& name, const std::filesystem:
         verdict.problem = "needs 1 to 6 opaque colours";
         return verdict;
     }
+    verdict.palette = grid->Palette();
+    verdict.looks = PictureLooks::Of(*grid);
     const game::Clues clues = game::Clues::FromGrid(*grid);
     game::PuzzleSolver solver(clues);
     verdict.result = solver.Solve();
@@ -71,6 +91,10 @@ LevelVerdict LevelVerdict::Judge(const std::string& name, const std::filesystem:
     verdict.lineLogicPicture = LineLogicPicture(solver, clues);
     if (verdict.result.outcome != game::SolveResult::Outcome::Unique)
         verdict.problem = OutcomeText(verdict.result.outcome);
+    else if (verdict.looks.ColorsTooClose())
+        verdict.problem = "COLOURS TOO CLOSE (below dE00 " +
+                          std::to_string(static_cast<int>(PictureLooks::leastColorDifference)) +
+                          ")";
     return verdict;
 }
 
@@ -84,6 +108,8 @@ std::string LevelVerdict::Line() const {
     }
     line << OutcomeText(result.outcome) << "  "
          << (result.byLineLogic ? "line logic" : "search needed") << "  passes "
-         << result.linePasses << "  guesses " << result.searchNodes << "  grade " << grade;
+         << result.linePasses << "  guesses " << result.searchNodes << "  grade " << grade << "  "
+         << ClosestPairText(*this) << "  lonely " << looks.lonelyCells;
+    if (!IsFair() && result.outcome == game::SolveResult::Outcome::Unique) line << "  " << problem;
     return line.str();
 }

@@ -2,6 +2,7 @@
 
 #include "game/puzzle/Clues.h"
 #include "game/puzzle/SolveResult.h"
+#include "tools/levelcheck/PictureLooks.h"
 
 #include <filesystem>
 #include <string>
@@ -19,6 +20,8 @@ struct LevelVerdict {
     bool solved = false; // the picture was readable and within the limits
     game::SolveResult result;
     int grade = 0;
+    PictureLooks looks;
+    std::vector<game::Rgba> palette;
     // Why the level is not a fair puzzle; empty when it is one.
     std::string problem;
     // Cells that line logic alone leaves open, top row first ('?' open, '.' none, 'a' colour 0 …).

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <chrono>
+#include <iomanip>
 #include <iostream>
 #include <map>
 
@@ -18,6 +19,8 @@ struct VolumeSummary {
     int largestSide = 0;
     int mostColors = 0;
     std::map<int, int> grades;
+    double closestDifference = 1000;
+    int mostLonelyCells = 0;
 };
 
 void PrintReport(const std::vector<LevelVerdict>& verdicts, const std::vector<LevelFile>& files) {
@@ -30,11 +33,18 @@ void PrintReport(const std::vector<LevelVerdict>& verdicts, const std::vector<Le
         summary.largestSide = std::max({summary.largestSide, verdict.width, verdict.height});
         summary.mostColors = std::max(summary.mostColors, verdict.colors);
         if (verdict.IsFair()) ++summary.grades[verdict.grade];
+        if (verdict.looks.closestFirst >= 0)
+            summary.closestDifference =
+                std::min(summary.closestDifference, verdict.looks.closestDifference);
+        summary.mostLonelyCells = std::max(summary.mostLonelyCells, verdict.looks.lonelyCells);
     }
-    std::cout << "\nvolume  levels  line-logic  largest  colours  grades\n";
+    std::cout
+        << "\nvolume  levels  line-logic  largest  colours  closest-dE00  most-lonely  grades\n";
     for (const auto& [volume, summary] : volumes) {
         std::cout << "vol" << volume << "\t" << summary.levels << "\t" << summary.byLineLogic
-                  << "\t" << summary.largestSide << "\t" << summary.mostColors << "\t";
+                  << "\t" << summary.largestSide << "\t" << summary.mostColors << "\t" << std::fixed
+                  << std::setprecision(1) << summary.closestDifference << "\t"
+                  << summary.mostLonelyCells << "\t";
         for (const auto& [grade, count] : summary.grades)
             std::cout << " g" << grade << ":" << count;
         std::cout << "\n";
@@ -46,16 +56,20 @@ void PrintReport(const std::vector<LevelVerdict>& verdicts, const std::vector<Le
 int main(int argc, char** argv) {
     CLI::App app{"Solves every level picture vol{v}/{l}.png below the assets folder and prints "
                  "its size, colours, whether its solution is unique, whether line logic alone "
-                 "solves it, and a difficulty grade from 1 to 5. Exits with status 1 when any "
-                 "level has no unique solution, cannot be read, is larger than 25x25 or has "
-                 "more than 6 colours, or when no level is found."};
+                 "solves it (else: search needed), a difficulty grade from 1 to 5, its two colours "
+                 "that look most alike with their CIEDE2000 difference, and how many cells have "
+                 "no neighbour of their colour. Exits with status 1 when any level has no "
+                 "unique solution, two colours closer than dE00 20, cannot be read, is larger "
+                 "than 25x25 or has more than 6 colours, or when no level is found."};
     std::string assetsDir = "assets";
     std::string singleLevel;
     bool report = false;
     bool showOpenCells = false;
     app.add_option("--assets", assetsDir, "assets folder to check")->capture_default_str();
     app.add_option("--level", singleLevel, "check this one picture instead of the assets folder");
-    app.add_flag("--report", report, "add a summary per volume: line-logic count, grades");
+    app.add_flag(
+        "--report", report,
+        "add a summary per volume: line-logic count, closest colours, most lonely cells, grades");
     app.add_flag("--open", showOpenCells,
                  "print each picture as line logic alone leaves it ('?' = open cell)");
     CLI11_PARSE(app, argc, argv);
