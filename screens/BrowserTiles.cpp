@@ -22,11 +22,7 @@ using engine::Vector2;
 
 constexpr Color kTextColor = WindowParts::kTextColor;
 constexpr Color kFigureColor{0.33f, 0.36f, 0.45f, 1};
-constexpr Color kPictureBack{0.93f, 0.94f, 0.97f, 1};
-constexpr Color kQuestionColor{0.72f, 0.76f, 0.86f, 1};
-constexpr Color kNewColor{0.22f, 0.66f, 0.33f, 1};
-constexpr Color kWaitingVeil{0.9f, 0.92f, 0.96f, 0.78f};
-constexpr Color kNoticeColor{0.16f, 0.2f, 0.3f, 0.94f};
+constexpr Color kPictureBack{0.95f, 0.96f, 0.98f, 1};
 
 // Where the parts of a card go; the figures are time, mistakes, size and colours.
 struct TileGeometry {
@@ -85,7 +81,7 @@ engine::Image* Picture(GameObject& parent, const std::string& name, const std::s
 
 // The card behind a tile; pressing anywhere on it chooses the tile.
 engine::Button* Card(GameObject& tile) {
-    engine::Image* face = Layout::AddImage(tile, "panel");
+    engine::Image* face = Layout::AddImage(tile, "level_card");
     return Controls::MakeButton(tile, *face, "");
 }
 
@@ -113,13 +109,16 @@ engine::Text* Title(GameObject& tile, const TileGeometry& g) {
     return title;
 }
 
-// The notice that points to the previous puzzle; laid out at twice the size it shows at.
+// The notice that points to the previous puzzle; laid out at twice the size it shows at, its
+// corners drawn at that scale too.
 GameObject* Notice(GameObject& tile, Vector2 centre, Vector2 shown, float font) {
     GameObject* notice = Layout::Object(tile, "completeprev", centre, shown * 2);
-    Layout::AddImage(*notice, "panel", kNoticeColor)->raycastTarget = false;
+    engine::Image* note = Layout::AddImage(*notice);
+    UiArt::Apply(*note, "notice_bubble", 1.0f);
+    note->raycastTarget = false;
     engine::Text* text =
-        Layout::AddText(*Layout::Object(*notice, "text", {0, 0}, shown * 2 - Vector2{80, 60}),
-                        "completeprev", font * 2, Color::White());
+        Layout::AddText(*Layout::Object(*notice, "text", {0, 4}, shown * 2 - Vector2{100, 90}),
+                        "completeprev", font * 2, kTextColor);
     text->bold = true;
     text->gameObject->AddComponent<LocalizedString>();
     return notice;
@@ -127,7 +126,7 @@ GameObject* Notice(GameObject& tile, Vector2 centre, Vector2 shown, float font) 
 
 GameObject* NewBadge(GameObject& tile, Vector2 centre, float height) {
     GameObject* badge = Layout::Object(tile, "newLevel", centre, {height * 3, height});
-    Layout::AddImage(*badge, "button", kNewColor)->raycastTarget = false;
+    Layout::AddImage(*badge, "badge_new")->raycastTarget = false;
     engine::Text* word =
         Layout::AddText(*Layout::Object(*badge, "text", {0, 2}, {height * 3 - 30, height - 14}),
                         "new", height * 0.55f, Color::White());
@@ -147,10 +146,7 @@ LevelSlot* LevelTile(GameObject& parent, Vector2 card, bool tall) {
     const Vector2 square{g.pictureSize, g.pictureSize};
     Picture(*tile, "pictureBack", "panel", g.picture, square + Vector2{24, 24}, kPictureBack);
     slot->preview = Picture(*tile, "preview", "", g.picture, square);
-    slot->unknown = Layout::Object(*tile, "unknown", g.picture, square);
-    engine::Text* mark = Layout::AddText(*slot->unknown, "?", g.pictureSize * 0.7f, kQuestionColor);
-    mark->bold = true;
-    mark->wrap = false;
+    slot->unknown = Picture(*tile, "unknown", "question", g.picture, square)->gameObject;
     slot->title = Title(*tile, g);
 
     slot->solvedLevel = Layout::Object(*tile, "solvedLevel", g.stars, {g.starSize * 4, g.starSize});
@@ -163,6 +159,16 @@ LevelSlot* LevelTile(GameObject& parent, Vector2 card, bool tall) {
                                   ->gameObject);
     }
     slot->newLevel = NewBadge(*tile, g.stars, g.starSize);
+    // In the card's upper right corner, over the picture's frame.
+    const float mark = tall ? 96.0f : 64.0f;
+    const Vector2 corner{card.x / 2 - mark * 0.7f, card.y / 2 - mark * 0.7f};
+    slot->solvedMark =
+        Picture(*slot->solvedLevel, "solvedMark", "badge_solved", corner - g.stars, {mark, mark})
+            ->gameObject;
+    slot->currentMark = Picture(*tile, "currentMark", "badge_current",
+                                {corner.x, card.y / 2 - mark * 0.75f}, {mark, mark * 1.5f})
+                            ->gameObject;
+    slot->currentMark->SetActive(false);
 
     slot->time = Figure(*tile, "time", "icon_clock", g.figures[0], g.figureSize, g.figureFont);
     slot->mistakes =
@@ -172,8 +178,9 @@ LevelSlot* LevelTile(GameObject& parent, Vector2 card, bool tall) {
         Figure(*tile, "colors", "icon_palette", g.figures[3], g.figureSize, g.figureFont);
 
     slot->completeprevbg = Layout::Stretched(*tile, "completeprevbg");
-    Layout::AddImage(*slot->completeprevbg, "panel", kWaitingVeil)->raycastTarget = false;
-    Picture(*slot->completeprevbg, "padlock", "padlock", g.picture, square * (tall ? 0.4f : 0.5f));
+    engine::Image* veil = Layout::AddImage(*slot->completeprevbg);
+    UiArt::Apply(*veil, "waiting_veil", tall ? 0.8f : 0.55f);
+    veil->raycastTarget = false;
     slot->completeprev =
         Notice(*tile, g.picture, {card.x - 40, tall ? 300.0f : card.y - 30}, tall ? 44.0f : 34.0f);
     return slot;

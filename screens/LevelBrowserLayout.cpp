@@ -27,7 +27,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Color kBackground{0.92f, 0.94f, 0.97f, 1};
 constexpr Color kBarColor{1, 1, 1, 0.92f};
 constexpr float kMargin = 10;
 
@@ -202,7 +201,9 @@ void BuildLevelBrowser(GameObject& root, Pavlon& board) {
     menu->pavlon = &board;
     menu->canvasGroup = object->AddComponent<engine::CanvasGroup>();
     // Over the board, which slides away behind it: presses stop here.
-    Layout::AddImage(*Layout::Stretched(*object, "background"), "", kBackground);
+    engine::Image* background =
+        Layout::AddImage(*Layout::Stretched(*object, "background"), "menu_bg");
+    background->aspect = engine::Image::Aspect::Fill;
 
     menu->volumes = Layout::Stretched(*object, "volumes");
     menu->volumesList = List(*menu->volumes, "volumesList", g);
@@ -217,7 +218,8 @@ void BuildLevelBrowser(GameObject& root, Pavlon& board) {
     menu->levelSlot = BrowserTiles::LevelTile(*object, g.card, g.tall);
     AsListTile(*menu->levelSlot->gameObject, g);
 
-    menu->covers.push_back(UiArt::Picture("cell_tile"));
+    menu->covers.push_back(engine::Assets::LoadPicture("covers/preview_tile"));
     for (int k = 0; k < UiArt::kTileCovers; ++k)
-        menu->covers.push_back(engine::Assets::LoadPicture("covers/cover_" + std::to_string(k)));
+        menu->covers.push_back(
+            engine::Assets::LoadPicture("covers/preview_cover_" + std::to_string(k)));
 }

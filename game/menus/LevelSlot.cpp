@@ -31,8 +31,8 @@ void LevelSlot::RemapReferences(const engine::ObjectMap& map) {
     map.RemapInPlace(preview);
     for (engine::Text** label : {&title, &time, &size, &colors, &mistakes})
         map.RemapInPlace(*label);
-    for (engine::GameObject** o :
-         {&newLevel, &solvedLevel, &unknown, &completeprev, &completeprevbg})
+    for (engine::GameObject** o : {&newLevel, &solvedLevel, &unknown, &completeprev,
+                                   &completeprevbg, &solvedMark, &currentMark})
         map.RemapInPlace(*o);
     for (engine::GameObject*& star : stars)
         map.RemapInPlace(star);
@@ -99,6 +99,11 @@ void LevelSlot::SetStars(int s, int m, int t) {
     Show(unknown, false);
     Show(completeprev, false);
     Show(completeprevbg, false);
+}
+
+void LevelSlot::ShowAsCurrentGame() {
+    Show(solvedMark, false);
+    Show(currentMark, true);
 }
 
 void LevelSlot::AnimateQuestion() {

@@ -31,6 +31,8 @@ public:
     engine::GameObject* completeprevbg = nullptr;
     std::vector<engine::GameObject*> stars;
     engine::Button* button = nullptr;
+    engine::GameObject* solvedMark = nullptr;  // the tick among the solved level's marks
+    engine::GameObject* currentMark = nullptr; // marks the tile of the game in progress
 
     int vol = 0;
     int lvl = 0;
@@ -40,6 +42,8 @@ public:
     void NewLevel(bool _completePrev);
     void SetStars(int s, int m, int t);
     void AnimateQuestion();
+    // The tile of the game on the board: its marks say "in progress", not "solved".
+    void ShowAsCurrentGame();
     // The tile's picture as SetParams gave it; none until then or once the picture is dropped.
     bool HasPicture() const;
     void DropPicture();

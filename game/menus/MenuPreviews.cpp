@@ -100,6 +100,7 @@ void Menu::PreviewCurrentLevel() {
     tile->lvl = pavlon->lvl;
     tile->vol = pavlon->vol;
     tile->SetStars(0, pavlon->mistakes, static_cast<int>(pavlon->time));
+    tile->ShowAsCurrentGame();
     copy->localScale = levelSlot->gameObject->localScale;
     if (tile->button)
         tile->button->AddListener([] {
