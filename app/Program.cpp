@@ -15,6 +15,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "game/boot/GameVariant.h"
+#include "game/boot/Splash.h"
 #include "screens/Screens.h"
 
 #include <SDL.h>
@@ -32,6 +33,7 @@ Program::Program(const ProgramOptions& opts) : options(opts) {
     if (!options.dataDir.empty()) engine::Assets::SetDataFolder(options.dataDir);
     engine::Platform::SetSystemLanguageOverride(options.lang);
     GameVariant::current = options.variant == "phone" ? Variant::Phone : Variant::Desktop;
+    Splash::enabled = options.splash;
     if (options.seed >= 0) engine::Random::Seed(static_cast<uint64_t>(options.seed));
     engine::Fonts::SetFiles(engine::Assets::FullPath("fonts/regular.otf"),
                             engine::Assets::FullPath("fonts/bold.otf"));

@@ -24,6 +24,7 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& options) 
     app.add_option("--variant", options.variant,
                    "Start-up and menu buttons of the phone or the desktop (default desktop)")
         ->check(CLI::IsMember({"phone", "desktop"}));
+    app.add_flag("!--no-splash", options.splash, "Start without the splash pictures");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

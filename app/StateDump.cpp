@@ -3,6 +3,7 @@
 #include "app/DumpValues.h"
 #include "app/MenuState.h"
 #include "app/ShopAndOptionWindowsState.h"
+#include "app/StartScreensState.h"
 #include "app/TutorialState.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -302,6 +303,7 @@ json Collect() {
     if (board) state["tutorial"] = TutorialState::Of(*board);
     if (const Menu* menu = engine::Scene::Root().GetComponentInChildren<Menu>(true))
         state["menu"] = MenuState::Of(*menu);
+    StartScreensState::AddTo(state);
     return state;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "game/board/Pavlon.h"
+#include "game/boot/Splash.h"
 #include "game/profile/Player.h"
 #include "screens/Screens.h"
 
@@ -26,6 +27,7 @@ struct BoardOnScreen {
 
     BoardOnScreen() {
         engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
+        Splash::enabled = false;
         RegisterScreens();
         engine::Scene::LoadScreen("game");
         Frames(1);

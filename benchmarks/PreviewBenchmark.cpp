@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Picture.h"
+#include "game/boot/Splash.h"
 #include "game/content/Data.h"
 #include "game/content/LevelNames.h"
 #include "game/menus/LevelSlot.h"
@@ -41,6 +42,7 @@ public:
         engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
         engine::Fonts::SetFiles(engine::Assets::FullPath("fonts/regular.otf"),
                                 engine::Assets::FullPath("fonts/bold.otf"));
+        Splash::enabled = false;
         RegisterScreens();
         engine::Scene::LoadScreen("game");
         Frame();

@@ -1,18 +1,10 @@
 #include "screens/BootScreen.h"
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "game/boot/LoadGame.h"
 #include "screens/SharedObjects.h"
-
-namespace {
-class Boot : public engine::Cloneable<Boot> {
-public:
-    void Start() override { engine::Scene::LoadScreen("game"); }
-};
-} // namespace
 
 void BuildBootScreen(engine::GameObject& root) {
     SharedObjects::Add(root);
-    root.AddChild("Boot")->AddComponent<Boot>();
+    root.AddChild("LoadGame")->AddComponent<LoadGame>();
 }

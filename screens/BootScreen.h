@@ -4,5 +4,5 @@ namespace engine {
 class GameObject;
 }
 
-// The "boot" screen: it carries the long-lived objects and moves on to the game at once.
+// The "boot" screen: it carries the long-lived objects and moves on to the first screen at once.
 void BuildBootScreen(engine::GameObject& root);

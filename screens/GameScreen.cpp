@@ -15,6 +15,7 @@
 #include "screens/LayoutBuilder.h"
 #include "screens/LevelBrowserLayout.h"
 #include "screens/SharedObjects.h"
+#include "screens/SplashLayout.h"
 #include "screens/TutorialLayout.h"
 #include "screens/UiArt.h"
 #include "screens/WindowParts.h"
@@ -192,4 +193,5 @@ void BuildGameScreen(engine::GameObject& root) {
     WinDisplay(root, *board);
     BuildLevelBrowser(root, *board);
     BuildWindows(root);
+    BuildSplash(root);
 }

@@ -17,6 +17,7 @@
 #include "screens/BrowserTiles.h"
 #include "screens/Controls.h"
 #include "screens/LayoutBuilder.h"
+#include "screens/MenuParts.h"
 #include "screens/UiArt.h"
 #include "screens/WindowParts.h"
 
@@ -123,17 +124,6 @@ void AsListTile(GameObject& tile, const BrowserGeometry& g) {
     tile.localScale = {1 / g.contentScale.x, 1 / g.contentScale.y};
 }
 
-engine::Text* MusicStateLabel(GameObject& menu, Vector2 at) {
-    GameObject* bubble = Layout::Object(menu, "musicState", at, {360, 86});
-    Layout::AddImage(*bubble, "panel", {0.16f, 0.2f, 0.3f, 0.92f})->raycastTarget = false;
-    engine::Text* label = Layout::AddText(*bubble, "music_state_2", 40, Color::White());
-    label->bold = true;
-    label->wrap = false;
-    bubble->AddComponent<LocalizedString>();
-    bubble->SetActive(false);
-    return label;
-}
-
 void BuildHeader(GameObject& root, Menu& menu, const BrowserGeometry& g) {
     Card(root, "header", g.header, g.headerSize);
     const float y = g.header.y, halfW = g.headerSize.x / 2, r = g.round;
@@ -184,8 +174,8 @@ void BuildTools(GameObject& root, Menu& menu, const BrowserGeometry& g) {
         if (tools[i].first == &menu.sound) soundAt = at;
     }
     // Beside the sound button, clear of the tools.
-    menu.musicState = MusicStateLabel(root, g.tall ? soundAt + Vector2{0, 150}
-                                                   : soundAt - Vector2{g.toolsSize.x / 2 + 200, 0});
+    menu.musicState = MenuParts::MusicStateLabel(
+        root, g.tall ? soundAt + Vector2{0, 150} : soundAt - Vector2{g.toolsSize.x / 2 + 200, 0});
     // The other help button exists too, hidden, so that both stay bound.
     engine::Button*& other = desktop ? menu.help : menu.helpPC;
     other = Round(root, desktop ? "help" : "helpPC", "icon_help", g.tools, g.round);
@@ -201,9 +191,7 @@ void BuildLevelBrowser(GameObject& root, Pavlon& board) {
     menu->pavlon = &board;
     menu->canvasGroup = object->AddComponent<engine::CanvasGroup>();
     // Over the board, which slides away behind it: presses stop here.
-    engine::Image* background =
-        Layout::AddImage(*Layout::Stretched(*object, "background"), "menu_bg");
-    background->aspect = engine::Image::Aspect::Fill;
+    MenuParts::Background(*object);
 
     menu->volumes = Layout::Stretched(*object, "volumes");
     menu->volumesList = List(*menu->volumes, "volumesList", g);

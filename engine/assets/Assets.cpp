@@ -13,6 +13,8 @@
 
 namespace engine {
 namespace {
+constexpr std::string_view kFileScheme = "file://";
+
 struct AssetState {
     std::string root = "assets";
     std::string dataFolder;
@@ -89,13 +91,17 @@ std::string Assets::SuppliedFolder() {
 }
 
 std::optional<std::string> Assets::RequestText(const std::string& url) {
-    constexpr std::string_view scheme = "file://";
-    if (url.compare(0, scheme.size(), scheme) != 0) return std::nullopt;
-    std::ifstream in(url.substr(scheme.size()), std::ios::binary);
+    if (url.compare(0, kFileScheme.size(), kFileScheme) != 0) return std::nullopt;
+    std::ifstream in(url.substr(kFileScheme.size()), std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::shared_ptr<Picture> Assets::RequestPicture(const std::string& url) {
+    if (url.compare(0, kFileScheme.size(), kFileScheme) != 0) return nullptr;
+    return ReadPicture(url.substr(kFileScheme.size()));
 }
 
 void Assets::SetDataFolder(const std::string& folder) {

@@ -28,6 +28,8 @@ public:
     static std::string SuppliedFolder();
     // A "file://" request for a local file as text; nullopt when it cannot be read.
     static std::optional<std::string> RequestText(const std::string& url);
+    // A "file://" request for a local picture file (PNG or JPEG); null when it cannot be read.
+    static std::shared_ptr<Picture> RequestPicture(const std::string& url);
 
     static void SetDataFolder(const std::string& folder);
     static const std::string& DataFolder();

@@ -8,6 +8,7 @@ struct InputState {
     bool down[2] = {false, false};
     bool up[2] = {false, false};
     bool escape = false;
+    bool key = false;
     Vector2 position;
 };
 InputState& State() {
@@ -47,6 +48,7 @@ void Input::BeginFrame() {
     for (int i = 0; i < 2; ++i)
         s.down[i] = s.up[i] = false;
     s.escape = false;
+    s.key = false;
 }
 
 void Input::Apply(const Raw& raw, Vector2 units) {
@@ -63,9 +65,12 @@ void Input::Apply(const Raw& raw, Vector2 units) {
         break;
     case RawKind::Escape:
         s.escape = true;
+        s.key = true;
         return;
-    case RawKind::Move:
     case RawKind::TextTyped:
+        s.key = true;
+        break;
+    case RawKind::Move:
     case RawKind::Wheel:
         break;
     }
@@ -85,6 +90,9 @@ bool Input::GetMouseButtonUp(int button) {
 }
 bool Input::EscapePressed() {
     return State().escape;
+}
+bool Input::AnyKeyPressed() {
+    return State().key;
 }
 Vector2 Input::PointerPosition() {
     return State().position;

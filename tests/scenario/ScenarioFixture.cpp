@@ -20,10 +20,19 @@ std::string FreshFolder(const std::string& label) {
 
 std::string SolvingTaps(const nlohmann::json& board) {
     std::ostringstream script;
-    for (const auto& page : board["pages"])
+    bool first = true;
+    for (const auto& page : board["pages"]) {
+        std::ostringstream taps;
         for (size_t y = 0; y < page["cells"].size(); ++y)
             for (size_t x = 0; x < page["cells"][y].size(); ++x)
-                if (page["cells"][y][x] == 0) script << "cell " << x << " " << y << "\n";
+                if (page["cells"][y][x] == 0) taps << "cell " << x << " " << y << "\n";
+        if (taps.str().empty()) continue;
+        // Later pages are chosen in the bar, in case the board moved on to another colour.
+        if (!first || page["clr"] != board["activeColor"])
+            script << "click UI/buttons/" << page["clr"] << "\n";
+        script << taps.str();
+        first = false;
+    }
     return script.str();
 }
 
@@ -57,6 +66,7 @@ ProgramOptions PrepareRun(const ScenarioOptions& scenario, std::string& dataDir)
     options.lang = scenario.lang;
     options.seed = scenario.seed;
     options.variant = scenario.variant;
+    options.splash = scenario.splash;
     return options;
 }
 

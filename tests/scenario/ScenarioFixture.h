@@ -17,6 +17,7 @@ struct ScenarioOptions {
     float fixedDt = 1.0f / 60.0f;
     long long seed = -1;           // the game's random numbers; not negative: repeatable
     std::string variant = "phone"; // boots straight into the game
+    bool splash = false;           // most runs look past the splash
     // A profile written to slot 0 before the run, as a saved game would have left it.
     std::optional<PlayerData> profile;
 };
@@ -33,8 +34,8 @@ ScenarioResult RunScenario(const std::string& script, const ScenarioOptions& opt
 ProgramOptions PrepareRun(const ScenarioOptions& options, std::string& dataDir);
 // A new empty folder below the system's temporary folder.
 std::string FreshFolder(const std::string& label);
-// Script lines tapping every unmarked cell of every page of the board in a dump, page by page;
-// the board moves on to the next colour by itself when one is solved.
+// Script lines tapping every unmarked cell of every page of the board in a dump, page by page,
+// each page's colour chosen in the bar unless the board is on it already.
 std::string SolvingTaps(const nlohmann::json& board);
 // A profile whose tutorial is finished, on (vol, lvl) with nothing marked yet.
 PlayerData FinishedTutorialProfile(int vol = 1, int lvl = 1);

@@ -17,6 +17,7 @@ WindowRun::WindowRun(const Setup& setup)
     options.fixedDt = 1.0f / 60.0f;
     options.lang = setup.lang;
     options.variant = "phone";
+    options.splash = false;
     program = std::make_unique<Program>(options);
 }
 

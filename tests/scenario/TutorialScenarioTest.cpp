@@ -2,6 +2,7 @@
 #include "engine/assets/DataFile.h"
 #include "game/profile/PlayerData.h"
 #include "scenario/ScenarioFixture.h"
+#include "scenario/TutorialStrokes.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -11,13 +12,6 @@
 namespace {
 
 using nlohmann::json;
-
-// One stroke of a script and the state it should leave.
-struct Action {
-    std::string commands;
-    int step;        // the tutorial step afterwards
-    int activeColor; // the board's colour afterwards
-};
 
 struct Played {
     ScenarioResult run;
@@ -62,21 +56,6 @@ std::vector<int> Cells(int from, int to, int step = 1) {
     return cells;
 }
 
-const std::vector<Action> kStandard = {
-    {"dump /dev/null\n", 1, 0},
-    {"cell 5 5\ndrag 1 1 1 6\n", 1, 0}, // outside the highlight:
-                                        // nothing
-    {"click UI/buttons/1\n", 1, 0},     // refused in step 1
-    {"drag 0 0 9 0\n", 2, 0},
-    {"click UI/buttons/1\n", 2, 0}, // refused in step 2
-    {"drag 7 1 7 9\n", 3, 0},
-    {"click UI/buttons/1\n", 4, 1},
-    {"drag 0 4 3 4\n", 5, 1},
-    {"cell 5 4\n", 6, 1},
-    {"drag 2 3 2 6\n", 7, 1},
-    {"cell 2 1\n", 8, 1},
-};
-
 TEST(TutorialScenario, TheStandardScriptFromANewProfile) {
     const Played played = Play(kStandard, {});
     ExpectEachAction(kStandard, played);
@@ -105,12 +84,7 @@ TEST(TutorialScenario, TheStandardScriptFromANewProfile) {
 }
 
 TEST(TutorialScenario, AnyPressInTheLastStepFinishesTheTutorialAndWritesTheProfile) {
-    const ScenarioResult run = RunScenario("wait 2.5\n" + [] {
-        std::string strokes;
-        for (const Action& a : kStandard)
-            strokes += a.commands + "frames 2\n";
-        return strokes;
-    }() + "tap 360 1200\nframes 2\n");
+    const ScenarioResult run = RunScenario("wait 2.5\n" + FinishTutorial());
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.dump["player"]["tutorial"], -1);
     EXPECT_EQ(run.dump["tutorial"]["lockedCells"], nullptr);

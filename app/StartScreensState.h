@@ -1,0 +1,9 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+// The start screens for the state dump: the mobile start screen, the splash, the version label
+// and the variant the program runs as. Parts whose screen is not shown are left out.
+namespace StartScreensState {
+void AddTo(nlohmann::json& state);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// The build numbers of the two phone stores' packages.
+struct GameVersion {
+    static constexpr const char* iOS_BuildNumber = "32";
+    static constexpr const char* Android_BuildNumber = "36";
+};

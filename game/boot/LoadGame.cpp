@@ -1,0 +1,12 @@
+#include "game/boot/LoadGame.h"
+
+#include "engine/core/Scene.h"
+#include "game/boot/GameVariant.h"
+
+const char* LoadGame::FirstScreen() {
+    return GameVariant::IsDesktop() ? "menu" : "game";
+}
+
+void LoadGame::Start() {
+    engine::Scene::LoadScreen(FirstScreen());
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// Turns its object clockwise in the screen plane, at `speed` degrees per second of game time.
+class Rotate : public engine::Cloneable<Rotate> {
+public:
+    float speed = 1;
+
+    void Update() override;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+// The "menu_mobile" screen: the two games to choose from, each with its stars, the coins and
+// the buttons of help, options, review and sound.
+void BuildMobileMenuScreen(engine::GameObject& root);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+// The splash over a screen that may come first: full-screen pictures above everything else,
+// shown once a run. Build it last.
+void BuildSplash(engine::GameObject& root);
