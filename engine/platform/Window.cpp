@@ -24,16 +24,15 @@ Window::Window(bool isHeadless, int width, int height, const std::string& title,
     TTF_Init();
     Platform::SetHeadless(headless);
     if (!headless) {
-        // Hidden until placed, so that it never shows at a size or place it does not keep.
-        window = SDL_CreateWindow(
-            title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-            SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+        if (fitDisplay) place = PlaceOnDisplay(width, height, {0, 0, 0, 0});
+        window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) {
             Log::Warning(std::string("window not opened: ") + SDL_GetError());
             return;
         }
-        if (fitDisplay) PlaceOnDisplay(width, height);
-        SDL_ShowWindow(window);
+        if (fitDisplay) FitFrame(width, height);
     }
     renderer = std::make_unique<Renderer>(window, width, height);
     if (!headless) SDL_StartTextInput();
@@ -59,21 +58,28 @@ Vector2 Window::FitShape(Vector2 shape, Vector2 room) {
     return {std::floor(shape.x * scale), std::floor(shape.y * scale)};
 }
 
-void Window::PlaceOnDisplay(int shapeWidth, int shapeHeight) {
-    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
-    // The frame the window manager adds around the window takes room too.
-    int top = 0, left = 0, bottom = 0, right = 0;
-    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
-    const Vector2 room{static_cast<float>(usable.w - left - right),
-                       static_cast<float>(usable.h - top - bottom)};
+SDL_Rect Window::PlaceOnDisplay(int shapeWidth, int shapeHeight, const SDL_Rect& borders) {
+    SDL_Rect usable{0, 0, shapeWidth, shapeHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shapeWidth, shapeHeight};
+    // borders: left, top, right, bottom of the frame the window manager adds.
+    const Vector2 room{static_cast<float>(usable.w - borders.x - borders.w),
+                       static_cast<float>(usable.h - borders.y - borders.h)};
     const Vector2 size =
         FitShape({static_cast<float>(shapeWidth), static_cast<float>(shapeHeight)}, room);
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
-    SDL_SetWindowSize(window, w, h);
-    SDL_SetWindowPosition(window, usable.x + left + (static_cast<int>(room.x) - w) / 2,
-                          usable.y + top + (static_cast<int>(room.y) - h) / 2);
+    return {usable.x + borders.x + (static_cast<int>(room.x) - w) / 2,
+            usable.y + borders.y + (static_cast<int>(room.y) - h) / 2, w, h};
+}
+
+// The window manager's frame is known once the window is shown; it takes room too.
+void Window::FitFrame(int shapeWidth, int shapeHeight) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+    if (top == 0 && left == 0 && bottom == 0 && right == 0) return;
+    const SDL_Rect place = PlaceOnDisplay(shapeWidth, shapeHeight, {left, top, right, bottom});
+    SDL_SetWindowSize(window, place.w, place.h);
+    SDL_SetWindowPosition(window, place.x, place.y);
 }
 
 Vector2 Window::PointSize() const {

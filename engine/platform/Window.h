@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+struct SDL_Rect;
 struct SDL_Window;
 union SDL_Event;
 
@@ -41,7 +42,8 @@ public:
     static Vector2 FitShape(Vector2 shape, Vector2 room);
 
 private:
-    void PlaceOnDisplay(int shapeWidth, int shapeHeight);
+    static SDL_Rect PlaceOnDisplay(int shapeWidth, int shapeHeight, const SDL_Rect& borders);
+    void FitFrame(int shapeWidth, int shapeHeight);
     void Handle(const SDL_Event& e, bool& open, bool& pausedChanged, bool& paused);
     Vector2 ToPixels(int x, int y) const;
 
