@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -18,9 +19,14 @@
 #include "game/boot/Splash.h"
 #include "screens/Screens.h"
 
-#include <SDL.h>
 #include <cstdlib>
 #include <fstream>
+
+namespace {
+// The shapes of the two variants: a phone held upright, a desktop's wide screen.
+constexpr int kPhoneWidth = 720, kPhoneHeight = 1280;
+constexpr int kDesktopWidth = 1366, kDesktopHeight = 768;
+} // namespace
 
 Program::Program(const ProgramOptions& opts) : options(opts) {
     // Every run starts from a clean slate, also when several run in one process (tests).
@@ -37,16 +43,31 @@ Program::Program(const ProgramOptions& opts) : options(opts) {
     if (options.seed >= 0) engine::Random::Seed(static_cast<uint64_t>(options.seed));
     engine::Fonts::SetFiles(engine::Assets::FullPath("fonts/regular.otf"),
                             engine::Assets::FullPath("fonts/bold.otf"));
-    window = std::make_unique<engine::Window>(options.headless, options.width, options.height,
-                                              "Huegrid");
+    OpenWindow();
     if (!window->Ok()) return;
+    loop = std::make_unique<engine::FrameLoop>(*window);
     engine::AudioSystem::Open();
     engine::Engine::ResetClocks();
     RegisterScreens();
     engine::Scene::LoadScreen(options.screen);
 }
 
+void Program::OpenWindow() {
+    const bool exact = options.width > 0 && options.height > 0;
+    if (exact || options.headless) {
+        window =
+            std::make_unique<engine::Window>(options.headless, exact ? options.width : kPhoneWidth,
+                                             exact ? options.height : kPhoneHeight, "Huegrid");
+        return;
+    }
+    const bool phone = GameVariant::current == Variant::Phone;
+    window =
+        std::make_unique<engine::Window>(false, phone ? kPhoneWidth : kDesktopWidth,
+                                         phone ? kPhoneHeight : kDesktopHeight, "Huegrid", true);
+}
+
 Program::~Program() {
+    loop.reset();
     engine::Scene::Clear();
     engine::Fonts::CloseAll();
     engine::AudioSystem::Close();
@@ -63,38 +84,13 @@ float Program::FrameTime() const {
 }
 
 void Program::RunFrame() {
-    bool pausedChanged = false, paused = false;
-    if (!window->PumpEvents(pausedChanged, paused)) engine::Platform::Quit();
-    if (pausedChanged) engine::Engine::ApplicationPause(paused);
     // Headless runs draw only when a picture is taken: nothing of the game depends on drawing.
-    engine::Engine::RunFrame(FrameTime(), &window->GetRenderer(), !options.headless);
+    if (!loop->Step(FrameTime(), !options.headless)) engine::Platform::Quit();
 }
 
 bool Program::Screenshot(const std::string& path) {
     engine::Engine::Draw(window->GetRenderer());
     return window->GetRenderer().SaveScreenshot(path);
-}
-
-void Program::RunInteractive() {
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    long frame = 0;
-    while (!engine::Platform::QuitRequested() && (options.frames < 0 || frame < options.frames)) {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        float dt =
-            options.fixedDt > 0 ? options.fixedDt : static_cast<float>((now - last) / frequency);
-        last = now;
-        if (dt > 0.1f) dt = 0.1f; // a stall must not skip the game ahead
-        bool pausedChanged = false, paused = false;
-        if (!window->PumpEvents(pausedChanged, paused)) break;
-        if (pausedChanged) engine::Engine::ApplicationPause(paused);
-        engine::Engine::RunFrame(dt, &window->GetRenderer());
-        ++frame;
-        // Keep to the target frame rate when the display does not pace us.
-        const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
-        const double budget = 1.0 / std::max(1, engine::Platform::TargetFrameRate());
-        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
-    }
 }
 
 int Program::Run() {
@@ -113,7 +109,7 @@ int Program::Run() {
         for (long i = 0; i < frames && !engine::Platform::QuitRequested(); ++i)
             RunFrame();
     } else {
-        RunInteractive();
+        loop->Run(options.fixedDt, options.frames);
     }
     Finish();
     return status;

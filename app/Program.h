@@ -5,8 +5,9 @@
 #include <memory>
 
 namespace engine {
+class FrameLoop;
 class Window;
-}
+} // namespace engine
 
 // One run of the game: the window (or headless surface), the frame loop and, with a script,
 // the driver feeding it input.
@@ -27,9 +28,10 @@ public:
     engine::Window& GetWindow() { return *window; }
 
 private:
-    void RunInteractive();
+    void OpenWindow();
     void Finish();
 
     ProgramOptions options;
     std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::FrameLoop> loop;
 };

@@ -8,7 +8,10 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& options) 
     std::string size;
     app.add_flag("--headless", options.headless,
                  "Run without a window; draws into an off-screen surface");
-    app.add_option("--size", size, "Window size in pixels, WxH (default 720x1280)");
+    app.add_option(
+        "--size", size,
+        "Window size in pixels, WxH (default: the largest of the variant's shape, tall or "
+        "wide, that fits the display; headless 720x1280)");
     app.add_option("--data-dir", options.dataDir,
                    "Folder for profiles and settings (default: the user's folder)");
     app.add_option("--script", options.script, "Feed input from a script file");

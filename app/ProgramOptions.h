@@ -6,8 +6,8 @@
 // The command line of the program.
 struct ProgramOptions {
     bool headless = false;
-    int width = 720;
-    int height = 1280;
+    int width = 0; // 0: a window of the variant's shape that fits the display; headless 720x1280
+    int height = 0;
     std::string dataDir;
     std::string script;
     std::string assetsDir;

@@ -1,5 +1,5 @@
-// CPU cost of building the largest shipped level and of one frame (update and draw, headless)
-// with it on the screen.
+// CPU cost of building the largest shipped level and of one frame with it on the screen
+// (update, and the draw list that finds nothing changed, headless).
 #include "engine/assets/Assets.h"
 #include "engine/assets/Fonts.h"
 #include "engine/core/Engine.h"
@@ -8,44 +8,17 @@
 #include "engine/core/SequenceRunner.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Picture.h"
 #include "game/board/Pavlon.h"
 #include "game/boot/Splash.h"
-#include "game/content/Data.h"
-#include "game/content/LevelNames.h"
 #include "screens/Screens.h"
+#include "support/LargestLevel.h"
 
 #include <benchmark/benchmark.h>
-#include <set>
-#include <tuple>
 
 namespace {
 
-struct Level {
-    int vol = 0, lvl = 0, w = 0, h = 0, colors = 0;
-};
-
-int OpaqueColors(const engine::Picture& picture) {
-    std::set<std::tuple<uint8_t, uint8_t, uint8_t>> colors;
-    const auto& rgba = picture.Rgba();
-    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
-        if (rgba[i + 3] == 255) colors.insert({rgba[i], rgba[i + 1], rgba[i + 2]});
-    return static_cast<int>(colors.size());
-}
-
-// The level with the most cells over all its pages.
-Level LargestLevel() {
-    Level best;
-    for (const auto& volume : Data::volumes().ToArray())
-        for (int l = 1; l <= volume.count; ++l) {
-            auto picture = engine::Assets::LoadPicture(LevelNames::PicturePath(volume.id, l));
-            if (!picture) continue;
-            const Level level{volume.id, l, picture->Width(), picture->Height(),
-                              OpaqueColors(*picture)};
-            if (level.w * level.h * level.colors > best.w * best.h * best.colors) best = level;
-        }
-    return best;
-}
+using bench::LargestLevel;
+using bench::Level;
 
 class Screen {
 public:
@@ -86,9 +59,7 @@ void BuildLargestLevel(benchmark::State& state) {
     state.counters["cells"] = level.w * level.h * level.colors;
     state.counters["fixedSteps"] = static_cast<double>(steps);
     state.counters["gameSeconds"] = static_cast<double>(steps) * engine::Time::fixedDeltaTime;
-    state.SetLabel("vol" + std::to_string(level.vol) + "/" + std::to_string(level.lvl) + " " +
-                   std::to_string(level.w) + "x" + std::to_string(level.h) + "x" +
-                   std::to_string(level.colors));
+    state.SetLabel(level.Label());
 }
 BENCHMARK(BuildLargestLevel)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

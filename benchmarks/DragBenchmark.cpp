@@ -1,5 +1,5 @@
-// Cost of a long drag on the largest level (25 x 25, six colours): every pointer movement marks
-// the whole line again from the start cell and refreshes the clues twice per refreshing mark.
+// Cost of a long drag on the largest level (by cells over all its pages): every pointer movement
+// marks the whole line again from the start cell and refreshes the clues twice per refreshing mark.
 // A frame at 60 Hz has 16.7 ms; one movement arrives per frame at most.
 
 #include "engine/assets/Assets.h"
@@ -14,16 +14,16 @@
 #include "game/boot/Splash.h"
 #include "game/profile/Player.h"
 #include "screens/Screens.h"
+#include "support/LargestLevel.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kVolume = 107, kLevel = 6; // 25 x 25, six colours
-
 struct BoardOnScreen {
     engine::Window window{true, 720, 1280, "drag"};
     Pavlon* board = nullptr;
+    bench::Level level;
 
     BoardOnScreen() {
         engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
@@ -34,7 +34,8 @@ struct BoardOnScreen {
         board = engine::Scene::Root().GetComponentInChildren<Pavlon>(true);
         for (int guard = 0; board->loading && guard < 1000; ++guard)
             Frames(1);
-        board->StartSequence(board->LoadLevel(kVolume, kLevel));
+        level = bench::LargestLevel();
+        board->StartSequence(board->LoadLevel(level.vol, level.lvl));
         for (int guard = 0; board->loading && guard < 10000; ++guard)
             Frames(1);
         Frames(90); // slide into place
@@ -77,6 +78,7 @@ void BM_DragAcrossRow(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["moves"] = moves;
+    state.SetLabel(screen.level.Label());
     // Seconds of marking per pointer movement.
     state.counters["per_move"] = benchmark::Counter(
         moves, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -78,6 +78,7 @@ void ArrangeInfo(GameObject* info, bool stacked) {
         value->Rect().sizeDelta = {150, 44};
         captionText->fontSize = 24;
         valueText->fontSize = 36;
+        captionText->hAlign = valueText->hAlign = engine::Text::HAlign::Center;
         return;
     }
     // The values are short; the captions of some languages are long.
@@ -91,8 +92,8 @@ void ArrangeInfo(GameObject* info, bool stacked) {
 
 // Above the board: navigation, clock, coins and the figures of the picture. Below it, within
 // reach of the thumb: hint, undo, lives, the marking modes and the six colours.
-void PlaceTall(UI& ui, const BarGroups& g) {
-    Card(ui.topUI, kTop, {0, -kTopGap}, {1346, kTopHeight});
+void PlaceTall(UI& ui, const BarGroups& g, float drop) {
+    Card(ui.topUI, kTop, {0, -kTopGap - drop}, {1346, kTopHeight});
     const float rowA = 22, rowB = -48;
     constexpr float kRound = 0.92f;
     Put(ui.back, kCentre, {-600, rowA}, kRound);
@@ -161,9 +162,10 @@ bool IsTall() {
 
 void Place(UI& ui, const BarGroups& groups) {
     if (IsTall()) {
-        PlaceTall(ui, groups);
+        // A very tall phone keeps the top card below the rounded corners and the notch.
         const engine::Vector2 screen = engine::Scene::ScreenSize();
         const float drop = screen.x / screen.y < UI::kTallRatio ? UI::kTallDrop : 0;
+        PlaceTall(ui, groups, drop);
         const float top = drop + kTopGap + kTopHeight;
         ui.pavlon->keepClear = {0, std::max(top, kBottomGap + kBottomHeight) + kClearance};
     } else {

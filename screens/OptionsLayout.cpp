@@ -32,6 +32,7 @@ constexpr float kSectionLabelFontSize = 44;
 constexpr float kDescriptionFontSize = 38;
 constexpr float kMarkMargin = 12;
 constexpr engine::Color kMarkColor{0.98f, 0.76f, 0.18f, 1};
+constexpr float kToggleSize = 90;
 
 // A column of the panel that its sections fill from the top down.
 struct Column {
@@ -183,6 +184,9 @@ void BuildOptions(engine::GameObject& root) {
     }
     const Vector2 panel = PanelSize({1300, 700});
     Panel(*window, panel);
+    // No title: a tall screen's title would stand where the sections start.
+    Title(*window, "options", {0, TitleY(panel)}, panel.x - 2 * kInset)
+        ->gameObject->SetActive(false);
     const Metrics m{3, 100, 2, {176, 90}, {340, 100}, true, 120};
     const float top = panel.y / 2 - 36;
     const float inner = panel.x - 100;
@@ -230,9 +234,9 @@ engine::Slider* VolumeSlider(engine::GameObject& window, const std::string& name
     return slider;
 }
 
-// Built for the settings it stores; the window keeps it hidden.
-void DisplayToggle(engine::GameObject& window, const std::string& name, bool on) {
-    engine::GameObject* box = Layout::Object(window, name, {0, 0}, {90, 90});
+void DisplayToggle(engine::GameObject& window, const std::string& name, bool on,
+                   Vector2 centre = {0, 0}) {
+    engine::GameObject* box = Layout::Object(window, name, centre, {kToggleSize, kToggleSize});
     Layout::AddImage(*box, "clue_strip", kTitleColor);
     auto* toggle = box->AddComponent<engine::Toggle>();
     toggle->isOn = on;
@@ -247,8 +251,12 @@ void BuildOptionsPC(engine::GameObject& root) {
     options->maxScale = window->localScale.x;
     const Vector2 panel = PanelSize({1040, 760});
     Panel(*window, panel);
-    Title(*window, "options", {0, TitleY(panel)}, panel.x - 2 * kInset);
     const float width = panel.x - 2 * kInset;
+    // The full-screen switch shares the title's row, at its right end.
+    constexpr float kToggleLabelWidth = 230;
+    const float toggleX = width / 2 - kToggleSize / 2;
+    const float toggleLabelX = toggleX - kToggleSize / 2 - 16 - kToggleLabelWidth / 2;
+    Title(*window, "options", {0, TitleY(panel)}, width - 2 * (kToggleLabelWidth + kToggleSize));
     // The two volumes share the room between the title and the buttons.
     const float top = TitleY(panel) - 60;
     const float rowHeight = (top - (ButtonRowY(panel) + kButtonSize.y / 2 + 10)) / 2;
@@ -264,7 +272,12 @@ void BuildOptionsPC(engine::GameObject& root) {
         VolumeSlider(*window, volume.name, volume.icon, {0, y - 80}, width);
         y -= rowHeight;
     }
-    DisplayToggle(*window, "fullscreen", true);
+    engine::Text* fullscreenLabel =
+        LocalizedLabel(*window, "fullscreenText", "fullscreen", {toggleLabelX, TitleY(panel)},
+                       {kToggleLabelWidth, 60}, 34);
+    fullscreenLabel->hAlign = engine::Text::HAlign::Right;
+    DisplayToggle(*window, "fullscreen", true, {toggleX, TitleY(panel)});
+    // Built for the setting it stores; the window keeps it hidden.
     DisplayToggle(*window, "customcursor", false);
     constexpr Vector2 kMoreSize{440, 120};
     const float moreX = -(kButtonSize.x + kButtonGap) / 2 - (kMoreSize.x - kButtonSize.x) / 2;

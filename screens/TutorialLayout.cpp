@@ -82,11 +82,11 @@ void ExplanationFrame(GameObject& root, Pavlon& board, bool tall) {
     Layout::AddImage(*frame, "panel")->raycastTarget = false;
     board.tutorialFrame = frame;
 
-    if (tall) {
-        GameObject* bulb = Layout::Object(*frame, "bulb", {kLabelStart / 2, 0}, {112, 112});
-        bulb->Rect().anchorMin = bulb->Rect().anchorMax = {0, 0.5f};
-        Layout::AddImage(*bulb, "icon_hint", WindowParts::kTitleColor)->raycastTarget = false;
-    }
+    // Only a tall screen has room for the bulb.
+    GameObject* bulb = Layout::Object(*frame, "bulb", {kLabelStart / 2, 0}, {112, 112});
+    bulb->Rect().anchorMin = bulb->Rect().anchorMax = {0, 0.5f};
+    Layout::AddImage(*bulb, "icon_hint", WindowParts::kTitleColor)->raycastTarget = false;
+    bulb->SetActive(tall);
     GameObject* text = frame->AddChild("tutorialLabel");
     Inset(*text, {kLabelStart, kLabelPadding * 0.75f}, {-kLabelPadding, -kLabelPadding * 0.75f});
     if (!tall) text->Rect().anchorMin.x = -(kLabelStart - kLabelPadding) / kWideArea.x;

@@ -11,12 +11,21 @@ AwakeQueue& AwakeQueue::Instance() {
 }
 
 void AwakeQueue::Add(Component* component) {
+    if (openScratches > 0) return;
     pending.push_back(component);
     if (openBatches == 0) Flush();
 }
 
 AwakeQueue::Batch::Batch() {
     ++Instance().openBatches;
+}
+
+AwakeQueue::Scratch::Scratch() {
+    ++Instance().openScratches;
+}
+
+AwakeQueue::Scratch::~Scratch() {
+    --Instance().openScratches;
 }
 
 AwakeQueue::Batch::~Batch() {

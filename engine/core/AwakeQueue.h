@@ -22,10 +22,21 @@ public:
         Batch& operator=(const Batch&) = delete;
     };
 
+    // While open, new components are never awoken: a layout built only to read its geometry
+    // registers nothing and starts nothing.
+    class Scratch {
+    public:
+        Scratch();
+        ~Scratch();
+        Scratch(const Scratch&) = delete;
+        Scratch& operator=(const Scratch&) = delete;
+    };
+
 private:
     void Flush();
     std::vector<Component*> pending;
     int openBatches = 0;
+    int openScratches = 0;
 };
 
 } // namespace engine

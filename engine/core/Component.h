@@ -45,6 +45,10 @@ public:
     // Instantiate copies components with this and then remaps references into the copy.
     virtual std::unique_ptr<Component> Clone() const = 0;
     virtual void RemapReferences(const ObjectMap&) {}
+    // The screen was laid out again for a new size: `before` and `after` are this component as
+    // the layout builds it for the old and the new size. Takes the fields the layout fills that
+    // differ between the two; fields the game changed since keep their values otherwise.
+    virtual void AdoptLayout(const Component& /*before*/, const Component& /*after*/) {}
 
     void StartSequence(Sequence sequence);
     void StopAllSequences();

@@ -11,11 +11,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace engine {
 namespace {
+constexpr Color kBackground{0.93f, 0.94f, 0.96f, 1};
 float fixedAccumulator = 0;
+bool lastFrameChanged = true;
+double requestedFrameTime = std::numeric_limits<double>::infinity();
 
 void Collect(GameObject& object, std::vector<Component*>& out) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
@@ -37,6 +42,8 @@ std::vector<Component*> ActiveComponents() {
 void Engine::ResetClocks() {
     Time::Reset();
     fixedAccumulator = 0;
+    lastFrameChanged = true;
+    requestedFrameTime = std::numeric_limits<double>::infinity();
 }
 
 void Engine::RunFixedSteps(float deltaTime) {
@@ -80,17 +87,38 @@ void Engine::UpdateAll() {
         if (c->started && c->ActiveAndEnabled()) c->Update();
 }
 
-void Engine::Draw(Renderer& renderer) {
-    renderer.Clear({0.93f, 0.94f, 0.96f, 1});
+bool Engine::DrawFrame(Renderer& renderer, bool force) {
+    renderer.BeginFrame(kBackground);
     Canvas::Draw(Scene::Root(), renderer);
     Canvas::Draw(Scene::PersistentRoot(), renderer);
-    renderer.Present();
+    return renderer.EndFrame(force);
+}
+
+void Engine::Draw(Renderer& renderer) {
+    DrawFrame(renderer, true);
+}
+
+bool Engine::Busy() {
+    return lastFrameChanged || SequenceRunner::Instance().WaitsForFrames();
+}
+
+double Engine::SecondsUntilDue() {
+    const double due = std::min(requestedFrameTime, SequenceRunner::Instance().NextResumeTime());
+    return std::max(0.0, due - static_cast<double>(Time::time));
+}
+
+void Engine::RequestFrameIn(float seconds) {
+    requestedFrameTime =
+        std::min(requestedFrameTime, static_cast<double>(Time::time) + std::max(0.0f, seconds));
 }
 
 void Engine::RunFrame(float deltaTime, Renderer* renderer, bool draw) {
     Time::deltaTime = deltaTime;
     Time::time += deltaTime;
     ++Time::frameCount;
+    if (static_cast<double>(Time::time) >= requestedFrameTime - 1e-6)
+        requestedFrameTime = std::numeric_limits<double>::infinity();
+    Scene::ApplyPendingRelayout();
 
     RunFixedSteps(deltaTime);
     DeliverInput(renderer);
@@ -105,7 +133,8 @@ void Engine::RunFrame(float deltaTime, Renderer* renderer, bool draw) {
     Destroyer::Instance().FreeQueued();
     if (Scene::ApplyPendingLoad()) EventSystem::Reset();
 
-    if (renderer && draw) Draw(*renderer);
+    // A frame that is not drawn says nothing about what moves: it counts as a change.
+    lastFrameChanged = !(renderer && draw) || DrawFrame(*renderer, false);
 }
 
 void Engine::ApplicationPause(bool paused) {

@@ -8,6 +8,7 @@ class Renderer;
 // (the desktop's own, a browser's animation callback, the test driver) calls it once a frame.
 //
 // One frame, in this order:
+//   0. a new screen size lays the screen out again (Scene::ApplyPendingRelayout);
 //   1. the fixed steps due: each runs every FixedUpdate, then resumes the sequences waiting
 //      for a fixed step;
 //   2. the input queued since the last frame: state, then pointer events routed to objects;
@@ -15,20 +16,35 @@ class Renderer;
 //   4. Update of every started, active component;
 //   5. the sequences waiting for seconds or for the next frame;
 //   6. destruction of the objects given to Destroy, then a pending screen change;
-//   7. drawing (the screen, then the objects kept alive) when asked to draw.
+//   7. drawing (the screen, then the objects kept alive) when asked to draw; a frame that
+//      would draw what is on screen already is not drawn again.
 // The renderer, when given, also maps pointer pixels to reference units.
+//
+// Between frames the platform's loop asks whether to run the next frame at once (Busy) or
+// how long it may wait for input first (SecondsUntilDue).
 class Engine {
 public:
     static void RunFrame(float deltaTime, Renderer* renderer, bool draw = true);
+    // Draws the screen now, changed or not (pictures of the screen).
     static void Draw(Renderer& renderer);
     static void ApplicationPause(bool paused);
     static void ResetClocks();
+
+    // The last frame drew a change (an animation may go on), or a sequence waits for the next
+    // frame or fixed step: the next frame is wanted at the frame rate.
+    static bool Busy();
+    // Game seconds until a waiting sequence or a requested frame is due; infinity for none.
+    static double SecondsUntilDue();
+    // For a component whose picture changes at a time of its own without anything else
+    // moving (a clock's next second): a frame is run then, even when nothing else happens.
+    static void RequestFrameIn(float seconds);
 
 private:
     static void RunFixedSteps(float deltaTime);
     static void DeliverInput(Renderer* renderer);
     static void StartPending();
     static void UpdateAll();
+    static bool DrawFrame(Renderer& renderer, bool force);
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/AwakeQueue.h"
 #include "engine/core/Destroyer.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Relayout.h"
 
 #include <vector>
 
@@ -60,8 +61,32 @@ void Scene::BuildScreen(const std::string& name) {
     }
     root = MakeRoot("Screen");
     currentName = name;
+    laidOutFor = screenSize;
     AwakeQueue::Batch batch;
     builders[name](*root);
+}
+
+std::unique_ptr<GameObject> Scene::BuildLayout(const std::string& name, Vector2 size) {
+    Scene& s = Instance();
+    if (!s.builders.count(name)) return nullptr;
+    const Vector2 current = std::exchange(s.screenSize, size); // builders read the size
+    auto scratch = s.MakeRoot("Screen");
+    {
+        AwakeQueue::Scratch unawoken;
+        s.builders[name](*scratch);
+    }
+    s.screenSize = current;
+    return scratch;
+}
+
+bool Scene::ApplyPendingRelayout() {
+    Scene& s = Instance();
+    if (!s.root || s.laidOutFor == s.screenSize || !s.builders.count(s.currentName)) return false;
+    const auto before = BuildLayout(s.currentName, s.laidOutFor);
+    const auto after = BuildLayout(s.currentName, s.screenSize);
+    Relayout::AdoptChanges(*before, *after, *s.root);
+    s.laidOutFor = s.screenSize;
+    return true;
 }
 
 const std::string& Scene::CurrentName() {

@@ -25,9 +25,15 @@ public:
     static GameObject& Root();           // the current screen
     static GameObject& PersistentRoot(); // objects kept alive across screens
     static void KeepAlive(GameObject* object);
-    // Size of the screen in reference units (1366 across).
+    // Size of the screen in reference units (1366 across). A new size lays the screen out
+    // again at the start of the next frame (see engine/ui/Relayout.h).
     static void SetScreenSize(Vector2 units);
     static Vector2 ScreenSize();
+    // Lays the screen out for the screen size when it changed since it was built or last laid
+    // out; true when it did.
+    static bool ApplyPendingRelayout();
+    // A registered screen's layout as built for a size, detached and never awoken.
+    static std::unique_ptr<GameObject> BuildLayout(const std::string& name, Vector2 size);
 
     static void FreeRoot(GameObject* object);
     // Destroys every screen and persistent object (end of run, tests).
@@ -46,6 +52,7 @@ private:
     std::string currentName;
     std::string pendingName;
     Vector2 screenSize{kReferenceWidth, 768};
+    Vector2 laidOutFor = screenSize; // the size the current screen's layout was made for
 };
 
 } // namespace engine

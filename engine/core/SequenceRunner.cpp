@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -55,6 +56,21 @@ size_t SequenceRunner::RunningCount(const Component* owner) const {
     return static_cast<size_t>(
         std::count_if(entries.begin(), entries.end(),
                       [owner](const Entry& e) { return e.owner == owner && !e.stopped; }));
+}
+
+bool SequenceRunner::WaitsForFrames() const {
+    return std::any_of(entries.begin(), entries.end(), [](const Entry& e) {
+        return !e.stopped && Sequence::Innermost(e.handle).promise().wait != WaitKind::Seconds;
+    });
+}
+
+double SequenceRunner::NextResumeTime() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries) {
+        const Sequence::promise_type& p = Sequence::Innermost(e.handle).promise();
+        if (!e.stopped && p.wait == WaitKind::Seconds) next = std::min(next, p.resumeAt);
+    }
+    return next;
 }
 
 bool SequenceRunner::Due(const Sequence::promise_type& p, bool fixedPhase) const {

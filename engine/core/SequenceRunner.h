@@ -20,6 +20,10 @@ public:
     long FixedStepCount() const { return fixedSteps; }
     void CountFixedStep() { ++fixedSteps; }
     size_t RunningCount(const Component* owner) const;
+    // A running sequence waits for the next frame or fixed step.
+    bool WaitsForFrames() const;
+    // The game time at which the first sequence waiting for seconds resumes (infinity: none).
+    double NextResumeTime() const;
 
 private:
     struct Entry {

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Window.h"
 
 #include <SDL.h>
 #include <fstream>
@@ -12,7 +13,25 @@ namespace engine {
 namespace {
 std::string languageOverride;
 bool quitRequested = false;
+bool headlessRun = false;
+Window* currentWindow = nullptr;
 } // namespace
+
+void Platform::SetHeadless(bool headless) {
+    headlessRun = headless;
+}
+bool Platform::Headless() {
+    return headlessRun;
+}
+void Platform::SetWindow(Window* window) {
+    currentWindow = window;
+}
+void Platform::SetFullscreen(bool fullscreen) {
+    if (currentWindow) currentWindow->SetFullscreen(fullscreen);
+}
+bool Platform::Fullscreen() {
+    return currentWindow && currentWindow->Fullscreen();
+}
 
 std::string Platform::SystemLanguage() {
     if (!languageOverride.empty()) return languageOverride;
@@ -33,8 +52,7 @@ std::string Platform::AppVersion() {
 
 void Platform::OpenUrl(const std::string& url) {
     Log::Info("open " + url);
-    if (SDL_getenv("SDL_VIDEODRIVER") && std::string(SDL_getenv("SDL_VIDEODRIVER")) == "dummy")
-        return;
+    if (headlessRun || !currentWindow) return; // only a player at a window sees a page
     SDL_OpenURL(url.c_str());
 }
 

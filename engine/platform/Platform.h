@@ -5,9 +5,19 @@
 
 namespace engine {
 
+class Window;
+
 // What the game asks of the operating system.
 class Platform {
 public:
+    // A run without a window (tests, pictures) opens nothing outside the program.
+    static void SetHeadless(bool headless);
+    static bool Headless();
+    // The window that full screen applies to (null: none).
+    static void SetWindow(Window* window);
+    static void SetFullscreen(bool fullscreen);
+    static bool Fullscreen();
+
     // The system language as an ISO 639-1 code ("en", "ja", "zh", "pt", ...).
     static std::string SystemLanguage();
     static void SetSystemLanguageOverride(const std::string& code); // tests and --lang

@@ -3,14 +3,17 @@
 #include "engine/assets/Fonts.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
-Window::Window(bool isHeadless, int width, int height, const std::string& title)
+Window::Window(bool isHeadless, int width, int height, const std::string& title, bool fitDisplay)
     : headless(isHeadless) {
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -19,19 +22,25 @@ Window::Window(bool isHeadless, int width, int height, const std::string& title)
         return;
     }
     TTF_Init();
+    Platform::SetHeadless(headless);
     if (!headless) {
-        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+        if (fitDisplay) place = PlaceOnDisplay(width, height, {0, 0, 0, 0});
+        window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) {
             Log::Warning(std::string("window not opened: ") + SDL_GetError());
             return;
         }
+        if (fitDisplay) FitFrame(width, height);
     }
     renderer = std::make_unique<Renderer>(window, width, height);
     if (!headless) SDL_StartTextInput();
+    Platform::SetWindow(this);
 }
 
 Window::~Window() {
+    Platform::SetWindow(nullptr);
     Fonts::CloseAll(); // fonts die with the text library
     renderer.reset();
     if (window) SDL_DestroyWindow(window);
@@ -43,70 +52,141 @@ bool Window::Ok() const {
     return renderer && renderer->Ok();
 }
 
+Vector2 Window::FitShape(Vector2 shape, Vector2 room) {
+    if (shape.x <= 0 || shape.y <= 0 || room.x <= 0 || room.y <= 0) return shape;
+    const float scale = std::min(room.x / shape.x, room.y / shape.y);
+    return {std::floor(shape.x * scale), std::floor(shape.y * scale)};
+}
+
+SDL_Rect Window::PlaceOnDisplay(int shapeWidth, int shapeHeight, const SDL_Rect& borders) {
+    SDL_Rect usable{0, 0, shapeWidth, shapeHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shapeWidth, shapeHeight};
+    // borders: left, top, right, bottom of the frame the window manager adds.
+    const Vector2 room{static_cast<float>(usable.w - borders.x - borders.w),
+                       static_cast<float>(usable.h - borders.y - borders.h)};
+    const Vector2 size =
+        FitShape({static_cast<float>(shapeWidth), static_cast<float>(shapeHeight)}, room);
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    return {usable.x + borders.x + (static_cast<int>(room.x) - w) / 2,
+            usable.y + borders.y + (static_cast<int>(room.y) - h) / 2, w, h};
+}
+
+// The window manager's frame is known once the window is shown; it takes room too.
+void Window::FitFrame(int shapeWidth, int shapeHeight) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+    if (top == 0 && left == 0 && bottom == 0 && right == 0) return;
+    const SDL_Rect place = PlaceOnDisplay(shapeWidth, shapeHeight, {left, top, right, bottom});
+    SDL_SetWindowSize(window, place.w, place.h);
+    SDL_SetWindowPosition(window, place.x, place.y);
+}
+
+Vector2 Window::PointSize() const {
+    if (!window)
+        return {static_cast<float>(renderer->PixelWidth()),
+                static_cast<float>(renderer->PixelHeight())};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vector2 Window::PointToPixels(Vector2 point, Vector2 pointSize, Vector2 pixelSize) {
+    if (pointSize.x <= 0 || pointSize.y <= 0) return point;
+    return {point.x * pixelSize.x / pointSize.x, point.y * pixelSize.y / pointSize.y};
+}
+
+Vector2 Window::ToPixels(int x, int y) const {
+    return PointToPixels(
+        {static_cast<float>(x), static_cast<float>(y)}, PointSize(),
+        {static_cast<float>(renderer->PixelWidth()), static_cast<float>(renderer->PixelHeight())});
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    if (!window || fullscreen == Fullscreen()) return;
+    // The desktop's own mode: no mode switch, the window just covers the display.
+    if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("full screen not changed: ") + SDL_GetError());
+}
+
+bool Window::Fullscreen() const {
+    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
 bool Window::PumpEvents(bool& pausedChanged, bool& paused) {
     pausedChanged = false;
-    SDL_Event e;
     bool open = true;
-    // Window coordinates may differ from renderer pixels on high-density screens.
-    auto toPixels = [this](int x, int y) {
-        int ww = 1, wh = 1;
-        if (window) SDL_GetWindowSize(window, &ww, &wh);
-        return Vector2{x * static_cast<float>(renderer->PixelWidth()) / ww,
-                       y * static_cast<float>(renderer->PixelHeight()) / wh};
-    };
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-        case SDL_QUIT:
-            open = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        Handle(e, open, pausedChanged, paused);
+    return open;
+}
+
+void Window::Handle(const SDL_Event& e, bool& open, bool& pausedChanged, bool& paused) {
+    switch (e.type) {
+    case SDL_QUIT:
+        open = false;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
+        const int button = e.button.button == SDL_BUTTON_RIGHT ? 1 : 0;
+        Input::QueuePointer(e.type == SDL_MOUSEBUTTONDOWN ? Input::RawKind::Down
+                                                          : Input::RawKind::Up,
+                            ToPixels(e.button.x, e.button.y), button);
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        Input::QueuePointer(Input::RawKind::Move, ToPixels(e.motion.x, e.motion.y));
+        break;
+    case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+            Input::QueueEscape();
+        if (e.key.keysym.sym == SDLK_BACKSPACE) Input::QueueText("\b");
+        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+            Input::QueueText("\n");
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) SetFullscreen(!Fullscreen());
+        break;
+    case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        Input::QueueWheel(ToPixels(x, y), e.wheel.preciseY * flip);
+        break;
+    }
+    case SDL_TEXTINPUT:
+        Input::QueueText(e.text.text);
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            renderer->Resize(e.window.data1, e.window.data2);
             break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
-            const int button = e.button.button == SDL_BUTTON_RIGHT ? 1 : 0;
-            Input::QueuePointer(e.type == SDL_MOUSEBUTTONDOWN ? Input::RawKind::Down
-                                                              : Input::RawKind::Up,
-                                toPixels(e.button.x, e.button.y), button);
+        case SDL_WINDOWEVENT_EXPOSED:
+            renderer->Invalidate();
             break;
-        }
-        case SDL_MOUSEMOTION:
-            Input::QueuePointer(Input::RawKind::Move, toPixels(e.motion.x, e.motion.y));
-            break;
-        case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-                Input::QueueEscape();
-            if (e.key.keysym.sym == SDLK_BACKSPACE) Input::QueueText("\b");
-            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
-                Input::QueueText("\n");
-            break;
-        case SDL_MOUSEWHEEL: {
-            int x = 0, y = 0;
-            SDL_GetMouseState(&x, &y);
-            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-            Input::QueueWheel(toPixels(x, y), e.wheel.preciseY * flip);
-            break;
-        }
-        case SDL_TEXTINPUT:
-            Input::QueueText(e.text.text);
-            break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                renderer->Resize(e.window.data1, e.window.data2);
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-                e.window.event == SDL_WINDOWEVENT_RESTORED) {
-                pausedChanged = true;
-                paused = e.window.event == SDL_WINDOWEVENT_MINIMIZED;
-            }
-            break;
-        case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_DIDENTERFOREGROUND:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
             pausedChanged = true;
-            paused = e.type == SDL_APP_WILLENTERBACKGROUND;
+            paused = e.window.event == SDL_WINDOWEVENT_MINIMIZED;
+            renderer->Invalidate();
             break;
         default:
             break;
         }
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        renderer->Invalidate();
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+        pausedChanged = true;
+        paused = e.type == SDL_APP_WILLENTERBACKGROUND;
+        break;
+    default:
+        break;
     }
-    return open;
 }
 
 } // namespace engine

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <memory>
 #include <string>
 
+struct SDL_Rect;
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
@@ -13,7 +17,9 @@ class Renderer;
 // size; turns SDL's events into queued input.
 class Window {
 public:
-    Window(bool headless, int width, int height, const std::string& title);
+    // With fitDisplay, width x height gives only the shape: the window opens at the largest
+    // size of that shape that fits the display's usable area, wholly on it.
+    Window(bool headless, int width, int height, const std::string& title, bool fitDisplay = false);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -21,11 +27,26 @@ public:
     bool Ok() const;
     Renderer& GetRenderer() { return *renderer; }
     bool Headless() const { return headless; }
+    // Size in the display's points (window pixels on a high-density display are finer).
+    Vector2 PointSize() const;
 
     // Queues input and reports pause/resume; false when the user closed the window.
     bool PumpEvents(bool& pausedChanged, bool& paused);
 
+    void SetFullscreen(bool fullscreen);
+    bool Fullscreen() const;
+
+    // Where a point of the window (SDL's event coordinates) lies in drawable pixels.
+    static Vector2 PointToPixels(Vector2 point, Vector2 pointSize, Vector2 pixelSize);
+    // The largest size of the shape inside the room, in whole points.
+    static Vector2 FitShape(Vector2 shape, Vector2 room);
+
 private:
+    static SDL_Rect PlaceOnDisplay(int shapeWidth, int shapeHeight, const SDL_Rect& borders);
+    void FitFrame(int shapeWidth, int shapeHeight);
+    void Handle(const SDL_Event& e, bool& open, bool& pausedChanged, bool& paused);
+    Vector2 ToPixels(int x, int y) const;
+
     bool headless;
     SDL_Window* window = nullptr;
     std::unique_ptr<Renderer> renderer;

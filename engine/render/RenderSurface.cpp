@@ -32,6 +32,7 @@ void RenderSurface::Render(GameObject& object) {
     renderer.Clear(Color::Clear());
     Canvas::Draw(object, renderer, object.LocalTransform().Inverse(), 1.0f);
     renderer.ResetTarget();
+    texture->MarkChanged();
 }
 
 void RenderSurface::Begin() {

@@ -57,6 +57,7 @@ void Renderer::Resize(int pw, int ph) {
     if (renderer) SDL_GetRendererOutputSize(renderer, &pw, &ph);
     pixelWidth = pw;
     pixelHeight = ph;
+    invalidated = true;
     Scene::SetScreenSize(ScreenSizeUnits());
 }
 
@@ -87,6 +88,88 @@ void Renderer::Clear(Color color) {
     SDL_RenderClear(renderer);
 }
 
+void Renderer::BeginFrame(Color background) {
+    recorded.Clear(background);
+    recording = true;
+}
+
+bool Renderer::EndFrame(bool force) {
+    recording = false;
+    if (!renderer) return false;
+    if (!force && !invalidated && recorded == onScreen) return false;
+    Clear(recorded.background);
+    for (const DrawCommand& command : recorded.commands)
+        Execute(command);
+    clips.clear();
+    ApplyClip();
+    if (window) SDL_RenderPresent(renderer);
+    std::swap(recorded, onScreen);
+    invalidated = false;
+    ++framesDrawn;
+    return true;
+}
+
+void Renderer::Execute(const DrawCommand& command) {
+    switch (command.kind) {
+    case DrawCommand::Kind::Quad:
+        ExecuteQuad(command.texture, command.corners, command.u0, command.v0, command.u1,
+                    command.v1, command.tint);
+        break;
+    case DrawCommand::Kind::PushClip: {
+        DrawCommand limit = command;
+        if (!clips.empty()) {
+            const SDL_Rect outer{clips.back().clip[0], clips.back().clip[1], clips.back().clip[2],
+                                 clips.back().clip[3]};
+            SDL_Rect inner{limit.clip[0], limit.clip[1], limit.clip[2], limit.clip[3]};
+            SDL_IntersectRect(&outer, &inner, &inner);
+            limit.clip[0] = inner.x;
+            limit.clip[1] = inner.y;
+            limit.clip[2] = inner.w;
+            limit.clip[3] = inner.h;
+        }
+        clips.push_back(limit);
+        ApplyClip();
+        break;
+    }
+    case DrawCommand::Kind::PopClip:
+        if (!clips.empty()) clips.pop_back();
+        ApplyClip();
+        break;
+    }
+}
+
+void Renderer::ApplyClip() {
+    if (clips.empty()) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    const int* c = clips.back().clip;
+    const SDL_Rect rect{c[0], c[1], c[2], c[3]};
+    SDL_RenderSetClipRect(renderer, &rect);
+}
+
+void Renderer::PushClip(int x, int y, int width, int height) {
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::PushClip;
+    command.clip[0] = x;
+    command.clip[1] = y;
+    command.clip[2] = width;
+    command.clip[3] = height;
+    if (Recording())
+        recorded.commands.push_back(command);
+    else
+        Execute(command);
+}
+
+void Renderer::PopClip() {
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::PopClip;
+    if (Recording())
+        recorded.commands.push_back(command);
+    else
+        Execute(command);
+}
+
 void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], float u0, float v0,
                         float u1, float v1, Color tint) {
     if (!renderer || tint.a <= 0.0f) return;
@@ -94,6 +177,25 @@ void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], float 
     Vector2 p[4];
     for (int i = 0; i < 4; ++i)
         p[i] = view.Apply(corners[i]);
+    if (!Recording()) {
+        ExecuteQuad(texture, p, u0, v0, u1, v1, tint);
+        return;
+    }
+    DrawCommand command;
+    command.texture = texture;
+    command.textureStamp = texture ? texture->Stamp() : 0;
+    std::copy(p, p + 4, command.corners);
+    command.u0 = u0;
+    command.v0 = v0;
+    command.u1 = u1;
+    command.v1 = v1;
+    command.tint = tint;
+    recorded.commands.push_back(command);
+}
+
+// Corners in pixels of the current target.
+void Renderer::ExecuteQuad(const Texture* texture, const Vector2 p[4], float u0, float v0, float u1,
+                           float v1, Color tint) {
     const SDL_Color c = ToSdl(tint);
     const Vector2 across = p[1] - p[0], up = p[3] - p[0];
     const float width = std::sqrt(across.x * across.x + across.y * across.y);
@@ -111,7 +213,8 @@ void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], float 
             // Upright or quarter-turned: snap the edges to whole pixels, so that neighbouring
             // parts (the nine of a sliced image) meet without seams.
             float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
-            for (const Vector2& q : p) {
+            for (int i = 0; i < 4; ++i) {
+                const Vector2& q = p[i];
                 minX = std::min(minX, q.x);
                 maxX = std::max(maxX, q.x);
                 minY = std::min(minY, q.y);
@@ -158,10 +261,6 @@ void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], float 
         vertices[i] = {{p[i].x, p[i].y}, c, {us[i], vs[i]}};
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer, texture ? texture->Handle() : nullptr, vertices, 4, indices, 6);
-}
-
-void Renderer::Present() {
-    if (renderer && window) SDL_RenderPresent(renderer);
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -14,6 +16,10 @@ class Texture;
 
 // Draws in reference units (y up, origin at the screen centre) onto a window or, headless,
 // onto a software surface; only this class converts to SDL's pixels.
+//
+// A frame on the screen is recorded first (BeginFrame ... EndFrame) and drawn only when it
+// differs from the frame on screen: an unchanged screen costs no drawing and no present.
+// Drawing into an off-screen target happens at once.
 class Renderer {
 public:
     // Window mode when `window` is given, else headless into a surface of the given size.
@@ -35,12 +41,24 @@ public:
     Vector2 PixelsToUnits(Vector2 pixels) const;
     Vector2 UnitsToPixels(Vector2 units) const;
 
+    // Starts recording a frame for the screen, on a background of one colour.
+    void BeginFrame(Color background);
+    // Draws and presents the recorded frame when it differs from the one on screen, or always
+    // with `force`; true when it drew.
+    bool EndFrame(bool force);
+    // The screen's pixels are lost (resized, uncovered): the next frame is drawn whatever it is.
+    void Invalidate() { invalidated = true; }
+    long FramesDrawn() const { return framesDrawn; }
+
+    // Clears the off-screen target.
     void Clear(Color color);
     // Draws a textured quad (texture null: flat colour). Corners in root units, counter-clockwise
     // from the lower left; uv rectangle in texture fractions (u0, v0 top-left, u1, v1).
     void DrawQuad(const Texture* texture, const Vector2 corners[4], float u0, float v0, float u1,
                   float v1, Color tint);
-    void Present();
+    // Limits drawing to a rectangle in pixels (within the limit before it) until PopClip.
+    void PushClip(int x, int y, int width, int height);
+    void PopClip();
     bool SaveScreenshot(const std::string& path) const;
 
     // Redirect drawing into an off-screen target with its own unit-to-pixel mapping.
@@ -49,6 +67,11 @@ public:
 
 private:
     Affine ViewTransform() const;
+    bool Recording() const { return recording && !targetSet; }
+    void Execute(const DrawCommand& command);
+    void ExecuteQuad(const Texture* texture, const Vector2 pixels[4], float u0, float v0, float u1,
+                     float v1, Color tint);
+    void ApplyClip();
 
     SDL_Window* window;
     SDL_Surface* surface = nullptr; // headless
@@ -57,6 +80,13 @@ private:
     int pixelHeight;
     bool targetSet = false;
     Affine targetView;
+
+    bool recording = false;
+    bool invalidated = true;
+    long framesDrawn = 0;
+    DrawList recorded;
+    DrawList onScreen;
+    std::vector<DrawCommand> clips; // the limits in force, innermost last
 };
 
 } // namespace engine

@@ -7,8 +7,16 @@
 
 namespace engine {
 
+namespace {
+uint64_t lastStamp = 0;
+} // namespace
+
 Texture::Texture(SDL_Texture* t, int w, int h, bool isOpaque)
-    : texture(t), width(w), height(h), opaque(isOpaque) {}
+    : texture(t), width(w), height(h), opaque(isOpaque), stamp(++lastStamp) {}
+
+void Texture::MarkChanged() {
+    stamp = ++lastStamp;
+}
 
 namespace {
 bool AllOpaque(const uint8_t* rgba, int w, int h, int pitch) {

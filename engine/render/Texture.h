@@ -33,12 +33,16 @@ public:
     int Height() const { return height; }
     // Every pixel fully opaque: drawn without blending when its tint is opaque too.
     bool Opaque() const { return opaque; }
+    // Changes whenever the pixels may have changed (a new texture, a redrawn target).
+    uint64_t Stamp() const { return stamp; }
+    void MarkChanged();
 
 private:
     SDL_Texture* texture;
     int width;
     int height;
     bool opaque = false;
+    uint64_t stamp = 0;
 };
 
 } // namespace engine

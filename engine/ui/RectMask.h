@@ -14,10 +14,6 @@ public:
     bool Begin(Renderer& renderer, const Affine& toUnits);
     void End(Renderer& renderer);
     bool ContainsLocal(Vector2 local) const;
-
-private:
-    bool hadClip = false;
-    int previous[4] = {0, 0, 0, 0};
 };
 
 } // namespace engine

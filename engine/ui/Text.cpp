@@ -206,4 +206,12 @@ void Text::Draw(const DrawContext& context) {
     context.renderer.DrawQuad(&texture, corners, 0, 0, 1, 1, tint);
 }
 
+void Text::AdoptLayout(const Component& before, const Component& after) {
+    const auto& b = static_cast<const Text&>(before);
+    const auto& a = static_cast<const Text&>(after);
+    if (b.fontSize != a.fontSize) fontSize = a.fontSize;
+    if (b.hAlign != a.hAlign) hAlign = a.hAlign;
+    if (b.vAlign != a.vAlign) vAlign = a.vAlign;
+}
+
 } // namespace engine

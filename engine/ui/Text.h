@@ -35,6 +35,7 @@ public:
     Color outlineColor{0, 0, 0, 0.6f};
 
     void Draw(const DrawContext& context) override;
+    void AdoptLayout(const Component& before, const Component& after) override;
 
 private:
     struct Rendered;

@@ -15,6 +15,13 @@
 #include <algorithm>
 #include <cmath>
 
+// The bar's layout tells the board how much room it takes.
+void Pavlon::AdoptLayout(const engine::Component& before, const engine::Component& after) {
+    const auto& b = static_cast<const Pavlon&>(before);
+    const auto& a = static_cast<const Pavlon&>(after);
+    if (!(b.keepClear == a.keepClear)) keepClear = a.keepClear;
+}
+
 void Pavlon::RemapReferences(const engine::ObjectMap& map) {
     for (engine::GameObject** o :
          {&field, &fieldBackground, &cell, &number, &back, &coin, &coinTarget, &hint, &counter,

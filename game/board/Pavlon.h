@@ -106,8 +106,8 @@ public:
     void SelectColor(int id);
     void UpdateField(bool all);
     bool SelectCell(int ccolor, int x, int y, bool update);
-    // The grid cell under a screen position in pixels, y upwards; -1 on an axis outside the grid.
-    engine::Vector2 PositionToCell(engine::Vector2 pos) const;
+    // The grid cell under a position in root units; -1 on an axis outside the grid.
+    engine::Vector2 PositionToCell(engine::Vector2 position) const;
     void StoreState(int x, int y);
     void SaveCell(const Cell& c, int x, int y);
     void Undo();
@@ -134,6 +134,7 @@ public:
     void Start() override;
     void Update() override;
     void RemapReferences(const engine::ObjectMap& map) override;
+    void AdoptLayout(const engine::Component& before, const engine::Component& after) override;
 
 private:
     void PrepareTutorial();

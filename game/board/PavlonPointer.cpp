@@ -2,7 +2,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/PointerEvent.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/Pavlon.h"
@@ -26,21 +25,21 @@ bool Inside(engine::Vector2 cell) {
 }
 } // namespace
 
-engine::Vector2 Pavlon::PositionToCell(engine::Vector2 pos) const {
-    float left, bottom, width, height;
-    FieldScreenRect(left, bottom, width, height);
-    if (w <= 0 || h <= 0 || width <= 0) return {-1, -1};
-    const float size = width / static_cast<float>(w);
-    const int x = static_cast<int>(std::floor((pos.x - left) / size));
-    const int y = static_cast<int>(std::floor((pos.y - bottom) / size));
+engine::Vector2 Pavlon::PositionToCell(engine::Vector2 position) const {
+    if (!field || w <= 0 || h <= 0) return {-1, -1};
+    engine::Vector2 lowerLeft, size;
+    field->LocalRect(lowerLeft, size);
+    if (size.x <= 0) return {-1, -1};
+    const engine::Vector2 local = field->LocalToRoot().Inverse().Apply(position) - lowerLeft;
+    const float cell = size.x / static_cast<float>(w);
+    const int x = static_cast<int>(std::floor(local.x / cell));
+    const int y = static_cast<int>(std::floor(local.y / cell));
     return {x < 0 || x >= w ? -1.0f : static_cast<float>(x),
             y < 0 || y >= h ? -1.0f : static_cast<float>(y)};
 }
 
 engine::Vector2 Pavlon::CellUnderPointer(const engine::PointerEvent& data) const {
-    const engine::Renderer* renderer = engine::Renderer::Current();
-    const float pixelHeight = renderer ? static_cast<float>(renderer->PixelHeight()) : 0;
-    return PositionToCell({data.pixels.x, pixelHeight - data.pixels.y});
+    return PositionToCell(data.position);
 }
 
 void Pavlon::OnPointerDown(const engine::PointerEvent& data) {

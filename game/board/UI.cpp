@@ -1,6 +1,7 @@
 #include "game/board/UI.h"
 
 #include "engine/core/Delayed.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectMap.h"
 #include "engine/core/Scene.h"
@@ -22,6 +23,7 @@
 #include "game/windows/UndoShop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -83,8 +85,6 @@ bool UI::TutorialAllowsColor(int tutorial, int id) {
 }
 
 void UI::Start() {
-    const engine::Vector2 screen = engine::Scene::ScreenSize();
-    if (topUI && screen.x / screen.y < kTallRatio) topUI->localPosition.y -= kTallDrop;
     if (Player::player->menu) t = 1;
     AttachHandlers();
 }
@@ -188,6 +188,8 @@ void UI::Fade() {
 
 void UI::ShowBoardLabels() {
     SetText(time, ClockText(pavlon->time));
+    // The clock shows whole seconds: the next one is due when its second begins.
+    engine::Engine::RequestFrameIn(1 - (pavlon->time - std::floor(pavlon->time)));
     SetText(mistakes, std::to_string(pavlon->mistakes));
     SetText(size, std::to_string(pavlon->w) + "x" + std::to_string(pavlon->h));
     SetText(colorsLeft,

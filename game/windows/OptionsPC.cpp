@@ -39,7 +39,11 @@ void OptionsPC::Start() {
         more->AddListener([] {
             if (Options::wnd) Options::wnd->Show();
         });
-    if (fullscreen) fullscreen->gameObject->SetActive(false);
+    if (fullscreen)
+        fullscreen->AddValueChangedListener([](bool on) {
+            AudioManager::Sfx("btn");
+            engine::Platform::SetFullscreen(on);
+        });
 }
 
 void OptionsPC::OnDestroy() {
@@ -58,6 +62,8 @@ void OptionsPC::Show() {
     if (Player::player) Player::player->pause = true;
     const Settings* settings = Settings::settings;
     if (!settings) return;
+    // F11 switches too: the toggle shows what the window is now.
+    if (fullscreen) fullscreen->SetIsOnWithoutNotify(engine::Platform::Fullscreen());
     if (soundVolume) soundVolume->SetValueWithoutNotify(settings->sound);
     if (musicVolume) musicVolume->SetValueWithoutNotify(settings->music);
 }

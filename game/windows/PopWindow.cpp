@@ -25,6 +25,12 @@ void PopWindow::Update() {
     ApplyT();
 }
 
+void PopWindow::AdoptLayout(const engine::Component& before, const engine::Component& after) {
+    const auto& b = static_cast<const PopWindow&>(before);
+    const auto& a = static_cast<const PopWindow&>(after);
+    if (b.maxScale != a.maxScale) maxScale = a.maxScale;
+}
+
 void PopWindow::ApplyT() {
     if (auto* group = gameObject->GetComponent<engine::CanvasGroup>())
         group->alpha = (t - kSmallest) / (1 - kSmallest);

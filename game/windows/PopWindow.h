@@ -13,6 +13,7 @@ public:
     float maxScale = 1.0f; // full size
 
     void Update() override;
+    void AdoptLayout(const engine::Component& before, const engine::Component& after) override;
 
 protected:
     void PopOpen();

@@ -1,5 +1,6 @@
 #include "MarkingFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "game/board/Cell.h"
 #include "game/board/Pavlon.h"
@@ -57,12 +58,17 @@ TEST_F(Stroke, PositionsJustOutsideTheGridAreNoCell) {
         float x, y;
         engine::Vector2 expected;
     };
+    const engine::Renderer& renderer = *engine::Renderer::Current();
     for (const Probe& p : {Probe{left - 0.1f * cell, bottom + 0.5f * cell, {-1, 0}},
                            Probe{left + 0.1f * cell, bottom + 0.5f * cell, {0, 0}},
                            Probe{left + width + 0.1f * cell, bottom + 1.5f * cell, {-1, 1}},
                            Probe{left + 3.5f * cell, bottom - 0.1f * cell, {3, -1}},
-                           Probe{left + 3.5f * cell, bottom + height + 0.1f * cell, {3, -1}}})
-        EXPECT_EQ(b.PositionToCell({p.x, p.y}), p.expected) << p.x << "," << p.y;
+                           Probe{left + 3.5f * cell, bottom + height + 0.1f * cell, {3, -1}}}) {
+        // Probes in pixels from the lower left; the board takes root units.
+        const engine::Vector2 units =
+            renderer.PixelsToUnits({p.x, static_cast<float>(renderer.PixelHeight()) - p.y});
+        EXPECT_EQ(b.PositionToCell(units), p.expected) << p.x << "," << p.y;
+    }
 }
 
 TEST_F(Stroke, CounterFollowsALockedDragAndGoesAtRelease) {

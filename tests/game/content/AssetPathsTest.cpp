@@ -36,7 +36,7 @@ TEST(AssetPaths, TheScreensFindEveryPictureAndSoundTheyName) {
     engine::Scene::Clear();
     engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
     RegisterScreens();
-    for (const char* screen : {"boot", "game"}) {
+    for (const char* screen : {"boot", "game", "menu_mobile"}) {
         engine::Scene::LoadScreen(screen);
         engine::Scene::ApplyPendingLoad();
         for (int i = 0; i < 10; ++i)

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/content/LocalizedString.h"
 #include "game/profile/Player.h"
 #include "game/profile/Settings.h"
@@ -192,7 +193,10 @@ TEST_F(OptionsTest, TheDesktopSlidersStartAtTheDefaultVolumesWithoutASettingsFil
     EXPECT_TRUE(Profile().pause);
     EXPECT_FLOAT_EQ(SliderNamed("soundvolume").Value(), 1.0f);
     EXPECT_FLOAT_EQ(SliderNamed("musicvolume").Value(), 0.3f);
-    EXPECT_FALSE(OptionsPC::wnd->gameObject->Find("fullscreen")->ActiveSelf());
+    EXPECT_TRUE(OptionsPC::wnd->gameObject->Find("fullscreen")->ActiveSelf());
+    EXPECT_FALSE(
+        OptionsPC::wnd->gameObject->Find("fullscreen")->GetComponent<engine::Toggle>()->isOn)
+        << "a headless run has no full screen";
     EXPECT_FALSE(OptionsPC::wnd->gameObject->Find("customcursor")->ActiveSelf());
 }
 

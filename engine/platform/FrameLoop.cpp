@@ -1,0 +1,60 @@
+#include "engine/platform/FrameLoop.h"
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+double SecondsSince(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+} // namespace
+
+FrameLoop::FrameLoop(Window& w) : window(w) {}
+
+bool FrameLoop::Step(float deltaTime, bool draw) {
+    bool pausedChanged = false, paused = false;
+    if (!window.PumpEvents(pausedChanged, paused)) return false;
+    if (pausedChanged) Engine::ApplicationPause(paused);
+    Engine::RunFrame(deltaTime, &window.GetRenderer(), draw);
+    return true;
+}
+
+void FrameLoop::Run(float fixedDeltaTime, long frames) {
+    Uint64 last = SDL_GetPerformanceCounter();
+    double slept = 0;
+    for (long frame = 0; !Platform::QuitRequested() && (frames < 0 || frame < frames); ++frame) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const double measured =
+            static_cast<double>(start - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        last = start;
+        // Time slept while idle is time the game lived through; only a stall is cut short.
+        const double dt =
+            fixedDeltaTime > 0 ? fixedDeltaTime : std::min(measured, kMaxFrameTime + slept);
+        if (!Step(static_cast<float>(dt), true)) break;
+        slept = WaitForNextFrame(start);
+    }
+}
+
+double FrameLoop::WaitForNextFrame(uint64_t frameStart) const {
+    const double spent = SecondsSince(frameStart);
+    if (Engine::Busy()) {
+        // Keep to the target frame rate when the display does not pace us.
+        const double budget = 1.0 / std::max(1, Platform::TargetFrameRate());
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+        return 0;
+    }
+    const double wait = std::min(Engine::SecondsUntilDue(), kMaxIdleWait);
+    if (wait <= spent) return 0;
+    const Uint64 before = SDL_GetPerformanceCounter();
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil((wait - spent) * 1000)));
+    return SecondsSince(before);
+}
+
+} // namespace engine

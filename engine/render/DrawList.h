@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+// One step of drawing a frame onto the screen, as the renderer will carry it out.
+struct DrawCommand {
+    enum class Kind : uint8_t { Quad, PushClip, PopClip };
+    Kind kind = Kind::Quad;
+    const Texture* texture = nullptr;
+    // What the texture holds: equal stamps mean equal pixels, also for a texture that took the
+    // place of a freed one at the same address.
+    uint64_t textureStamp = 0;
+    Vector2 corners[4];
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    Color tint;
+    int clip[4] = {0, 0, 0, 0}; // x, y, w, h in pixels
+
+    bool operator==(const DrawCommand& other) const;
+};
+
+// What a frame draws, in order. Two equal lists put the same pixels on the screen, so a frame
+// whose list equals the last one drawn need not be drawn again.
+struct DrawList {
+    Color background;
+    std::vector<DrawCommand> commands;
+
+    bool operator==(const DrawList& other) const = default;
+    void Clear(Color clearColor) {
+        background = clearColor;
+        commands.clear();
+    }
+};
+
+} // namespace engine
