@@ -214,6 +214,7 @@ void Menu::ChooseLevel(LevelSlot& tile) {
 }
 
 void Menu::Update() {
+    if (relaidOut) RebuildTiles();
     const Player& player = *Player::player;
     if (canvasGroup) {
         canvasGroup->alpha = 1 - t;
@@ -277,6 +278,17 @@ void Menu::RefreshAfterChange() {
     if (player.levelComplete && curVolume != 0) PopulateLevels(curVolume);
     pavlon->hasChanged = false;
     player.levelComplete = false;
+    ShowVolumeStars();
+    // A change shows the volume panel again, with the new stars of the volume left.
+    if (!volumesList) return;
+    for (const auto& child : volumesList->Children())
+        if (auto* tile = child->GetComponent<VolumeSlot>();
+            tile && !child->IsDestroyed() && tile->vol == curVolume)
+            ShowVolumePanel();
+}
+
+void Menu::ShowVolumeStars() {
+    const Player& player = *Player::player;
     if (!volumesList) return;
     for (const auto& child : volumesList->Children()) {
         auto* tile = child->GetComponent<VolumeSlot>();
@@ -289,9 +301,19 @@ void Menu::RefreshAfterChange() {
             if (stars >= 0) won += stars; // levels only unlocked count nothing
         }
         tile->ShowStars(won, row->count * 3);
-        if (tile->vol == curVolume) ShowVolumePanel();
     }
     Arrange(*volumesList);
+}
+
+void Menu::RebuildTiles() {
+    relaidOut = false;
+    if (previewSlot) engine::GameObject::Destroy(previewSlot->gameObject);
+    previewSlot = nullptr;
+    // The open volume stays open: only the tiles change their shape.
+    const int open = curVolume;
+    PopulateVolumes();
+    ShowVolumeStars();
+    if (open != 0) PopulateLevels(open);
 }
 
 void Menu::Arrange(engine::GameObject& list) {

@@ -74,6 +74,8 @@ public:
     void Start() override;
     void Update() override;
     void RemapReferences(const engine::ObjectMap& map) override;
+    // The screen was laid out anew: the tiles, copies of the templates, are made again.
+    void AdoptLayout(const Component&, const Component&) override { relaidOut = true; }
 
 private:
     void BindButtons();
@@ -85,6 +87,8 @@ private:
     void DrawMissingPreviews();
     void CheckCover();
     void RefreshAfterChange();
+    void ShowVolumeStars();
+    void RebuildTiles();
     // Places the tiles of a list in its slots in list order and names them by their place.
     static void Arrange(engine::GameObject& list);
     static void SizeList(engine::GameObject& list, int tiles);
@@ -95,4 +99,5 @@ private:
     int cover = -1;                   // the tile cover the previews were drawn for
     float t = 1;                      // 0 fully shown, 1 fully hidden
     float musicStateShow = 0;
+    bool relaidOut = false;
 };
