@@ -43,8 +43,7 @@ TEST(ReloadScenario, ARestartDuringTheWinRebuildsTheLevelFromScratch) {
 
 TEST(ReloadScenario, ARestartDuringABuildWaitsForItAndBuildsOnce) {
     ScenarioOptions options;
-    options.profile =
-        FinishedTutorialProfile(21, 10); // the largest level takes over a second to build
+    options.profile = FinishedTutorialProfile(108, 5); // 25x25 in 5 colours: over a second to build
     const std::string during = FreshFolder("reload") + "/during.json";
     const ScenarioResult run = RunScenario(
         std::string("wait 1.05\n") + kRestart + "dump " + during + "\nwait 5\n", options);

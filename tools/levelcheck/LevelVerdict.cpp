@@ -58,6 +58,11 @@ std::string ClosestPairText(const LevelVerdict& verdict) {
     return text.str();
 }
 
+std::string ColorsTooCloseText() {
+    return "COLOURS TOO CLOSE (below dE00 " +
+           std::to_string(static_cast<int>(PictureLooks::leastColorDifference)) + ")";
+}
+
 } // namespace
 
 LevelVerdict LevelVerdict::Judge(const std::string& name, const std::filesystem::path& path) {
@@ -92,9 +97,7 @@ LevelVerdict LevelVerdict::Judge(const std::string& name, const std::filesystem:
     if (verdict.result.outcome != game::SolveResult::Outcome::Unique)
         verdict.problem = OutcomeText(verdict.result.outcome);
     else if (verdict.looks.ColorsTooClose())
-        verdict.problem = "COLOURS TOO CLOSE (below dE00 " +
-                          std::to_string(static_cast<int>(PictureLooks::leastColorDifference)) +
-                          ")";
+        verdict.problem = ColorsTooCloseText();
     return verdict;
 }
 
@@ -110,6 +113,7 @@ std::string LevelVerdict::Line() const {
          << (result.byLineLogic ? "line logic" : "search needed") << "  passes "
          << result.linePasses << "  guesses " << result.searchNodes << "  grade " << grade << "  "
          << ClosestPairText(*this) << "  lonely " << looks.lonelyCells;
-    if (!IsFair() && result.outcome == game::SolveResult::Outcome::Unique) line << "  " << problem;
+    // Said even when the solution is not unique, so that the level tools can merge such colours.
+    if (looks.ColorsTooClose()) line << "  " << ColorsTooCloseText();
     return line.str();
 }

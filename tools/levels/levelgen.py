@@ -4,7 +4,7 @@
   levelgen.py build [--assets DIR] SOURCE...     write vol{v}/{l}.png for every level of each source
   levelgen.py sheet --out PNG [--volumes 1,2,..] [--assets DIR] [--lang DIR] [--columns N]
                                                  contact sheet of built levels with English titles
-  levelgen.py emoji CHAR --size WxH --colors N [--level L] [--crop l,t,r,b]
+  levelgen.py emoji CHAR --size WxH --colors N --levelcheck PATH [--level L] [--crop l,t,r,b]
                                                  print a source block from a Noto Color Emoji glyph
   levelgen.py derive RECIPES --levelcheck PATH [--volume V]
                                                  (re)write the emoji-derived levels of the recipes
@@ -170,30 +170,42 @@ def emoji_rows(char, width, height, colors, crop=None, flip=False):
     flat.paste(canvas.convert("RGB"), mask=canvas.split()[3])
     reduced = flat.quantize(colors=colors, method=Image.MEDIANCUT, dither=Image.NONE)
     raw = reduced.getpalette()
-    # Colours a player could mix up on a phone become one.
-    merged = {}
-    kept = []
-    for index in range(colors):
-        rgb = tuple(raw[3 * index: 3 * index + 3])
-        near = [k for k in kept if sum((a - b) ** 2 for a, b in zip(rgb, k[1])) < 56 ** 2]
-        if near:
-            merged[index] = near[0][0]
-        else:
-            kept.append((index, rgb))
-            merged[index] = index
     letters = "abcdefghijklmnop"
-    palette = {letters[index]: rgb for index, rgb in kept}
-    rows = ["".join(letters[merged[reduced.getpixel((x, y))]] if opaque[y][x] else "."
+    palette = {letters[index]: tuple(raw[3 * index: 3 * index + 3]) for index in range(colors)}
+    rows = ["".join(letters[reduced.getpixel((x, y))] if opaque[y][x] else "."
                     for x in range(width)) for y in range(height)]
     used = set("".join(rows)) - {"."}
     return {k: v for k, v in palette.items() if k in used}, rows
 
 
+def levelcheck_report(levelcheck, palette, rows, scratch, *flags):
+    """What levelcheck prints about the picture: its verdict line first."""
+    picture(palette, rows).save(scratch)
+    return subprocess.run([levelcheck, "--level", scratch, *flags], capture_output=True,
+                          text=True).stdout.splitlines()
+
+
+CLOSEST = re.compile(r"closest #([0-9a-f]{6})/#([0-9a-f]{6}) dE00 [0-9.]+  .*COLOURS TOO CLOSE")
+
+
+def merge_close_colors(levelcheck, palette, rows, scratch):
+    """Merges colours levelcheck finds too alike to tell apart, the rarer into the commoner."""
+    palette = dict(palette)
+    while True:
+        close = CLOSEST.search(levelcheck_report(levelcheck, palette, rows, scratch)[0])
+        if not close:
+            return palette, rows
+        by_hex = {f"{r:02x}{g:02x}{b:02x}": letter for letter, (r, g, b) in palette.items()}
+        first, second = by_hex[close.group(1)], by_hex[close.group(2)]
+        text = "".join(rows)
+        rare, common = sorted((first, second), key=text.count)
+        rows = [row.replace(rare, common) for row in rows]
+        del palette[rare]
+
+
 def open_cells(levelcheck, palette, rows, scratch):
     """Cells line logic leaves open, as levelcheck reports them."""
-    picture(palette, rows).save(scratch)
-    report = subprocess.run([levelcheck, "--level", scratch, "--open"], capture_output=True,
-                            text=True).stdout.splitlines()
+    report = levelcheck_report(levelcheck, palette, rows, scratch, "--open")
     grid = [line[2:] for line in report[1:1 + len(rows)]]
     return [(x, y) for y, line in enumerate(grid) for x, c in enumerate(line) if c == "?"]
 
@@ -225,10 +237,15 @@ def make_fair(levelcheck, palette, rows, scratch, rng):
     return ["".join(r) for r in rows], changes, len(open_now)
 
 
+def scratch_picture():
+    return os.path.join(tempfile.mkdtemp(), "level.png")
+
+
 def emoji(args):
     width, height = (int(v) for v in args.size.split("x"))
     crop = tuple(float(v) for v in args.crop.split(",")) if args.crop else None
     palette, rows = emoji_rows(args.char, width, height, args.colors, crop)
+    palette, rows = merge_close_colors(args.levelcheck, palette, rows, scratch_picture())
     print(block(args.level, palette, rows, f"from Noto Color Emoji U+{ord(args.char[0]):04X}"))
 
 
@@ -255,7 +272,7 @@ def raw_blocks(path):
 def derive(args):
     """Writes the levels a recipe file derives from emoji into the volume sources."""
     rng = random.Random(7)
-    scratch = os.path.join(tempfile.mkdtemp(), "level.png")
+    scratch = scratch_picture()
     by_volume = {}
     for line in open(args.recipes, encoding="utf-8"):
         fields = line.split("#")[0].split()
@@ -273,6 +290,7 @@ def derive(args):
             width, height = (int(v) for v in size.split("x"))
             crop = tuple(float(v) for v in options["crop"].split(",")) if "crop" in options else None
             palette, rows = emoji_rows(char, width, height, colors, crop, "flip" in options)
+            palette, rows = merge_close_colors(args.levelcheck, palette, rows, scratch)
             rows, changes, left = make_fair(args.levelcheck, palette, rows, scratch, rng)
             note = f"from Noto Color Emoji U+{ord(char[0]):04X}, {changes} cells changed"
             blocks[level] = block(level, palette, rows, note)
@@ -301,6 +319,7 @@ def main():
     emoji_parser.add_argument("--colors", type=int, required=True)
     emoji_parser.add_argument("--level", type=int, default=1)
     emoji_parser.add_argument("--crop", help="fractions l,t,r,b of the glyph to keep")
+    emoji_parser.add_argument("--levelcheck", required=True, help="path of the levelcheck tool")
     emoji_parser.set_defaults(run=emoji)
     derive_parser = commands.add_parser("derive", help="emoji-derived levels of a recipe file")
     derive_parser.add_argument("recipes")
