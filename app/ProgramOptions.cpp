@@ -28,6 +28,8 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& options) 
                    "Start-up and menu buttons of the phone or the desktop (default desktop)")
         ->check(CLI::IsMember({"phone", "desktop"}));
     app.add_flag("!--no-splash", options.splash, "Start without the splash pictures");
+    app.add_option("--cheat-name", options.cheatName,
+                   "Profile name that starts with many coins (empty: none)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -18,8 +18,9 @@ struct ProgramOptions {
     std::string screen = "boot";
     std::string lang;    // system language as an ISO 639-1 code, for testing
     long long seed = -1; // seeds the game's random numbers (coins, hints) when not negative
-    std::string variant = "desktop"; // "phone" or "desktop": start-up and menu buttons
-    bool splash = true;              // the splash pictures over the first screen
+    std::string variant = "desktop";       // "phone" or "desktop": start-up and menu buttons
+    bool splash = true;                    // the splash pictures over the first screen
+    std::string cheatName = "M O P L U N"; // a new profile of this name starts rich
 };
 
 // Parses the arguments; prints help or the error and returns the exit status when the program

@@ -165,21 +165,21 @@ void BuildTools(GameObject& root, Menu& menu, const BrowserGeometry& g) {
         {&menu.sound, {"sound", "icon_sound"}},
         {&menu.review, {"review", "icon_review"}}};
     const float count = static_cast<float>(tools.size());
-    Vector2 soundAt;
+    Vector2 soundAt, helpAt;
     for (size_t i = 0; i < tools.size(); ++i) {
         const float k = static_cast<float>(i) - (count - 1) / 2;
         const Vector2 at = g.tall ? Vector2{g.tools.x + k * 260, g.tools.y}
                                   : Vector2{g.tools.x, g.tools.y - k * 150};
         *tools[i].first = Round(root, tools[i].second.first, tools[i].second.second, at, g.round);
         if (tools[i].first == &menu.sound) soundAt = at;
+        if (i == 1) helpAt = at;
     }
     // Beside the sound button, clear of the tools.
     menu.musicState = MenuParts::MusicStateLabel(
         root, g.tall ? soundAt + Vector2{0, 150} : soundAt - Vector2{g.toolsSize.x / 2 + 200, 0});
-    // The other help button exists too, hidden, so that both stay bound.
+    // The other help button exists too, in the same place; the browser shows one of them.
     engine::Button*& other = desktop ? menu.help : menu.helpPC;
-    other = Round(root, desktop ? "help" : "helpPC", "icon_help", g.tools, g.round);
-    other->gameObject->SetActive(false);
+    other = Round(root, desktop ? "help" : "helpPC", "icon_help", helpAt, g.round);
 }
 
 } // namespace

@@ -45,6 +45,7 @@ void InputField::Type(const std::string& typed) {
     if (!focused) return;
     if (typed == "\n") {
         EventSystem::SetFocus(nullptr);
+        Notify(submit);
         return;
     }
     if (typed == "\b") {

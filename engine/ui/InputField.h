@@ -23,6 +23,8 @@ public:
 
     void AddValueChangedListener(Handler h) { valueChanged.push_back(std::move(h)); }
     void AddEndEditListener(Handler h) { endEdit.push_back(std::move(h)); }
+    // Enter: the edit ends and the text is handed in.
+    void AddSubmitListener(Handler h) { submit.push_back(std::move(h)); }
     void SetText(const std::string& value);
     bool IsFocused() const { return focused; }
 
@@ -39,6 +41,7 @@ private:
     void Notify(const std::vector<Handler>& handlers);
     std::vector<Handler> valueChanged;
     std::vector<Handler> endEdit;
+    std::vector<Handler> submit;
     bool focused = false;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/MusicManager.h"
+#include "game/boot/GameVariant.h"
 #include "game/board/Pavlon.h"
 #include "game/content/Data.h"
 #include "game/content/LevelNames.h"
@@ -84,8 +85,14 @@ void Menu::Start() {
     Show(levels, false);
     PopulateVolumes();
     Show(player.orvane ? logo : logo2, false);
-    Show(helpPC, false);
-    Show(mainMenuButton, false);
+    // The phone has no main menu; a desktop reaches its profiles there and has its own help
+    // button in place of the phone's.
+    if (GameVariant::IsDesktop()) {
+        Show(help, false);
+    } else {
+        Show(helpPC, false);
+        Show(mainMenuButton, false);
+    }
 }
 
 void Menu::BindButtons() {

@@ -91,6 +91,9 @@ bool Player::Load() {
 void Player::Save() {
     ProfileStore::SavePlayer(*this);
 }
+void Player::SaveNow() {
+    ProfileStore::WritePlayer(*this);
+}
 void Player::DeleteProfile() {
     if (ProfileStore::DeletePlayerFile(*this)) Defaults();
 }

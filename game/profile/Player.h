@@ -53,6 +53,8 @@ public:
 
     bool Load();
     void Save();
+    // Writes the record even before its tutorial is finished (the menus' new profiles).
+    void SaveNow();
     void DeleteProfile();
     engine::Sequence LoadTextConfig();
 

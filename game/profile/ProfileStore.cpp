@@ -79,7 +79,11 @@ bool LoadPlayer(Player& player) {
 }
 
 void SavePlayer(const Player& player) {
-    if (player.tutorial != -1 || player.id == -1) return;
+    if (player.tutorial == -1) WritePlayer(player);
+}
+
+void WritePlayer(const Player& player) {
+    if (player.id < 0) return;
     WriteStoredRecord(FilePath(player.id), ToRecord(player));
 }
 

@@ -14,6 +14,8 @@ bool LoadPlayer(Player& player);
 // Writes the whole record, replacing the file atomically; nothing while the tutorial runs or
 // without a slot.
 void SavePlayer(const Player& player);
+// The same, also while the tutorial runs.
+void WritePlayer(const Player& player);
 // Deletes the slot's file; false when there was none.
 bool DeletePlayerFile(const Player& player);
 

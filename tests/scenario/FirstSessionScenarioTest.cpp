@@ -1,5 +1,7 @@
 // A new player's first session on a phone, from the first frame: the tutorial, the first win,
 // the start screen, a game chosen, the next puzzle chosen and played, and back in the browser.
+#include "engine/assets/DataFile.h"
+#include "game/profile/PlayerData.h"
 #include "scenario/ScenarioFixture.h"
 #include "scenario/ShopsWindowRun.h"
 #include "scenario/TutorialStrokes.h"
@@ -104,6 +106,62 @@ TEST(FirstSession, TheCountryVolumesAreChosenAndTheirFirstPuzzlePlayed) {
     dump = run.Dump();
     EXPECT_EQ(dump["player"]["levels"].size(), 2u);
     EXPECT_EQ(dump["player"]["levels"][1]["id"], "12_1");
+}
+
+// On a desktop the game boots into the main menu, where the profiles live.
+TEST(FirstSession, OnADesktopASecondProfilePlaysBesideTheFirst) {
+    ScenarioOptions options;
+    options.variant = "desktop";
+    options.width = 1366;
+    options.height = 768;
+    WindowRun run = WindowRun::Of(options);
+    ASSERT_EQ(run.Script("wait 1.2\n"), 0);
+    ASSERT_EQ(run.Dump()["mainMenu"]["welcome"], "Welcome: Player");
+    ASSERT_EQ(run.Script("click MainMenu/play\nwait 1.2\n"), 0);
+    ASSERT_EQ(run.Dump()["screen"], "game");
+    FirstWin(run);
+    EnterGame(run, "game2",
+              "Here is a list of volumes. Click on each volume to select puzzles to solve. Scroll "
+              "left and right to see all available volumes and puzzles.");
+    ASSERT_EQ(run.Script("click Menu/volumesList/1\nwait 0.3\nclick Menu/levelsList/0\nwait 3\n"),
+              0);
+    ASSERT_EQ(run.Script(SolveTheRest(run)), 0);
+    ASSERT_EQ(run.Dump()["player"]["levels"].size(), 2u);
+
+    // The desktop's browser leads back to the main menu: a second profile, chosen and played.
+    ASSERT_EQ(run.Script("click continueRightButton\nwait 1.2\nclick MessageBox/cancel\n"
+                         "click Menu/mainMenuButton\nwait 2.5\n"),
+              0);
+    ASSERT_EQ(run.Dump()["screen"], "menu");
+    ASSERT_EQ(run.Script("click MainMenu/profiles\nwait 0.4\nclick Profiles/new\nwait 0.4\n"
+                         "type Zo\u00eb\nclick NewGame/msgboxyes\nwait 0.6\n"),
+              0);
+    json dump = run.Dump();
+    EXPECT_EQ(dump["settings"]["profile"], 1);
+    EXPECT_EQ(dump["mainMenu"]["welcome"], "Welcome: Zo\u00eb");
+    ASSERT_EQ(run.Script("click MainMenu/play\nwait 1.2\n"), 0);
+    dump = run.Dump();
+    ASSERT_EQ(dump["screen"], "game");
+    EXPECT_EQ(dump["player"]["name"], "Zo\u00eb");
+    EXPECT_EQ(dump["player"]["tutorial"], 0) << "a new profile starts with the tutorial";
+    // The record keeps the game last chosen: the new profile starts in the country volumes.
+    EXPECT_EQ(dump["board"]["vol"], 1000);
+    ASSERT_EQ(run.Script("wait 2.5\n" + FinishTutorial(kSecondGame)), 0);
+    ASSERT_EQ(run.Script(SolveTheRest(run)), 0);
+    dump = run.Dump();
+    EXPECT_EQ(dump["player"]["id"], 1);
+    ASSERT_EQ(dump["player"]["levels"].size(), 1u);
+    EXPECT_EQ(dump["player"]["levels"][0]["id"], "1000_1");
+
+    // The first profile's progress is as it was left.
+    std::string stored = run.DataDir() + "/profile0.dat";
+    const auto bytes = engine::DataFile::ReadAll(stored);
+    ASSERT_TRUE(bytes);
+    const auto first = PlayerData::FromBytes(*bytes);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name, "Player");
+    ASSERT_EQ(first->levels->size(), 2u);
+    EXPECT_EQ((*first->levels)[1].id, "12_1");
 }
 
 } // namespace

@@ -107,11 +107,8 @@ TEST(TutorialScenario, TheSecondGamePassesStepTwoByTheBoardsOwnMoveToColourOne) 
     profile.orvane = true;
     ScenarioOptions options;
     options.profile = profile;
-    const std::vector<Action> actions = {
-        {"dump /dev/null\n", 1, 0}, {"click UI/buttons/1\n", 1, 0}, {"drag 3 0 6 0\n", 3, 1},
-        {"drag 7 1 7 8\n", 4, 1},   {"drag 0 5 3 5\n", 5, 1},       {"drag 5 5 8 5\n", 8, 1},
-        {"tap 360 1200\n", -1, 1},
-    };
+    std::vector<Action> actions = kSecondGame;
+    actions.push_back({"tap 360 1200\n", -1, 1});
     const Played played = Play(actions, options);
     ExpectEachAction(actions, played);
     const auto& at = played.after;

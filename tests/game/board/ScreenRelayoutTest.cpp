@@ -47,7 +47,7 @@ protected:
 // A new size lays a screen out again by its layout built at both sizes: the two must have the
 // same objects, or some of them would keep the old size's place.
 TEST_F(ScreenRelayout, EveryScreenHasTheSameObjectsTallAndWide) {
-    for (const char* screen : {"boot", "game", "menu_mobile"}) {
+    for (const char* screen : {"boot", "game", "menu_mobile", "menu"}) {
         std::set<std::string> tall, wide;
         Paths(*engine::Scene::BuildLayout(screen, kTall), "", tall);
         Paths(*engine::Scene::BuildLayout(screen, kWide), "", wide);

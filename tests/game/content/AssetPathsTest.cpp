@@ -35,8 +35,11 @@ TEST(AssetPaths, EveryVolumeHasItsPicturesBackgroundsThumbnailAndMusic) {
 TEST(AssetPaths, TheScreensFindEveryPictureAndSoundTheyName) {
     engine::Scene::Clear();
     engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
+    // The menus write the first profile: never into the user's own folder.
+    const auto data = std::filesystem::temp_directory_path() / "huegrid-asset-paths";
+    engine::Assets::SetDataFolder(data.string());
     RegisterScreens();
-    for (const char* screen : {"boot", "game", "menu_mobile"}) {
+    for (const char* screen : {"boot", "game", "menu_mobile", "menu"}) {
         engine::Scene::LoadScreen(screen);
         engine::Scene::ApplyPendingLoad();
         for (int i = 0; i < 10; ++i)
@@ -51,6 +54,7 @@ TEST(AssetPaths, TheScreensFindEveryPictureAndSoundTheyName) {
                 << source->clip;
     }
     engine::Scene::Clear();
+    std::filesystem::remove_all(data);
 }
 
 } // namespace

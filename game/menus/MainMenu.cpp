@@ -1,0 +1,111 @@
+#include "game/menus/MainMenu.h"
+
+#include "engine/core/Delayed.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectMap.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/MusicManager.h"
+#include "game/content/LocalizedString.h"
+#include "game/menus/Profiles.h"
+#include "game/profile/Player.h"
+#include "game/profile/Settings.h"
+#include "game/windows/Fader.h"
+#include "game/windows/MessageBox.h"
+#include "game/windows/OptionsPC.h"
+
+namespace {
+
+engine::Button* ButtonAt(engine::GameObject& root, const char* path) {
+    engine::GameObject* object = root.Find(path);
+    return object ? object->GetComponent<engine::Button>() : nullptr;
+}
+
+void PlayMenuMusic() {
+    if (MusicManager::manager) MusicManager::manager->PlayMusic("menu");
+}
+
+} // namespace
+
+engine::Sequence MainMenu::waitThenCallback(float seconds, std::function<void()> callback) {
+    return engine::WaitThenCall(seconds, std::move(callback));
+}
+
+void MainMenu::RemapReferences(const engine::ObjectMap& map) {
+    map.RemapInPlace(profile);
+}
+
+void MainMenu::AskToQuit() {
+    AudioManager::Sfx("btn");
+    if (MessageBox::wnd) MessageBox::wnd->Show("quittext", true, [] { engine::Platform::Quit(); });
+}
+
+void MainMenu::Start() {
+    PlayMenuMusic();
+    if (auto* play = ButtonAt(*gameObject, "play")) play->AddListener([this] { Play(); });
+    if (auto* quit = ButtonAt(*gameObject, "quit")) {
+        quit->AddListener(AskToQuit);
+        quit->gameObject->SetActive(false);
+    }
+    if (auto* options = ButtonAt(*gameObject, "options"))
+        options->AddListener([] {
+            AudioManager::Sfx("btn");
+            if (OptionsPC::wnd) OptionsPC::wnd->Show();
+        });
+    if (auto* profiles = ButtonAt(*gameObject, "profiles"))
+        profiles->AddListener([] {
+            AudioManager::Sfx("btn");
+            if (Profiles::wnd) Profiles::wnd->Show();
+        });
+    if (engine::GameObject* label = gameObject->Find("profiles/profile"))
+        profile = label->GetComponent<engine::Text>();
+    prevProfile = -2;
+    if (profile) profile->text.clear();
+}
+
+void MainMenu::Update() {
+    Player& player = *Player::player;
+    Settings& settings = *Settings::settings;
+    if (!player.pause && engine::Input::EscapePressed()) AskToQuit();
+    PlayMenuMusic();
+    if (settings.profile != prevProfile && settings.profile != -1) {
+        prevProfile = settings.profile;
+        player.id = settings.profile;
+        player.Load();
+        if (profile)
+            profile->text =
+                LocalizedString::Localize("welcome", false) + " " + player.name.value_or("");
+    }
+    if (settings.profile == -1) {
+        // The first start on this device: a default player in slot 0.
+        settings.profile = 0;
+        player.id = 0;
+        player.name = LocalizedString::Localize("defaultplayer", false);
+        settings.Save();
+        player.SaveNow();
+    }
+}
+
+void MainMenu::Play() {
+    AudioManager::Sfx("btn");
+    Player& player = *Player::player;
+    player.Defaults();
+    player.id = Settings::settings->profile;
+    player.Load();
+    if (Fader::fader) Fader::fader->fadein = true;
+    if (!player.HasSetting("gamestart")) {
+        player.AddSetting("gamestart");
+        player.menu = false;
+        if (!cheatName.empty() && player.name == cheatName) {
+            player.stars = 100;
+            player.gold = 10000;
+        }
+        // Written at once, tutorial or not, so that the first start happens once.
+        player.SaveNow();
+    }
+    StartSequence(waitThenCallback(1, [] { engine::Scene::LoadScreen("game"); }));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Text;
+}
+
+// The desktop main menu: greets the active profile, starts the game, opens the desktop options
+// and the profile window, and asks before quitting. It gives a profile its first start.
+class MainMenu : public engine::Cloneable<MainMenu> {
+public:
+    // The name that gives a new profile a large stock of coins on its first start; none: never.
+    static inline std::string cheatName;
+
+    // Read by the state dump.
+    const engine::Text* WelcomeLabel() const { return profile; }
+
+    static engine::Sequence waitThenCallback(float time, std::function<void()> callback);
+
+    void Start() override;
+    void Update() override;
+    void RemapReferences(const engine::ObjectMap& map) override;
+
+private:
+    void Play();
+    static void AskToQuit();
+
+    engine::Text* profile = nullptr; // the welcome label
+    int prevProfile = -2;            // the slot the label was last filled for
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+// The "menu" screen of the desktop: the welcome with the profile's name (it opens the profile
+// window), Play, the options and the windows of the profiles and their names.
+void BuildMainMenuScreen(engine::GameObject& root);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+// The profile window and the name window of the main menu. Build them before the message box,
+// which asks its questions over them.
+void BuildProfileWindows(engine::GameObject& root);
