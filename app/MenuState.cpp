@@ -3,6 +3,7 @@
 #include "app/DumpValues.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/menus/LevelSlot.h"
 #include "game/menus/Menu.h"
@@ -75,6 +76,12 @@ float ContentHeight(const engine::GameObject* list) {
     return list ? list->Size().y : 0;
 }
 
+// How far a list is scrolled: 1 at its top, 0 at its end.
+float Scrolled(const engine::GameObject* list) {
+    const auto* scroll = list ? list->GetComponentInParent<engine::ScrollRect>() : nullptr;
+    return scroll ? scroll->NormalizedPosition().y : 1;
+}
+
 } // namespace
 
 json Of(const Menu& menu) {
@@ -94,7 +101,9 @@ json Of(const Menu& menu) {
               {"text", TextOf(menu.musicState)}}},
             {"contentHeight",
              {{"volumes", ContentHeight(menu.volumesList)},
-              {"levels", ContentHeight(menu.levelsList)}}}};
+              {"levels", ContentHeight(menu.levelsList)}}},
+            {"scroll",
+             {{"volumes", Scrolled(menu.volumesList)}, {"levels", Scrolled(menu.levelsList)}}}};
 }
 
 } // namespace MenuState

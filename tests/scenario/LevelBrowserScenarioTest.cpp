@@ -51,6 +51,37 @@ TEST(LevelBrowser, ANewProfileSeesEveryLevelNewAndOnlyTheFirstOpen) {
     EXPECT_TRUE(dump["player"]["menu"].get<bool>());
 }
 
+TEST(LevelBrowser, APressThatBecomesADragScrollsAndOpensNoTile) {
+    WindowRun run = WindowRun::Of(Browsing({}));
+    ASSERT_EQ(run.Script(kOpenBrowser), 0);
+    // Press on a volume tile and pull the list up by half a screen.
+    ASSERT_EQ(run.Script("down 540 1000\nmove 540 900\nmove 540 700\nmove 540 500\nup 540 500\n"
+                         "wait 1.5\n"),
+              0);
+    json dump = run.Dump();
+    EXPECT_EQ(dump["menu"]["panel"], "volumes");
+    EXPECT_EQ(dump["menu"]["curVolume"], 0);
+    const float scrolled = dump["menu"]["scroll"]["volumes"].get<float>();
+    EXPECT_LT(scrolled, 0.95f);
+    EXPECT_GE(scrolled, 0.0f) << "flung, but never past its end";
+    // Pulled past its top, the list springs back to it.
+    ASSERT_EQ(run.Script("down 540 500\nmove 540 700\nmove 540 1100\nmove 540 1500\n"
+                         "move 540 1900\nup 540 1900\nwait 1.5\n"),
+              0);
+    dump = run.Dump();
+    EXPECT_EQ(dump["menu"]["scroll"]["volumes"], 1.0);
+    EXPECT_EQ(dump["menu"]["curVolume"], 0);
+}
+
+TEST(LevelBrowser, TheWheelScrollsTheList) {
+    WindowRun run = WindowRun::Of(Browsing({}));
+    ASSERT_EQ(run.Script(kOpenBrowser + "wheel 360 900 -3\nwait 1.5\n"), 0);
+    const float down = run.Dump()["menu"]["scroll"]["volumes"].get<float>();
+    EXPECT_LT(down, 0.95f);
+    ASSERT_EQ(run.Script("wheel 360 900 2\nwait 1.5\n"), 0);
+    EXPECT_GT(run.Dump()["menu"]["scroll"]["volumes"].get<float>(), down);
+}
+
 struct RecordCase {
     const char* name;
     std::vector<StringIntPair> records;
