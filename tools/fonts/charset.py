@@ -43,7 +43,7 @@ LATIN_BLOCKS = PUNCTUATION + [
     (0x20A0, 0x20CF),  # currency signs
     (0x2100, 0x214F),  # letter-like symbols
 ]
-# Noto Sans has no minus sign; the Japanese face after it in the chain draws it.
+# Noto Sans has no minus sign; the Japanese face, next after it, keeps one.
 LATIN_FACE_LACKS = {0x2212}
 KANA_BLOCKS = [
     (0x3040, 0x309F),  # hiragana
@@ -108,7 +108,7 @@ def kept_points(face, folder):
         return points_of(LATIN_BLOCKS) | text_characters(folder, LATIN_COLUMNS)
     if face == "japanese":
         return (points_of(CJK_COMMON + KANA_BLOCKS) | unihan(japanese_kanji)
-                | text_characters(folder, ["jp"]))
+                | text_characters(folder, ["jp"]) | LATIN_FACE_LACKS)
     if face == "chinese":
         return (points_of(CJK_COMMON) | unihan(common_hanzi)
                 | text_characters(folder, ["ch"]))
