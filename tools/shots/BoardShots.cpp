@@ -14,7 +14,8 @@ void BoardShots(Set& set) {
         const ScenarioResult fresh = set.Run("wait 3\n", large);
         std::istringstream taps(SolvingTaps(fresh.dump["board"]));
         std::string some, line;
-        for (int i = 0; i < 40 && std::getline(taps, line); ++i) some += line + "\n";
+        for (int i = 0; i < 40 && std::getline(taps, line); ++i)
+            some += line + "\n";
         set.Run("wait 3\n" + some + "drag 0 23 6 23 right\ncell 23 23\nwait 1\nscreenshot " +
                     set.File(std::string("play_") + window.name) + "\n",
                 large);

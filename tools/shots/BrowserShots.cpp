@@ -29,7 +29,8 @@ void BrowserShots(Set& set) {
             const ScenarioOptions options = Progress(window, lang);
             std::istringstream taps(SolvingTaps(set.Run("wait 3\n", options).dump["board"]));
             std::string some, line;
-            for (int i = 0; i < 30 && std::getline(taps, line); ++i) some += line + "\n";
+            for (int i = 0; i < 30 && std::getline(taps, line); ++i)
+                some += line + "\n";
             set.Run("wait 3\n" + some + "click UI/back\nwait 2.5\nscreenshot " +
                         set.File("browser_volumes_" + tag) +
                         "\nclick Menu/volumesList/2\nwait 1\nscreenshot " +

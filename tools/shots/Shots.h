@@ -35,5 +35,6 @@ private:
 
 void BoardShots(Set& set);
 void BrowserShots(Set& set);
+void TextShots(Set& set);
 
 } // namespace Shots

@@ -1,6 +1,7 @@
 // shots OUTDIR [SET...]: takes review screenshots of the screens (tall phone and wide desktop
 // windows) into OUTDIR. Sets: board (a level in play, solved levels and the quit question in
-// every language), browser (the level browser's panels in English and Japanese). No set: all.
+// every language), browser (the level browser's panels in English and Japanese), text (French,
+// Japanese and Chinese windows, names typed with an input method). No set: all.
 #include "Shots.h"
 
 #include <cstdio>
@@ -8,10 +9,10 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    const std::map<std::string, void (*)(Shots::Set&)> sets{{"board", Shots::BoardShots},
-                                                            {"browser", Shots::BrowserShots}};
+    const std::map<std::string, void (*)(Shots::Set&)> sets{
+        {"board", Shots::BoardShots}, {"browser", Shots::BrowserShots}, {"text", Shots::TextShots}};
     if (argc < 2 || std::string(argv[1]) == "--help") {
-        std::puts("usage: shots OUTDIR [board|browser ...]\n"
+        std::puts("usage: shots OUTDIR [board|browser|text ...]\n"
                   "  writes review screenshots of the screens into OUTDIR");
         return argc >= 2 ? 0 : 2;
     }
