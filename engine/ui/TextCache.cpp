@@ -10,6 +10,8 @@ namespace {
 struct CacheState {
     std::unordered_map<std::string, std::weak_ptr<const Texture>> texts;
     size_t sweepAt = 64;
+    long drawn = 0;
+    long shared = 0;
 };
 CacheState& State() {
     static CacheState state;
@@ -22,24 +24,29 @@ void SweepExpired(CacheState& s) {
 } // namespace
 
 std::shared_ptr<const Texture> TextCache::Find(const std::string& key) {
-    auto it = State().texts.find(key);
-    return it == State().texts.end() ? nullptr : it->second.lock();
+    CacheState& s = State();
+    auto it = s.texts.find(key);
+    std::shared_ptr<const Texture> found = it == s.texts.end() ? nullptr : it->second.lock();
+    if (found) ++s.shared;
+    return found;
 }
 
 std::shared_ptr<const Texture> TextCache::Store(const std::string& key,
                                                 std::unique_ptr<Texture> texture) {
     CacheState& s = State();
-    std::shared_ptr<const Texture> shared(std::move(texture));
-    s.texts[key] = shared;
+    std::shared_ptr<const Texture> stored(std::move(texture));
+    s.texts[key] = stored;
+    ++s.drawn;
     if (s.texts.size() >= s.sweepAt) SweepExpired(s);
-    return shared;
+    return stored;
 }
 
-size_t TextCache::LiveTexts() {
-    size_t live = 0;
-    for (const auto& entry : State().texts)
-        live += entry.second.expired() ? 0 : 1;
-    return live;
+TextCache::Counters TextCache::Count() {
+    const CacheState& s = State();
+    Counters counters{s.drawn, s.shared, 0};
+    for (const auto& entry : s.texts)
+        counters.live += entry.second.expired() ? 0 : 1;
+    return counters;
 }
 
 } // namespace engine

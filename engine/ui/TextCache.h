@@ -14,7 +14,12 @@ public:
     static std::shared_ptr<const Texture> Find(const std::string& key);
     static std::shared_ptr<const Texture> Store(const std::string& key,
                                                 std::unique_ptr<Texture> texture);
-    static size_t LiveTexts();
+    struct Counters {
+        long drawn = 0;  // texts stored
+        long shared = 0; // found already drawn
+        size_t live = 0; // held by a label now
+    };
+    static Counters Count();
 };
 
 } // namespace engine
