@@ -8,6 +8,7 @@
 #include "scenario/ScenarioFixture.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sstream>
 
 // Typing a name as a player does, committed text and input-method compositions, through the
@@ -59,6 +60,9 @@ struct TypingCase {
     std::string script;
     FieldState expected;
 };
+void PrintTo(const TypingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NameFieldScenarioTest : public ::testing::TestWithParam<TypingCase> {};
 

@@ -1,6 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace engine {
 namespace {
@@ -37,6 +38,9 @@ struct WrapCase {
     std::vector<std::string> lines;
     std::string language = "en";
 };
+void PrintTo(const WrapCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TextLayoutWrapTest : public ::testing::TestWithParam<WrapCase> {};
 

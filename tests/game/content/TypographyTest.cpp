@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <set>
 
 // The game's fonts and line breaking over the shipped texts and typed names.
@@ -113,6 +114,9 @@ struct NameCase {
     const char* name;
     std::string typed;
 };
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TypedNameTest : public TypographyTest, public ::testing::WithParamInterface<NameCase> {};
 
@@ -148,6 +152,9 @@ struct FaceCase {
     const char* character;
     const char* family;
 };
+void PrintTo(const FaceCase& c, std::ostream* os) {
+    *os << c.character;
+}
 
 class FaceChoiceTest : public TypographyTest, public ::testing::WithParamInterface<FaceCase> {};
 
