@@ -15,9 +15,24 @@
 
 namespace engine {
 
+// Everything that decides the picture apart from the scale it is drawn at.
+struct Text::Look {
+    std::string text;
+    bool richText;
+    size_t underlineFrom, underlineTo;
+    float fontSize;
+    bool bold, wrap, shrinkToFit;
+    float minSizeFactor, lineSpacing;
+    HAlign hAlign;
+    float outlineWidth;
+    Color outlineColor;
+    Vector2 boxSize;
+    unsigned fontGeneration;
+};
+
 // The text as last drawn: its look, the scale it was drawn at, and the picture.
 struct Text::Drawn {
-    std::string look;
+    Look look;
     float pixelsPerLocalUnit = 0;
     std::shared_ptr<const Texture> texture;
 };
@@ -61,57 +76,66 @@ float AlignFraction(Text::HAlign align) {
 
 } // namespace
 
-// Everything that decides the picture apart from the scale it is drawn at.
-std::string Text::Look(Vector2 boxSize) const {
-    std::ostringstream look;
-    look << text << '\x1f' << richText << underlineFrom << ',' << underlineTo << ',' << fontSize
-         << ',' << bold << wrap << shrinkToFit << ',' << minSizeFactor << ',' << lineSpacing << ','
-         << static_cast<int>(hAlign) << ',' << outlineWidth << ',' << outlineColor.r << ','
-         << outlineColor.g << ',' << outlineColor.b << ',' << outlineColor.a << ',' << boxSize.x
-         << ',' << boxSize.y << ',' << Fonts::Generation();
-    return look.str();
+Text::Look Text::CurrentLook(Vector2 boxSize) const {
+    return {text,   richText,     underlineFrom, underlineTo,   fontSize,
+            bold,   wrap,         shrinkToFit,   minSizeFactor, lineSpacing,
+            hAlign, outlineWidth, outlineColor,  boxSize,       Fonts::Generation()};
 }
 
-std::shared_ptr<const Texture> Text::Render(const std::string& look, float pixelsPerLocalUnit,
-                                            Vector2 boxSize) const {
+// Compared field by field every frame: no copy of the text while nothing changes.
+bool Text::Shows(const Look& l, Vector2 boxSize) const {
+    return l.text == text && l.richText == richText && l.underlineFrom == underlineFrom &&
+           l.underlineTo == underlineTo && l.fontSize == fontSize && l.bold == bold &&
+           l.wrap == wrap && l.shrinkToFit == shrinkToFit && l.minSizeFactor == minSizeFactor &&
+           l.lineSpacing == lineSpacing && l.hAlign == hAlign && l.outlineWidth == outlineWidth &&
+           l.outlineColor == outlineColor && l.boxSize == boxSize &&
+           l.fontGeneration == Fonts::Generation();
+}
+
+std::shared_ptr<const Texture> Text::Render(const Look& l, float pixelsPerLocalUnit) {
     Renderer* renderer = Renderer::Current();
-    if (!renderer || text.empty()) return nullptr;
+    if (!renderer || l.text.empty()) return nullptr;
     const int wantedSize =
-        std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerLocalUnit)));
-    const int boxW = static_cast<int>(boxSize.x * pixelsPerLocalUnit);
-    const int boxH = static_cast<int>(boxSize.y * pixelsPerLocalUnit);
+        std::max(1, static_cast<int>(std::lround(l.fontSize * pixelsPerLocalUnit)));
+    const int boxW = static_cast<int>(l.boxSize.x * pixelsPerLocalUnit);
+    const int boxH = static_cast<int>(l.boxSize.y * pixelsPerLocalUnit);
     const int margin =
-        outlineWidth > 0
-            ? std::max(1, static_cast<int>(std::lround(outlineWidth * pixelsPerLocalUnit)))
+        l.outlineWidth > 0
+            ? std::max(1, static_cast<int>(std::lround(l.outlineWidth * pixelsPerLocalUnit)))
             : 0;
+    // The look at this scale, on this renderer: labels with equal keys share the picture.
     std::ostringstream key;
-    key << look << '\x1f' << wantedSize << ',' << boxW << ',' << boxH << ',' << margin << ','
-        << renderer;
+    key << l.text << '\x1f' << l.richText << l.underlineFrom << ',' << l.underlineTo << ','
+        << l.bold << l.wrap << l.shrinkToFit << ',' << l.minSizeFactor << ',' << l.lineSpacing
+        << ',' << static_cast<int>(l.hAlign) << ',' << l.outlineColor.r << ',' << l.outlineColor.g
+        << ',' << l.outlineColor.b << ',' << l.outlineColor.a << ',' << l.fontGeneration << ','
+        << wantedSize << ',' << boxW << ',' << boxH << ',' << margin << ',' << renderer;
     if (auto cached = TextCache::Find(key.str())) return cached;
     if (!Fonts::Primary(false)) return nullptr;
 
-    StyledText styled = richText ? StyledText::FromRichText(text) : StyledText::Plain(text);
-    if (bold) styled.Mark(StyledText::kBold, 0, styled.text.size());
-    styled.Mark(StyledText::kUnderline, underlineFrom, underlineTo);
-    const float maxWidth = wrap && boxW > 0 ? static_cast<float>(boxW) : 0.0f;
-    Laid laid = LayOut(styled, wantedSize, maxWidth, lineSpacing);
+    StyledText styled = l.richText ? StyledText::FromRichText(l.text) : StyledText::Plain(l.text);
+    if (l.bold) styled.Mark(StyledText::kBold, 0, styled.text.size());
+    styled.Mark(StyledText::kUnderline, l.underlineFrom, l.underlineTo);
+    const float maxWidth = l.wrap && boxW > 0 ? static_cast<float>(boxW) : 0.0f;
+    Laid laid = LayOut(styled, wantedSize, maxWidth, l.lineSpacing);
     // Shrink until it fits the box (both ways), never below the smallest size allowed.
-    const int smallest = std::max(1, static_cast<int>(wantedSize * minSizeFactor));
-    auto fits = [&](const Laid& l) {
+    const int smallest = std::max(1, static_cast<int>(wantedSize * l.minSizeFactor));
+    auto fits = [&](const Laid& candidate) {
         const float height =
-            static_cast<float>(l.metrics.height * static_cast<int>(l.lines.size()));
-        return (boxW <= 0 || l.width <= boxW + 0.5f) && (boxH <= 0 || height <= boxH + 0.5f);
+            static_cast<float>(candidate.metrics.height * static_cast<int>(candidate.lines.size()));
+        return (boxW <= 0 || candidate.width <= boxW + 0.5f) &&
+               (boxH <= 0 || height <= boxH + 0.5f);
     };
-    while (shrinkToFit && !fits(laid) && laid.pixelSize > smallest) {
+    while (l.shrinkToFit && !fits(laid) && laid.pixelSize > smallest) {
         const int size = std::max(smallest, static_cast<int>(laid.pixelSize * 0.92f));
-        laid = LayOut(styled, size, maxWidth, lineSpacing);
+        laid = LayOut(styled, size, maxWidth, l.lineSpacing);
     }
 
     const int width = std::max(1, static_cast<int>(std::ceil(laid.width)));
     SDL_Surface* canvas =
-        TextRaster::Draw(laid.lines, laid.pixelSize, laid.metrics, AlignFraction(hAlign), width);
+        TextRaster::Draw(laid.lines, laid.pixelSize, laid.metrics, AlignFraction(l.hAlign), width);
     if (canvas && margin > 0) {
-        SDL_Surface* outlined = TextRaster::Outlined(canvas, margin, outlineColor);
+        SDL_Surface* outlined = TextRaster::Outlined(canvas, margin, l.outlineColor);
         SDL_FreeSurface(canvas);
         canvas = outlined;
     }
@@ -122,17 +146,16 @@ std::shared_ptr<const Texture> Text::Render(const std::string& look, float pixel
 }
 
 const Text::Drawn* Text::DrawnFor(float pixelsPerLocalUnit, Vector2 boxSize) {
-    std::string look = Look(boxSize);
     const bool scaleMoving = pixelsPerLocalUnit != lastPixelsPerUnit;
     lastPixelsPerUnit = pixelsPerLocalUnit;
-    if (drawn && drawn->texture && drawn->look == look) {
+    if (drawn && drawn->texture && Shows(drawn->look, boxSize)) {
         if (drawn->pixelsPerLocalUnit == pixelsPerLocalUnit) return drawn.get();
         const bool sharpEnough = pixelsPerLocalUnit <= drawn->pixelsPerLocalUnit * kMostEnlargement;
         if (scaleMoving && sharpEnough) return drawn.get();
     }
     auto next = std::make_unique<Drawn>();
-    next->texture = Render(look, pixelsPerLocalUnit, boxSize);
-    next->look = std::move(look);
+    next->look = CurrentLook(boxSize);
+    next->texture = Render(next->look, pixelsPerLocalUnit);
     next->pixelsPerLocalUnit = pixelsPerLocalUnit;
     drawn = std::move(next);
     return drawn->texture ? drawn.get() : nullptr;

@@ -45,10 +45,11 @@ public:
     void AdoptLayout(const Component& before, const Component& after) override;
 
 private:
+    struct Look;
     struct Drawn;
-    std::string Look(Vector2 boxSize) const;
-    std::shared_ptr<const Texture> Render(const std::string& look, float pixelsPerLocalUnit,
-                                          Vector2 boxSize) const;
+    Look CurrentLook(Vector2 boxSize) const;
+    bool Shows(const Look& look, Vector2 boxSize) const;
+    static std::shared_ptr<const Texture> Render(const Look& look, float pixelsPerLocalUnit);
     const Drawn* DrawnFor(float pixelsPerLocalUnit, Vector2 boxSize);
     std::unique_ptr<Drawn> drawn;
     float lastPixelsPerUnit = 0; // of the previous draw
