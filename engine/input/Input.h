@@ -38,7 +38,7 @@ public:
     static bool GetMouseButtonDown(int button); // pressed in this frame
     static bool GetMouseButtonUp(int button);   // released in this frame
     static bool EscapePressed();
-    static bool AnyKeyPressed(); // Escape or typed text in this frame
+    static bool AnyKeyPressed();      // Escape or typed text in this frame
     static Vector2 PointerPosition(); // root units
     static void Reset();
 };
