@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "game/boot/GameVariant.h"
 #include "game/boot/Splash.h"
+#include "game/content/Typefaces.h"
 #include "game/menus/MainMenu.h"
 #include "screens/Screens.h"
 
@@ -43,8 +44,7 @@ Program::Program(const ProgramOptions& opts) : options(opts) {
     Splash::enabled = options.splash;
     MainMenu::cheatName = options.cheatName;
     if (options.seed >= 0) engine::Random::Seed(static_cast<uint64_t>(options.seed));
-    engine::Fonts::SetFiles(engine::Assets::FullPath("fonts/regular.otf"),
-                            engine::Assets::FullPath("fonts/bold.otf"));
+    Typefaces::Register();
     OpenWindow();
     if (!window->Ok()) return;
     loop = std::make_unique<engine::FrameLoop>(*window);

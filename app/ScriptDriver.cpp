@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Utf8.h"
 #include "game/board/Pavlon.h"
 
 #include <cmath>
@@ -244,6 +245,12 @@ int ScriptDriver::Run(std::istream& script) {
         std::string error;
         if (words[0] == "type") {
             engine::Input::QueueText(RestOf(line, "type"));
+            Frames(1);
+        } else if (words[0] == "compose") {
+            // An input method's composition so far, its cursor at the end.
+            const std::string composing = RestOf(line, "compose");
+            engine::Input::QueueComposition(composing,
+                                            static_cast<int>(engine::Utf8::Count(composing)));
             Frames(1);
         } else {
             error = Execute(words);

@@ -1,7 +1,6 @@
 // CPU cost of building the largest shipped level and of one frame with it on the screen
 // (update, and the draw list that finds nothing changed, headless).
 #include "engine/assets/Assets.h"
-#include "engine/assets/Fonts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -10,6 +9,7 @@
 #include "engine/platform/Window.h"
 #include "game/board/Pavlon.h"
 #include "game/boot/Splash.h"
+#include "game/content/Typefaces.h"
 #include "screens/Screens.h"
 #include "support/LargestLevel.h"
 
@@ -24,8 +24,7 @@ class Screen {
 public:
     Screen() : window(true, 720, 1280, "bench") {
         engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
-        engine::Fonts::SetFiles(engine::Assets::FullPath("fonts/regular.otf"),
-                                engine::Assets::FullPath("fonts/bold.otf"));
+        Typefaces::Register();
         Splash::enabled = false;
         RegisterScreens();
         engine::Scene::LoadScreen("game");

@@ -1,7 +1,6 @@
 // CPU cost of the level browser's previews (one level and the whole of the largest volume,
 // drawn headless) and of one frame of the browser with that volume open.
 #include "engine/assets/Assets.h"
-#include "engine/assets/Fonts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -10,6 +9,7 @@
 #include "game/boot/Splash.h"
 #include "game/content/Data.h"
 #include "game/content/LevelNames.h"
+#include "game/content/Typefaces.h"
 #include "game/menus/LevelSlot.h"
 #include "game/menus/Menu.h"
 #include "game/profile/Player.h"
@@ -40,8 +40,7 @@ class Browser {
 public:
     Browser() : window(true, 720, 1280, "bench") {
         engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
-        engine::Fonts::SetFiles(engine::Assets::FullPath("fonts/regular.otf"),
-                                engine::Assets::FullPath("fonts/bold.otf"));
+        Typefaces::Register();
         Splash::enabled = false;
         RegisterScreens();
         engine::Scene::LoadScreen("game");

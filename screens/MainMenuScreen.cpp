@@ -63,6 +63,7 @@ void ProfilesButton(GameObject& menu, const Metrics& m) {
                                   {inner, m.profilesSize.y * 0.42f}, m.welcomeFont);
     welcome->bold = true;
     welcome->wrap = false;
+    welcome->richText = false; // it shows a typed name as typed
     engine::Text* change =
         LocalizedLabel(*card, "change", "clickhereifnotyou", {0, -m.profilesSize.y * 0.24f},
                        {inner, m.profilesSize.y * 0.3f}, m.welcomeFont * 0.6f);

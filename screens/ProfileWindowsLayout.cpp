@@ -58,6 +58,7 @@ void RowLabels(GameObject& window, int row, float y, Vector2 size) {
         Label(window, "player" + p, {-size.x * 0.12f, y}, {size.x * 0.66f, size.y * 0.7f}, font);
     name->hAlign = engine::Text::HAlign::Left;
     name->wrap = false;
+    name->richText = false; // a typed name, shown as typed
     const float starsWidth = size.x * 0.18f;
     engine::Text* stars =
         Label(window, "time" + p, {size.x * 0.36f, y}, {starsWidth, size.y * 0.7f}, font);
@@ -107,6 +108,7 @@ engine::InputField* NameField(GameObject& window, Vector2 at, Vector2 size) {
     const Vector2 inner = size - Vector2{70, 30};
     field->textComponent = Label(*object, "text", {0, 0}, inner, 56);
     field->textComponent->wrap = false;
+    field->textComponent->richText = false;
     field->textComponent->hAlign = engine::Text::HAlign::Left;
     field->placeholder = LocalizedLabel(*object, "placeholder", "name", {0, 0}, inner, 56);
     field->placeholder->hAlign = engine::Text::HAlign::Left;

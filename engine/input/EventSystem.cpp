@@ -67,9 +67,10 @@ template <typename Call> void Deliver(GameObject* target, Call call) {
 void EventSystem::Route(const Input::Raw& raw, Vector2 units, GameObject* screenRoot,
                         GameObject* overlayRoot) {
     RoutingState& s = State();
-    if (raw.kind == Input::RawKind::TextTyped) {
-        if (s.focus && s.focus->gameObject && !s.focus->gameObject->IsDestroyed())
-            s.focus->Type(raw.text);
+    if (raw.kind == Input::RawKind::TextTyped || raw.kind == Input::RawKind::TextComposing) {
+        if (!s.focus || !s.focus->gameObject || s.focus->gameObject->IsDestroyed()) return;
+        if (raw.kind == Input::RawKind::TextTyped) s.focus->Type(raw.text);
+        if (raw.kind == Input::RawKind::TextComposing) s.focus->Compose(raw.text, raw.cursor);
         return;
     }
     if (raw.kind == Input::RawKind::Escape) return;

@@ -37,6 +37,10 @@ void Input::QueueWheel(Vector2 pixels, float notches) {
     Queue({RawKind::Wheel, pixels, 0, {}, notches});
 }
 
+void Input::QueueComposition(const std::string& text, int cursor) {
+    Queue({RawKind::TextComposing, {}, 0, text, 0, cursor});
+}
+
 std::vector<Input::Raw> Input::TakeQueued() {
     std::vector<Raw> taken;
     taken.swap(State().queued);
@@ -68,15 +72,14 @@ void Input::Apply(const Raw& raw, Vector2 units) {
         s.key = true;
         return;
     case RawKind::TextTyped:
+    case RawKind::TextComposing:
         s.key = true;
-        break;
+        return;
     case RawKind::Move:
     case RawKind::Wheel:
         break;
     }
-    if (raw.kind != RawKind::TextTyped) {
-        s.position = units;
-    }
+    s.position = units;
 }
 
 bool Input::GetMouseButton(int button) {

@@ -11,13 +11,16 @@ namespace engine {
 // the frame loop turns it into state and routed pointer events.
 class Input {
 public:
-    enum class RawKind { Down, Move, Up, Escape, TextTyped, Wheel };
+    // TextComposing: the text an input method is composing, not yet typed (empty: none);
+    // `cursor` is the character of it the method's cursor stands before.
+    enum class RawKind { Down, Move, Up, Escape, TextTyped, Wheel, TextComposing };
     struct Raw {
         RawKind kind;
         Vector2 pixels;
         int button = 0;
         std::string text;
         float wheel = 0; // notches turned, positive away from the user
+        int cursor = 0;
     };
 
     static void Queue(const Raw& raw);
@@ -25,6 +28,7 @@ public:
     static void QueueEscape();
     static void QueueText(const std::string& text);
     static void QueueWheel(Vector2 pixels, float notches);
+    static void QueueComposition(const std::string& text, int cursor);
     static std::vector<Raw> TakeQueued();
 
     static void BeginFrame(); // clears the per-frame flags
@@ -34,7 +38,7 @@ public:
     static bool GetMouseButtonDown(int button); // pressed in this frame
     static bool GetMouseButtonUp(int button);   // released in this frame
     static bool EscapePressed();
-    static bool AnyKeyPressed(); // Escape or typed text in this frame
+    static bool AnyKeyPressed();      // Escape or typed text in this frame
     static Vector2 PointerPosition(); // root units
     static void Reset();
 };

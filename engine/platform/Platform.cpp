@@ -4,8 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -74,6 +76,27 @@ int Platform::TargetFrameRate() {
 
 void Platform::ResetCursor() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetCursor(SDL_GetDefaultCursor());
+}
+
+void Platform::StartTextInput(int x, int y, int width, int height) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    SDL_Rect area{x, y, width, height};
+    // SDL places the input method in window points, fewer than the drawing pixels of a
+    // high-density screen.
+    if (currentWindow && currentWindow->Ok()) {
+        const Vector2 points = currentWindow->PointSize();
+        const Renderer& renderer = currentWindow->GetRenderer();
+        const float sx = points.x / static_cast<float>(std::max(1, renderer.PixelWidth()));
+        const float sy = points.y / static_cast<float>(std::max(1, renderer.PixelHeight()));
+        area = {static_cast<int>(x * sx), static_cast<int>(y * sy), static_cast<int>(width * sx),
+                static_cast<int>(height * sy)};
+    }
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
+}
+
+void Platform::StopTextInput() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
 }
 
 std::string UsageStats::FilePath() {

@@ -29,6 +29,11 @@ public:
     static void SetTargetFrameRate(int fps);
     static int TargetFrameRate();
     static void ResetCursor(); // the system's own pointer cursor
+    // The system's text input (an on-screen keyboard, an input method) is on only while a
+    // field takes typing. The area (drawing pixels, origin top-left) is where the typed text
+    // shows, so that an input method puts its candidate list beside it.
+    static void StartTextInput(int x, int y, int width, int height);
+    static void StopTextInput();
 };
 
 // Usage statistics: named events appended as JSON lines to a file in the data folder. Nothing

@@ -17,6 +17,8 @@ Window::Window(bool isHeadless, int width, int height, const std::string& title,
     : headless(isHeadless) {
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    // Long compositions come whole (SDL_TEXTEDITING_EXT) instead of cut at 32 bytes.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Warning(std::string("SDL not started: ") + SDL_GetError());
         return;
@@ -35,7 +37,7 @@ Window::Window(bool isHeadless, int width, int height, const std::string& title,
         if (fitDisplay) FitFrame(width, height);
     }
     renderer = std::make_unique<Renderer>(window, width, height);
-    if (!headless) SDL_StartTextInput();
+    SDL_StopTextInput(); // on only while a field takes typing (Platform::StartTextInput)
     Platform::SetWindow(this);
 }
 
@@ -156,6 +158,13 @@ void Window::Handle(const SDL_Event& e, bool& open, bool& pausedChanged, bool& p
     }
     case SDL_TEXTINPUT:
         Input::QueueText(e.text.text);
+        break;
+    case SDL_TEXTEDITING:
+        Input::QueueComposition(e.edit.text, e.edit.start);
+        break;
+    case SDL_TEXTEDITING_EXT:
+        Input::QueueComposition(e.editExt.text ? e.editExt.text : "", e.editExt.start);
+        SDL_free(e.editExt.text);
         break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {

@@ -4,24 +4,19 @@
 #include "engine/core/ObjectMap.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
-size_t CharacterCount(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-void EraseLastCharacter(std::string& s) {
-    while (!s.empty()) {
-        const unsigned char c = static_cast<unsigned char>(s.back());
-        s.pop_back();
-        if ((c & 0xC0) != 0x80) break;
-    }
+// Control characters and malformed bytes are not text.
+bool IsText(uint32_t c) {
+    return c >= 0x20 && c != 0x7F && c != Utf8::kReplacement;
 }
 } // namespace
 
@@ -43,34 +38,73 @@ void InputField::Notify(const std::vector<Handler>& handlers) {
 
 void InputField::Type(const std::string& typed) {
     if (!focused) return;
-    if (typed == "\n") {
-        EventSystem::SetFocus(nullptr);
-        Notify(submit);
-        return;
-    }
-    if (typed == "\b") {
+    if (typed == "\n" || typed == "\b") {
+        if (!composition.empty()) return; // the input method's keys while it composes
+        if (typed == "\n") {
+            EventSystem::SetFocus(nullptr);
+            Notify(submit);
+            return;
+        }
         if (text.empty()) return;
-        EraseLastCharacter(text);
+        Utf8::EraseLast(text);
         Notify(valueChanged);
         return;
     }
+    // Committed text ends the composition it came from.
+    composition.clear();
+    compositionCaret = 0;
     for (size_t i = 0; i < typed.size();) {
-        size_t len = 1;
-        while (i + len < typed.size() &&
-               (static_cast<unsigned char>(typed[i + len]) & 0xC0) == 0x80)
-            ++len;
-        if (characterLimit > 0 && CharacterCount(text) >= static_cast<size_t>(characterLimit))
-            break;
-        if (static_cast<unsigned char>(typed[i]) >= 0x20) text += typed.substr(i, len);
-        i += len;
+        const Utf8::Character c = Utf8::At(typed, i);
+        if (characterLimit > 0 && Utf8::Count(text) >= static_cast<size_t>(characterLimit)) break;
+        if (IsText(c.codePoint)) text.append(typed, i, c.length);
+        i += c.length;
     }
     Notify(valueChanged);
+}
+
+void InputField::Compose(const std::string& composing, int cursor) {
+    if (!focused) return;
+    composition.clear();
+    compositionCaret = 0;
+    int characters = 0;
+    for (size_t i = 0; i < composing.size();) {
+        const Utf8::Character c = Utf8::At(composing, i);
+        if (IsText(c.codePoint)) {
+            composition.append(composing, i, c.length);
+            if (characters++ < cursor) compositionCaret = composition.size();
+        }
+        i += c.length;
+    }
 }
 
 void InputField::SetFocused(bool focus) {
     if (focused == focus) return;
     focused = focus;
-    if (!focus) Notify(endEdit);
+    composition.clear();
+    compositionCaret = 0;
+    if (focus) {
+        StartSystemInput();
+    } else {
+        Platform::StopTextInput();
+        Notify(endEdit);
+    }
+}
+
+void InputField::StartSystemInput() const {
+    const Renderer* renderer = Renderer::Current();
+    if (!renderer || !gameObject) {
+        Platform::StartTextInput(0, 0, 0, 0);
+        return;
+    }
+    const Vector2 size = gameObject->Size();
+    const Vector2 pivot = gameObject->rect ? gameObject->rect->pivot : Vector2{0.5f, 0.5f};
+    const Affine toRoot = gameObject->LocalToRoot();
+    const Vector2 a = renderer->UnitsToPixels(toRoot.Apply({-pivot.x * size.x, -pivot.y * size.y}));
+    const Vector2 b =
+        renderer->UnitsToPixels(toRoot.Apply({(1 - pivot.x) * size.x, (1 - pivot.y) * size.y}));
+    Platform::StartTextInput(
+        static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y)),
+        static_cast<int>(std::fabs(b.x - a.x)), static_cast<int>(std::fabs(b.y - a.y)));
 }
 
 void InputField::OnPointerDown(const PointerEvent&) {
@@ -78,9 +112,21 @@ void InputField::OnPointerDown(const PointerEvent&) {
 }
 
 void InputField::Update() {
-    const bool caretOn = focused && std::fmod(Time::time, 1.0f) < 0.5f;
-    if (textComponent) textComponent->text = caretOn ? text + "|" : text;
-    if (placeholder) placeholder->gameObject->SetActive(text.empty() && !focused);
+    if (textComponent) {
+        const bool caretOn = focused && std::fmod(Time::time, 1.0f) < 0.5f;
+        // What a player typed is shown as typed, tags and all.
+        textComponent->richText = false;
+        const std::string caret = caretOn ? "|" : "";
+        textComponent->text = text + composition.substr(0, compositionCaret) + caret +
+                              composition.substr(compositionCaret);
+        textComponent->underlineFrom = text.size();
+        // The caret inside a composition breaks no underline; after it, it is not underlined.
+        const bool caretInside = compositionCaret < composition.size();
+        textComponent->underlineTo =
+            text.size() + composition.size() + (caretInside ? caret.size() : 0);
+    }
+    if (placeholder)
+        placeholder->gameObject->SetActive(text.empty() && composition.empty() && !focused);
 }
 
 } // namespace engine

@@ -4,173 +4,161 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/TextCache.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextRaster.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace engine {
 
-// The label as last drawn: what it was drawn from, and the texture.
-struct Text::Rendered {
+// Everything that decides the picture apart from the scale it is drawn at.
+struct Text::Look {
     std::string text;
-    int pixelSize = 0;
-    bool bold = false;
-    float outlineWidth = 0;
-    HAlign hAlign = HAlign::Center;
-    int boxWidth = 0;
-    int boxHeight = 0;
+    bool richText;
+    size_t underlineFrom, underlineTo;
+    float fontSize;
+    bool bold, wrap, shrinkToFit;
+    float minSizeFactor, lineSpacing;
+    HAlign hAlign;
+    float outlineWidth;
+    Color outlineColor;
+    Vector2 boxSize;
+    unsigned fontGeneration;
+};
+
+// The text as last drawn: its look, the scale it was drawn at, and the picture.
+struct Text::Drawn {
+    Look look;
     float pixelsPerLocalUnit = 0;
-    std::unique_ptr<Texture> texture;
+    std::shared_ptr<const Texture> texture;
 };
 
 Text::Text() = default;
 Text::Text(const Text& other)
-    : Cloneable<Text, Graphic>(other), text(other.text), fontSize(other.fontSize), bold(other.bold),
-      wrap(other.wrap), shrinkToFit(other.shrinkToFit), minSizeFactor(other.minSizeFactor),
-      lineSpacing(other.lineSpacing), hAlign(other.hAlign), vAlign(other.vAlign),
-      outlineWidth(other.outlineWidth), outlineColor(other.outlineColor) {}
+    : Cloneable<Text, Graphic>(other), text(other.text), richText(other.richText),
+      underlineFrom(other.underlineFrom), underlineTo(other.underlineTo), fontSize(other.fontSize),
+      bold(other.bold), wrap(other.wrap), shrinkToFit(other.shrinkToFit),
+      minSizeFactor(other.minSizeFactor), lineSpacing(other.lineSpacing), hAlign(other.hAlign),
+      vAlign(other.vAlign), outlineWidth(other.outlineWidth), outlineColor(other.outlineColor) {}
 Text::~Text() = default;
 
 namespace {
 
-float MeasurePiece(const std::string& piece, bool bold, int pixelSize) {
-    TTF_Font* font = Fonts::Get(bold, pixelSize);
-    int w = 0, h = 0;
-    if (font) TTF_SizeUTF8(font, piece.c_str(), &w, &h);
-    return static_cast<float>(w);
-}
+// A drawn text picture grows blurred beyond this much enlargement; past it a label draws
+// afresh even while its scale is still changing.
+constexpr float kMostEnlargement = 1.5f;
 
 struct Laid {
     std::vector<TextLine> lines;
     int pixelSize;
-    int lineHeight;
-    float width;
+    TextRaster::LineMetrics metrics;
+    float width = 0;
 };
 
-Laid LayOut(const std::string& text, bool bold, int pixelSize, float maxWidth, float lineSpacing) {
-    const std::string rich = bold ? "<b>" + text + "</b>" : text;
-    Laid laid{TextLayout::Wrap(rich, maxWidth,
+Laid LayOut(const StyledText& styled, int pixelSize, float maxWidth, float lineSpacing) {
+    Laid laid{TextLayout::Wrap(styled, maxWidth, Fonts::LanguageTag(),
                                [pixelSize](const std::string& t, bool b) {
-                                   return MeasurePiece(t, b, pixelSize);
+                                   return TextRaster::Width(t, b, pixelSize);
                                }),
-              pixelSize, 0, 0};
-    TTF_Font* font = Fonts::Get(false, pixelSize);
-    laid.lineHeight =
-        font ? static_cast<int>(std::lround(TTF_FontHeight(font) * lineSpacing)) : pixelSize;
-    for (auto& line : laid.lines)
+              pixelSize, TextRaster::Metrics(pixelSize, lineSpacing)};
+    for (const auto& line : laid.lines)
         laid.width = std::max(laid.width, line.width);
     return laid;
 }
 
-// The white text on a dark rim of `margin` pixels, in a surface that much larger on each side.
-// The rim is baked in so that a label costs one copy per frame; the tint leaves a dark rim dark.
-SDL_Surface* Outlined(SDL_Surface* text, int margin, Color rim) {
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, text->w + 2 * margin, text->h + 2 * margin,
-                                                      32, SDL_PIXELFORMAT_RGBA32);
-    if (!out) return nullptr;
-    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 0, 0, 0, 0));
-    SDL_Surface* shadow = SDL_DuplicateSurface(text);
-    if (!shadow) return out;
-    SDL_SetSurfaceColorMod(shadow, static_cast<Uint8>(rim.r * 255), static_cast<Uint8>(rim.g * 255),
-                           static_cast<Uint8>(rim.b * 255));
-    SDL_SetSurfaceAlphaMod(shadow, static_cast<Uint8>(rim.a * 255));
-    SDL_SetSurfaceBlendMode(shadow, SDL_BLENDMODE_BLEND);
-    static const int steps[8][2] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
-                                    {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
-    for (const auto& step : steps) {
-        SDL_Rect at{margin + step[0] * margin, margin + step[1] * margin, text->w, text->h};
-        SDL_BlitSurface(shadow, nullptr, out, &at);
-    }
-    SDL_FreeSurface(shadow);
-    SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
-    SDL_Rect at{margin, margin, text->w, text->h};
-    SDL_BlitSurface(text, nullptr, out, &at);
-    return out;
+float AlignFraction(Text::HAlign align) {
+    return align == Text::HAlign::Left ? 0.0f : align == Text::HAlign::Center ? 0.5f : 1.0f;
 }
 
 } // namespace
 
-bool Text::Render(float pixelsPerLocalUnit, Vector2 boxSize) {
+Text::Look Text::CurrentLook(Vector2 boxSize) const {
+    return {text,   richText,     underlineFrom, underlineTo,   fontSize,
+            bold,   wrap,         shrinkToFit,   minSizeFactor, lineSpacing,
+            hAlign, outlineWidth, outlineColor,  boxSize,       Fonts::Generation()};
+}
+
+// Compared field by field every frame: no copy of the text while nothing changes.
+bool Text::Shows(const Look& l, Vector2 boxSize) const {
+    return l.text == text && l.richText == richText && l.underlineFrom == underlineFrom &&
+           l.underlineTo == underlineTo && l.fontSize == fontSize && l.bold == bold &&
+           l.wrap == wrap && l.shrinkToFit == shrinkToFit && l.minSizeFactor == minSizeFactor &&
+           l.lineSpacing == lineSpacing && l.hAlign == hAlign && l.outlineWidth == outlineWidth &&
+           l.outlineColor == outlineColor && l.boxSize == boxSize &&
+           l.fontGeneration == Fonts::Generation();
+}
+
+std::shared_ptr<const Texture> Text::Render(const Look& l, float pixelsPerLocalUnit) {
     Renderer* renderer = Renderer::Current();
-    if (!renderer) return false;
+    if (!renderer || l.text.empty()) return nullptr;
     const int wantedSize =
-        std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerLocalUnit)));
-    const int boxW = static_cast<int>(boxSize.x * pixelsPerLocalUnit);
-    const int boxH = static_cast<int>(boxSize.y * pixelsPerLocalUnit);
-    if (rendered && rendered->text == text && rendered->pixelSize == wantedSize &&
-        rendered->bold == bold && rendered->outlineWidth == outlineWidth &&
-        rendered->hAlign == hAlign && rendered->boxWidth == boxW && rendered->boxHeight == boxH)
-        return rendered->texture != nullptr;
-
-    auto next = std::make_unique<Rendered>();
-    next->text = text;
-    next->pixelSize = wantedSize;
-    next->bold = bold;
-    next->outlineWidth = outlineWidth;
-    next->hAlign = hAlign;
-    next->boxWidth = boxW;
-    next->boxHeight = boxH;
-    next->pixelsPerLocalUnit = pixelsPerLocalUnit;
-    rendered = std::move(next);
-    if (text.empty() || !Fonts::Get(false, wantedSize)) return false;
-
-    const float maxWidth = wrap && boxW > 0 ? static_cast<float>(boxW) : 0.0f;
-    Laid laid = LayOut(text, bold, wantedSize, maxWidth, lineSpacing);
-    // Shrink until it fits the box (both ways), never below the smallest size allowed.
-    const int smallest = std::max(1, static_cast<int>(wantedSize * minSizeFactor));
-    auto fits = [&](const Laid& l) {
-        const float height = static_cast<float>(l.lineHeight * static_cast<int>(l.lines.size()));
-        return (boxW <= 0 || l.width <= boxW + 0.5f) && (boxH <= 0 || height <= boxH + 0.5f);
-    };
-    while (shrinkToFit && !fits(laid) && laid.pixelSize > smallest) {
-        const int size = std::max(smallest, static_cast<int>(laid.pixelSize * 0.92f));
-        laid = LayOut(text, bold, size, maxWidth, lineSpacing);
-    }
-
+        std::max(1, static_cast<int>(std::lround(l.fontSize * pixelsPerLocalUnit)));
+    const int boxW = static_cast<int>(l.boxSize.x * pixelsPerLocalUnit);
+    const int boxH = static_cast<int>(l.boxSize.y * pixelsPerLocalUnit);
     const int margin =
-        outlineWidth > 0
-            ? std::max(1, static_cast<int>(std::lround(outlineWidth * pixelsPerLocalUnit)))
+        l.outlineWidth > 0
+            ? std::max(1, static_cast<int>(std::lround(l.outlineWidth * pixelsPerLocalUnit)))
             : 0;
-    const int surfaceW = std::max(1, static_cast<int>(std::ceil(laid.width)));
-    const int surfaceH = std::max(1, laid.lineHeight * static_cast<int>(laid.lines.size()));
-    SDL_Surface* canvas =
-        SDL_CreateRGBSurfaceWithFormat(0, surfaceW, surfaceH, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!canvas) return false;
-    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
-    const SDL_Color white{255, 255, 255, 255};
-    int y = 0;
-    for (const auto& line : laid.lines) {
-        float x = 0;
-        if (hAlign == HAlign::Center) x = (surfaceW - line.width) * 0.5f;
-        if (hAlign == HAlign::Right) x = surfaceW - line.width;
-        for (const auto& piece : line.pieces) {
-            if (!piece.space) {
-                SDL_Surface* run = TTF_RenderUTF8_Blended(Fonts::Get(piece.bold, laid.pixelSize),
-                                                          piece.text.c_str(), white);
-                if (run) {
-                    SDL_Rect dst{static_cast<int>(std::lround(x)), y, run->w, run->h};
-                    // Blend onto the canvas so touching glyph boxes do not erase each other.
-                    SDL_SetSurfaceBlendMode(run, SDL_BLENDMODE_BLEND);
-                    SDL_BlitSurface(run, nullptr, canvas, &dst);
-                    SDL_FreeSurface(run);
-                }
-            }
-            x += piece.width;
-        }
-        y += laid.lineHeight;
+    // The look at this scale, on this renderer: labels with equal keys share the picture.
+    std::ostringstream key;
+    key << l.text << '\x1f' << l.richText << l.underlineFrom << ',' << l.underlineTo << ','
+        << l.bold << l.wrap << l.shrinkToFit << ',' << l.minSizeFactor << ',' << l.lineSpacing
+        << ',' << static_cast<int>(l.hAlign) << ',' << l.outlineColor.r << ',' << l.outlineColor.g
+        << ',' << l.outlineColor.b << ',' << l.outlineColor.a << ',' << l.fontGeneration << ','
+        << wantedSize << ',' << boxW << ',' << boxH << ',' << margin << ',' << renderer;
+    if (auto cached = TextCache::Find(key.str())) return cached;
+    if (!Fonts::Primary(false)) return nullptr;
+
+    StyledText styled = l.richText ? StyledText::FromRichText(l.text) : StyledText::Plain(l.text);
+    if (l.bold) styled.Mark(StyledText::kBold, 0, styled.text.size());
+    styled.Mark(StyledText::kUnderline, l.underlineFrom, l.underlineTo);
+    const float maxWidth = l.wrap && boxW > 0 ? static_cast<float>(boxW) : 0.0f;
+    Laid laid = LayOut(styled, wantedSize, maxWidth, l.lineSpacing);
+    // Shrink until it fits the box (both ways), never below the smallest size allowed.
+    const int smallest = std::max(1, static_cast<int>(wantedSize * l.minSizeFactor));
+    auto fits = [&](const Laid& candidate) {
+        const float height =
+            static_cast<float>(candidate.metrics.height * static_cast<int>(candidate.lines.size()));
+        return (boxW <= 0 || candidate.width <= boxW + 0.5f) &&
+               (boxH <= 0 || height <= boxH + 0.5f);
+    };
+    while (l.shrinkToFit && !fits(laid) && laid.pixelSize > smallest) {
+        const int size = std::max(smallest, static_cast<int>(laid.pixelSize * 0.92f));
+        laid = LayOut(styled, size, maxWidth, l.lineSpacing);
     }
-    if (margin > 0) {
-        SDL_Surface* outlined = Outlined(canvas, margin, outlineColor);
+
+    const int width = std::max(1, static_cast<int>(std::ceil(laid.width)));
+    SDL_Surface* canvas =
+        TextRaster::Draw(laid.lines, laid.pixelSize, laid.metrics, AlignFraction(l.hAlign), width);
+    if (canvas && margin > 0) {
+        SDL_Surface* outlined = TextRaster::Outlined(canvas, margin, l.outlineColor);
         SDL_FreeSurface(canvas);
         canvas = outlined;
-        if (!canvas) return false;
     }
-    rendered->texture = Texture::FromSurface(*renderer, canvas);
+    if (!canvas) return nullptr;
+    std::unique_ptr<Texture> texture = Texture::FromSurface(*renderer, canvas);
     SDL_FreeSurface(canvas);
-    return rendered->texture != nullptr;
+    return TextCache::Store(key.str(), std::move(texture));
+}
+
+const Text::Drawn* Text::DrawnFor(float pixelsPerLocalUnit, Vector2 boxSize) {
+    const bool scaleMoving = pixelsPerLocalUnit != lastPixelsPerUnit;
+    lastPixelsPerUnit = pixelsPerLocalUnit;
+    if (drawn && drawn->texture && Shows(drawn->look, boxSize)) {
+        if (drawn->pixelsPerLocalUnit == pixelsPerLocalUnit) return drawn.get();
+        const bool sharpEnough = pixelsPerLocalUnit <= drawn->pixelsPerLocalUnit * kMostEnlargement;
+        if (scaleMoving && sharpEnough) return drawn.get();
+    }
+    auto next = std::make_unique<Drawn>();
+    next->look = CurrentLook(boxSize);
+    next->texture = Render(next->look, pixelsPerLocalUnit);
+    next->pixelsPerLocalUnit = pixelsPerLocalUnit;
+    drawn = std::move(next);
+    return drawn->texture ? drawn.get() : nullptr;
 }
 
 void Text::Draw(const DrawContext& context) {
@@ -183,9 +171,12 @@ void Text::Draw(const DrawContext& context) {
     if (ppu <= 0) return;
     Vector2 ll, size;
     LocalRect(ll, size);
-    if (!Render(ppu, size)) return;
-    const Texture& texture = *rendered->texture;
-    const Vector2 textSize{texture.Width() / ppu, texture.Height() / ppu};
+    const Drawn* shown = DrawnFor(ppu, size);
+    if (!shown) return;
+    const Texture& texture = *shown->texture;
+    // In local units, as big as when it was drawn: a label still scaling is scaled with it.
+    const float drawnPpu = shown->pixelsPerLocalUnit;
+    const Vector2 textSize{texture.Width() / drawnPpu, texture.Height() / drawnPpu};
     float x = ll.x;
     if (hAlign == HAlign::Center) x = ll.x + (size.x - textSize.x) * 0.5f;
     if (hAlign == HAlign::Right) x = ll.x + size.x - textSize.x;

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/Data.h"
 #include "game/content/Localization.h"
+#include "game/content/Typefaces.h"
 #include "game/profile/Player.h"
 
 std::string LocalizedString::Localize(std::string_view key, bool returnEmpty) {
@@ -52,5 +53,6 @@ void LocalizedString::Refresh() {
     if (renderedOnce && player->lang == langID) return;
     renderedOnce = true;
     langID = player->lang;
+    Typefaces::Follow(langID ? &*langID : nullptr);
     LocalizeNow();
 }

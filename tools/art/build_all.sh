@@ -2,7 +2,7 @@
 # Regenerates all art under assets/ (fonts excepted: tools/fonts/subset.sh)
 # and the contact sheets under build/art/.
 # Needs Debian's python3-cairo python3-pil python3-numpy python3-fonttools,
-# and assets/fonts/bold.otf (for the logos and other lettering).
+# and assets/fonts/chinese-bold.otf (for the logos and other lettering).
 set -eu
 cd "$(dirname "$0")"
 py=/usr/bin/python3

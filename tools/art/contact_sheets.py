@@ -7,7 +7,7 @@ from PIL import Image, ImageDraw, ImageFont
 
 from draw import ASSETS, SHEETS, load, tint
 
-LABEL_FONT = os.path.join(ASSETS, "fonts", "regular.otf")
+LABEL_FONT = os.path.join(ASSETS, "fonts", "chinese-regular.otf")
 SWATCHES = ["#e8574a", "#f5b83d", "#fff3a0", "#4fb06d", "#3f8fd8", "#8a5cc9", "#ffffff", "#9aa0a8", "#2f3440", "#111111"]
 
 
@@ -244,7 +244,7 @@ def level_tile_mock(state, borders):
     w, h = 300, 400
     tile = nine_slice(load("ui/level_card.png"), borders["level_card"], (w, h), 0.5)
     draw = ImageDraw.Draw(tile)
-    bold = ImageFont.truetype(os.path.join(ASSETS, "fonts", "bold.otf"), 22)
+    bold = ImageFont.truetype(os.path.join(ASSETS, "fonts", "chinese-bold.otf"), 22)
     small = ImageFont.truetype(LABEL_FONT, 18)
     picture = (22, 22, w - 22, w - 22)
     if state in ("solved", "current"):
@@ -285,7 +285,7 @@ def volume_tile_mock(borders):
     star = shrink(load("ui/star.png"), 34)
     tile.alpha_composite(star, (w // 2 - 60, h - 46))
     ImageDraw.Draw(tile).text((w // 2 - 20, h - 42), "17/24", fill=(47, 52, 64),
-                              font=ImageFont.truetype(os.path.join(ASSETS, "fonts", "bold.otf"), 24))
+                              font=ImageFont.truetype(os.path.join(ASSETS, "fonts", "chinese-bold.otf"), 24))
     return tile
 
 

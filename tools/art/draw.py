@@ -12,7 +12,7 @@ from PIL import Image
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 SHEETS = os.path.join(ROOT, "build", "art")
-BOLD_FONT = os.path.join(ASSETS, "fonts", "bold.otf")
+BOLD_FONT = os.path.join(ASSETS, "fonts", "chinese-bold.otf")
 
 # Cell geometry at 128 px, shared by the tile and every cover so they line up.
 CELL = 128

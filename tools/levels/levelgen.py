@@ -131,7 +131,7 @@ def sheet(args):
     rows = (len(tiles) + columns - 1) // columns
     board = Image.new("RGB", (columns * tile, rows * (tile + label)), (236, 236, 230))
     draw = ImageDraw.Draw(board)
-    font = ImageFont.truetype(os.path.join(ROOT, "assets", "fonts", "regular.otf"), 15)
+    font = ImageFont.truetype(os.path.join(ROOT, "assets", "fonts", "chinese-regular.otf"), 15)
     for index, (volume, level, image) in enumerate(tiles):
         left = (index % columns) * tile
         top = (index // columns) * (tile + label)

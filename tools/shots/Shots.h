@@ -36,5 +36,6 @@ private:
 void BoardShots(Set& set);
 void BrowserShots(Set& set);
 void MenuShots(Set& set);
+void TextShots(Set& set);
 
 } // namespace Shots

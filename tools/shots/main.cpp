@@ -1,7 +1,8 @@
 // shots OUTDIR [SET...]: takes review screenshots of the screens (tall phone and wide desktop
 // windows) into OUTDIR. Sets: board (a level in play, solved levels and the quit question in
 // every language), browser (the level browser's panels), menus (the start screens, the profile
-// and name windows and the splash), both in English and Japanese. No set: all.
+// and name windows and the splash), both in English and Japanese, text (French, Japanese and
+// Chinese windows, names typed with an input method). No set: all.
 #include "Shots.h"
 
 #include <cstdio>
@@ -11,9 +12,10 @@
 int main(int argc, char** argv) {
     const std::map<std::string, void (*)(Shots::Set&)> sets{{"board", Shots::BoardShots},
                                                             {"browser", Shots::BrowserShots},
-                                                            {"menus", Shots::MenuShots}};
+                                                            {"menus", Shots::MenuShots},
+                                                            {"text", Shots::TextShots}};
     if (argc < 2 || std::string(argv[1]) == "--help") {
-        std::puts("usage: shots OUTDIR [board|browser|menus ...]\n"
+        std::puts("usage: shots OUTDIR [board|browser|menus|text ...]\n"
                   "  writes review screenshots of the screens into OUTDIR");
         return argc >= 2 ? 0 : 2;
     }

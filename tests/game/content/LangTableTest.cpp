@@ -170,7 +170,7 @@ TEST(LangTableTest, RepeatedScreenKeysRepeatTheirTexts) {
 TEST(LangTableTest, LanguageRowNamesEachLanguageInItself) {
     const Lang* row = Table().Item("lang");
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(Texts(*row), std::vector<std::string>({"English", "日本人", "Español", "中文",
+    EXPECT_EQ(Texts(*row), std::vector<std::string>({"English", "日本語", "Español", "中文",
                                                      "Français", "Deutsch", "Português"}));
 }
 

@@ -48,7 +48,7 @@ TEST(LocalizationTest, MissingKeyGivesTheKeyOrNothing) {
 TEST(LocalizationTest, CodeChoosesTheColumnAndEverythingElseReadsEnglish) {
     ExpectLocalized({
         {"lang", "en", false, "English"},
-        {"lang", "jp", false, "日本人"},
+        {"lang", "jp", false, "日本語"},
         {"lang", "es", false, "Español"},
         {"lang", "ch", false, "中文"},
         {"lang", "fr", false, "Français"},
