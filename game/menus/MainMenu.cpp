@@ -81,12 +81,15 @@ void MainMenu::Update() {
                 LocalizedString::Localize("welcome", false) + " " + player.name.value_or("");
     }
     if (settings.profile == -1) {
-        // The first start on this device: a default player in slot 0.
+        // The first start on this device: a default player in slot 0, unless a profile is there
+        // already (the settings file was lost, or the phone build wrote none): it keeps its name.
         settings.profile = 0;
         player.id = 0;
-        player.name = LocalizedString::Localize("defaultplayer", false);
+        if (!player.Load()) {
+            player.name = LocalizedString::Localize("defaultplayer", false);
+            player.SaveNow();
+        }
         settings.Save();
-        player.SaveNow();
     }
 }
 

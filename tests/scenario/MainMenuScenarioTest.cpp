@@ -74,6 +74,17 @@ TEST(MainMenu, AFirstStartGreetsTheDefaultPlayerFromTheSecondFrame) {
     EXPECT_EQ(StoredProfile(run.DataDir(), 0)->name, "Player");
 }
 
+TEST(MainMenu, AProfileFoundWithoutASettingsFileKeepsItsName) {
+    const std::string dataDir = FreshFolder("menu");
+    WriteProfile(dataDir, 0, "Ada", 6);
+    WindowRun run = WindowRun::Of(Desktop(dataDir));
+    ASSERT_EQ(run.Script("frames 3\n"), 0);
+    EXPECT_EQ(run.Dump()["mainMenu"]["welcome"], "Welcome: Ada");
+    EXPECT_EQ(run.Dump()["settings"]["profile"], 0);
+    EXPECT_EQ(StoredProfile(dataDir, 0)->name, "Ada");
+    EXPECT_EQ(StoredProfile(dataDir, 0)->levels->size(), 2u);
+}
+
 TEST(MainMenu, RowsFillFromTheTopWithTheMarkerOnTheSelectedSlot) {
     WindowRun run = TwoProfiles();
     ASSERT_EQ(run.Script(kOpenProfiles), 0);
