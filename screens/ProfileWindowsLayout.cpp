@@ -79,8 +79,13 @@ void BuildProfiles(GameObject& root) {
     Title(window, "profiles", {0, TitleY(panel)}, panel.x - 2 * kInset);
     const float width = panel.x - 2 * kInset;
     // The rows share the room between the title and the buttons.
-    const float first = TitleY(panel) - 70;
-    const float last = ButtonRowY(panel) + kButtonSize.y / 2 + 24;
+    // A short window (a wide screen) keeps its rows readable with lower buttons.
+    const bool low = panel.y < 900;
+    const Vector2 button{std::min(kButtonSize.x, (width - 2 * kButtonGap) / 3),
+                         low ? 96.0f : kButtonSize.y};
+    const float buttonY = -panel.y / 2 + 40 + button.y / 2;
+    const float first = TitleY(panel) - (low ? 50.0f : 70.0f);
+    const float last = buttonY + button.y / 2 + 24;
     const float pitch = std::min(kRowHeight + kRowGap, (first - last) / Profiles::kSlots);
     const Vector2 row{width, pitch - kRowGap};
     auto rowY = [&](int r) { return first - (r - 0.5f) * pitch; };
@@ -92,12 +97,11 @@ void BuildProfiles(GameObject& root) {
     for (int r = 1; r <= Profiles::kSlots; ++r)
         RowLabels(window, r, rowY(r), row);
     // Three buttons side by side inside the panel.
-    const Vector2 button{std::min(kButtonSize.x, (width - 2 * kButtonGap) / 3), kButtonSize.y};
     const char* buttons[] = {"select", "new", "delete"};
     for (int i = 0; i < 3; ++i)
-        Caption(*PillButton(window, buttons[i],
-                            {(i - 1) * (button.x + kButtonGap), ButtonRowY(panel)}, button),
-                std::string(buttons[i]) + "Text", buttons[i]);
+        Caption(
+            *PillButton(window, buttons[i], {(i - 1) * (button.x + kButtonGap), buttonY}, button),
+            std::string(buttons[i]) + "Text", buttons[i]);
 }
 
 engine::InputField* NameField(GameObject& window, Vector2 at, Vector2 size) {
