@@ -165,8 +165,10 @@ LevelSlot* LevelTile(GameObject& parent, Vector2 card, bool tall) {
     slot->solvedMark =
         Picture(*slot->solvedLevel, "solvedMark", "badge_solved", corner - g.stars, {mark, mark})
             ->gameObject;
+    // Hanging from the card's top edge over the picture's right corner, clear of the title.
+    const float ribbonX = g.picture.x + g.pictureSize / 2 - mark * 0.55f;
     slot->currentMark = Picture(*tile, "currentMark", "badge_current",
-                                {corner.x, card.y / 2 - mark * 0.75f}, {mark, mark * 1.5f})
+                                {ribbonX, card.y / 2 - mark * 0.75f}, {mark, mark * 1.5f})
                             ->gameObject;
     slot->currentMark->SetActive(false);
 
