@@ -42,8 +42,8 @@ Metrics Measure() {
                 logoY - 1040, logoY - 1220, {760, 180}, {620, 150},  64};
     }
     const float logoY = screen.y / 2 - 140;
-    return {logoY,       720,         1300,       logoY - 235, {860, 170}, logoY - 410,
-            logoY - 535, logoY - 640, {560, 140}, {480, 120},  50};
+    return {logoY,       720,         1300,       logoY - 230, {860, 170}, logoY - 400,
+            logoY - 540, logoY - 660, {520, 130}, {440, 110},  50};
 }
 
 engine::Button* MenuButton(GameObject& menu, const char* name, Vector2 at, Vector2 size) {
