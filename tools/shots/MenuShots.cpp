@@ -26,6 +26,18 @@ void MenuShots(Set& set) {
                         set.File("new_profile_" + tag) + "\n",
                     desktop);
 
+            // A name being typed with an input method, then a Chinese name in a Chinese game.
+            ScenarioOptions composing = On(window, lang == "ja" ? "ja" : "zh", 1, 2);
+            composing.variant = "desktop";
+            set.Run(std::string("wait 1.2\nclick MainMenu/profiles\nwait 0.5\nclick Profiles/new\n"
+                                "wait 0.5\n") +
+                        (lang == "ja" ? "type 山田 \ncompose はなこ\n" : "type 王小明\n") +
+                        "wait 0.6\nscreenshot " +
+                        set.File(std::string("name_") + (lang == "ja" ? "composing_ja_" : "zh_") +
+                                 window.name) +
+                        "\n",
+                    composing);
+
             ScenarioOptions splash = On(window, lang, 1, 2);
             splash.splash = true;
             set.Run("wait 1.5\nscreenshot " + set.File("splash0_" + tag) + "\nwait 3\nscreenshot " +
