@@ -25,7 +25,8 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& options) 
     app.add_option("--seed", options.seed,
                    "Seed of the game's random numbers, for repeatable runs");
     app.add_option("--variant", options.variant,
-                   "Start-up and menu buttons of the phone or the desktop (default desktop)")
+                   std::string("Start-up and menu buttons of the phone or the desktop (default ") +
+                       kDefaultVariant + ")")
         ->check(CLI::IsMember({"phone", "desktop"}));
     app.add_flag("!--no-splash", options.splash, "Start without the splash pictures");
     app.add_option("--cheat-name", options.cheatName,

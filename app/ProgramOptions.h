@@ -3,6 +3,13 @@
 #include <optional>
 #include <string>
 
+// The browser build is played on phones; the desktop build on a desktop.
+#ifdef __EMSCRIPTEN__
+inline constexpr const char* kDefaultVariant = "phone";
+#else
+inline constexpr const char* kDefaultVariant = "desktop";
+#endif
+
 // The command line of the program.
 struct ProgramOptions {
     bool headless = false;
@@ -18,7 +25,7 @@ struct ProgramOptions {
     std::string screen = "boot";
     std::string lang;    // system language as an ISO 639-1 code, for testing
     long long seed = -1; // seeds the game's random numbers (coins, hints) when not negative
-    std::string variant = "desktop";       // "phone" or "desktop": start-up and menu buttons
+    std::string variant = kDefaultVariant; // "phone" or "desktop": start-up and menu buttons
     bool splash = true;                    // the splash pictures over the first screen
     std::string cheatName = "M O P L U N"; // a new profile of this name starts rich
 };

@@ -10,6 +10,14 @@ namespace engine {
 
 namespace {
 
+void (*changeListener)() = nullptr;
+
+// Passes `changed` through, telling the listener when it is true.
+bool Changed(bool changed) {
+    if (changed && changeListener) changeListener();
+    return changed;
+}
+
 bool WriteFully(int fd, std::span<const uint8_t> bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -74,6 +82,7 @@ bool DataFile::Commit(const std::string& tempPath, const std::string& path) {
         ::unlink(tempPath.c_str());
         return false;
     }
+    Changed(true);
     // The new file is in place; false here means only that the rename may not survive a
     // power loss.
     return SyncFolderOf(path);
@@ -85,11 +94,15 @@ bool DataFile::WriteAtomically(const std::string& path, std::span<const uint8_t>
 }
 
 bool DataFile::Remove(const std::string& path) {
-    return ::unlink(path.c_str()) == 0;
+    return Changed(::unlink(path.c_str()) == 0);
 }
 
 bool DataFile::MoveAside(const std::string& path) {
-    return ::rename(path.c_str(), (path + ".damaged").c_str()) == 0;
+    return Changed(::rename(path.c_str(), (path + ".damaged").c_str()) == 0);
+}
+
+void DataFile::SetChangeListener(void (*listener)()) {
+    changeListener = listener;
 }
 
 } // namespace engine

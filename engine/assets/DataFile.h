@@ -30,6 +30,10 @@ public:
     // Renames a file that cannot be read to path + ".damaged", replacing an older one, so
     // that it is kept for inspection and no longer loaded.
     static bool MoveAside(const std::string& path);
+
+    // Called after every change that reached the data folder (a commit, a removal, a file
+    // moved aside), e.g. to copy the folder to a browser's lasting storage.
+    static void SetChangeListener(void (*listener)());
 };
 
 } // namespace engine

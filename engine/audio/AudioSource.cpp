@@ -22,9 +22,11 @@ Clips& State() {
 
 Mix_Chunk* Chunk(const std::string& clip) {
     auto& chunks = State().chunks;
-    if (auto it = chunks.find(clip); it != chunks.end()) return it->second;
+    const auto known = chunks.find(clip);
+    if (known != chunks.end() && known->second) return known->second;
+    // A sound that failed is tried again: in a browser it may still be on its way.
     Mix_Chunk* chunk = Mix_LoadWAV(Assets::FullPath(clip).c_str());
-    if (!chunk) Log::Warning("sound not loaded: " + clip);
+    if (!chunk && known == chunks.end()) Log::Warning("sound not loaded: " + clip);
     chunks[clip] = chunk;
     return chunk;
 }
@@ -50,17 +52,27 @@ void AudioSource::Play() {
     if (s.musicOwner && s.musicOwner != this) s.musicOwner->musicPlaying = false;
     s.musicOwner = this;
     musicPlaying = true;
+    StartMusic();
+}
+
+void AudioSource::StartMusic() {
+    Clips& s = State();
     if (!AudioSystem::IsOpen()) return;
-    if (s.musicClip != clip) {
+    if (s.musicClip != clip || !s.music) {
         Mix_HaltMusic();
         if (s.music) Mix_FreeMusic(s.music);
         s.music = Mix_LoadMUS(Assets::FullPath(clip).c_str());
+        if (!s.music && s.musicClip != clip) Log::Warning("music not loaded: " + clip);
         s.musicClip = clip;
-        if (!s.music) Log::Warning("music not loaded: " + clip);
     }
     if (!s.music) return;
     Mix_VolumeMusic(MixVolume(volume, AudioSystem::Group::Music));
     Mix_PlayMusic(s.music, loop ? -1 : 1);
+}
+
+void AudioSource::RetryMusic() {
+    Clips& s = State();
+    if (s.musicOwner && s.musicOwner->musicPlaying && !s.music) s.musicOwner->StartMusic();
 }
 
 void AudioSource::Stop() {

@@ -23,10 +23,15 @@ public:
 
     void OnDestroy() override;
 
+    // Starts the track that should be sounding but could not be loaded, once its file is there
+    // (a browser fetches the tracks after the first frame).
+    static void RetryMusic();
     static void ApplyVolumes();
     static void ReleaseClips();
 
 private:
+    void StartMusic();
+
     int channel = -1;
     int starts = 0;
     bool musicPlaying = false;

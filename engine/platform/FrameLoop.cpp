@@ -9,12 +9,6 @@
 #include <cmath>
 
 namespace engine {
-namespace {
-double SecondsSince(Uint64 start) {
-    return static_cast<double>(SDL_GetPerformanceCounter() - start) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
-}
-} // namespace
 
 FrameLoop::FrameLoop(Window& w) : window(w) {}
 
@@ -25,6 +19,15 @@ bool FrameLoop::Step(float deltaTime, bool draw) {
     Engine::RunFrame(deltaTime, &window.GetRenderer(), draw);
     return true;
 }
+
+// A browser runs frames from its own animation callback (web/BrowserLoop.cpp).
+#ifndef __EMSCRIPTEN__
+namespace {
+double SecondsSince(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+} // namespace
 
 void FrameLoop::Run(float fixedDeltaTime, long frames) {
     Uint64 last = SDL_GetPerformanceCounter();
@@ -56,5 +59,6 @@ double FrameLoop::WaitForNextFrame(uint64_t frameStart) const {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil((wait - spent) * 1000)));
     return SecondsSince(before);
 }
+#endif
 
 } // namespace engine

@@ -18,6 +18,7 @@ public:
     bool Step(float deltaTime, bool draw);
     // Frames until the window closes, quit is asked or `frames` frames ran (negative: no
     // limit). With fixedDeltaTime > 0 every frame has that length instead of the time measured.
+    // In a browser the page's animation callback runs the frames and Run never returns.
     void Run(float fixedDeltaTime, long frames);
 
     // The longest sleep while idle: game code that counts time in its per-frame step without

@@ -28,8 +28,10 @@ void AdoptComponents(GameObject& live, const GameObject& before, const GameObjec
     const auto& b = before.Components();
     const auto& a = after.Components();
     for (size_t i = 0; i < l.size() && i < b.size() && i < a.size(); ++i) {
-        const std::type_info& type = typeid(*l[i]);
-        if (typeid(*b[i]) == type && typeid(*a[i]) == type) l[i]->AdoptLayout(*b[i], *a[i]);
+        Component &liveOne = *l[i], &beforeOne = *b[i], &afterOne = *a[i];
+        const std::type_info& type = typeid(liveOne);
+        if (typeid(beforeOne) == type && typeid(afterOne) == type)
+            liveOne.AdoptLayout(beforeOne, afterOne);
     }
 }
 

@@ -24,7 +24,8 @@ const LanguageCode& English() {
 } // namespace
 
 const LanguageCode* FindLanguage(std::string_view code) {
-    const auto found = std::ranges::find(kLanguages, code, &LanguageCode::code);
+    const auto found = std::find_if(kLanguages.begin(), kLanguages.end(),
+                                    [code](const LanguageCode& l) { return l.code == code; });
     return found == kLanguages.end() ? nullptr : &*found;
 }
 
@@ -43,6 +44,7 @@ int LangToID(const std::string* code) {
 }
 
 std::string IDToLang(int id) {
-    const auto found = std::ranges::find(kLanguages, id, &LanguageCode::id);
+    const auto found = std::find_if(kLanguages.begin(), kLanguages.end(),
+                                    [id](const LanguageCode& l) { return l.id == id; });
     return std::string(found == kLanguages.end() ? English().code : found->code);
 }

@@ -79,5 +79,33 @@ TEST_F(DataFileTest, RemovesAndMovesAside) {
     EXPECT_FALSE(DataFile::Exists(path));
 }
 
+int changesHeard = 0;
+void CountChange() {
+    ++changesHeard;
+}
+
+// The browser copies the folder to lasting storage on every change, and only then.
+TEST_F(DataFileTest, TellsItsListenerOfEveryChangeAndOfNothingElse) {
+    changesHeard = 0;
+    DataFile::SetChangeListener(CountChange);
+    ASSERT_TRUE(DataFile::WriteAtomically(path, oldBytes));
+    EXPECT_EQ(changesHeard, 1);
+    EXPECT_TRUE(DataFile::ReadAll(path));
+    EXPECT_TRUE(DataFile::Exists(path));
+    EXPECT_EQ(changesHeard, 1) << "reading changes nothing";
+    const auto temp = DataFile::WriteTemp(path, newBytes);
+    EXPECT_EQ(changesHeard, 1) << "a new file beside the old one is no change yet";
+    ASSERT_TRUE(DataFile::Commit(*temp, path));
+    EXPECT_EQ(changesHeard, 2);
+    EXPECT_FALSE(DataFile::WriteAtomically((folder / "missing" / "x.dat").string(), newBytes));
+    EXPECT_FALSE(DataFile::Remove((folder / "missing.dat").string()));
+    EXPECT_EQ(changesHeard, 2) << "failures change nothing";
+    ASSERT_TRUE(DataFile::MoveAside(path));
+    ASSERT_TRUE(DataFile::WriteAtomically(path, oldBytes));
+    ASSERT_TRUE(DataFile::Remove(path));
+    EXPECT_EQ(changesHeard, 5);
+    DataFile::SetChangeListener(nullptr);
+}
+
 } // namespace
 } // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/EngineFixture.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -62,6 +64,48 @@ TEST_F(AudioSourceTest, DestroyingThePlayingMusicSourceStopsIt) {
     AudioSource* next = AddSource("theme2", true);
     next->Play();
     EXPECT_TRUE(next->IsPlaying()) << "no dangling owner is touched";
+}
+
+// A browser fetches most tracks after the game has started: a clip asked for before its file
+// arrived must sound once it is there.
+TEST_F(AudioSourceTest, ClipsThatArriveLateAreLoadedThen) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = HUEGRID_ASSETS_DIR;
+    const fs::path late = fs::path(testing::TempDir()) / "late-assets";
+    fs::remove_all(late);
+    fs::create_directories(late / "music");
+    fs::create_directories(late / "sfx");
+    Assets::SetRoot(late.string());
+
+    AudioSource* track = AddSource("menu", true);
+    track->loop = false; // a looping track counts as sounding even without its file
+    AudioSource* effect = AddSource("good", false);
+    track->Play();
+    effect->Play();
+    EXPECT_FALSE(track->IsPlaying());
+    EXPECT_FALSE(effect->IsPlaying());
+    AudioSource::RetryMusic();
+    EXPECT_FALSE(track->IsPlaying()) << "still missing";
+
+    fs::copy_file(shipped / "music/menu.ogg", late / "music/menu.ogg");
+    fs::copy_file(shipped / "sfx/good.ogg", late / "sfx/good.ogg");
+    AudioSource::RetryMusic();
+    EXPECT_TRUE(track->IsPlaying()) << "the wanted track starts when it arrives";
+    effect->Play();
+    EXPECT_TRUE(effect->IsPlaying());
+    EXPECT_EQ(track->StartCount(), 1) << "a retry is not a new start by the game";
+
+    AudioSource* stopped = AddSource("theme2", true);
+    stopped->loop = false;
+    stopped->Play();
+    stopped->Stop();
+    fs::copy_file(shipped / "music/menu.ogg", late / "music/theme2.ogg");
+    AudioSource::RetryMusic();
+    EXPECT_FALSE(stopped->IsPlaying()) << "a track stopped before it arrived stays silent";
+
+    AudioSource::ReleaseClips();
+    Assets::SetRoot(shipped.string());
+    fs::remove_all(late);
 }
 
 TEST_F(AudioSourceTest, GroupVolumesStayBetweenZeroAndOne) {

@@ -1,0 +1,59 @@
+#include "engine/platform/web/BrowserPage.h"
+
+#include "engine/assets/DataFile.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+// The page's hooks (web/loader.js); a page without them is left alone.
+EM_JS(void, PageCall, (const char* name, double value), {
+    const hook = Module.page && Module.page[UTF8ToString(name)];
+    if (hook) hook(value);
+});
+
+// The phone's Back gesture, turned into history navigation by the page.
+extern "C" EMSCRIPTEN_KEEPALIVE void huegrid_back() {
+    engine::Input::QueueEscape();
+}
+
+// A file the page fetched after the start has been written below the assets folder.
+extern "C" EMSCRIPTEN_KEEPALIVE void huegrid_asset_arrived() {
+    engine::AudioSource::RetryMusic();
+}
+
+namespace engine::BrowserPage {
+namespace {
+bool firstFrameShown = false;
+
+// A hidden tab runs no frames but would go on sounding: the game pauses as it does when a
+// phone sends an app to the background.
+EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    Engine::ApplicationPause(event->hidden != 0);
+    return EM_FALSE;
+}
+
+void DataChanged() {
+    PageCall("syncData", 0);
+}
+} // namespace
+
+void Attach() {
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, VisibilityChanged);
+    DataFile::SetChangeListener(DataChanged);
+}
+
+void FrameRan(double milliseconds) {
+    PageCall("frameRan", milliseconds);
+    if (firstFrameShown) return;
+    firstFrameShown = true;
+    PageCall("firstFrame", 0);
+}
+
+void Leave() {
+    PageCall("leave", 0);
+}
+
+} // namespace engine::BrowserPage
