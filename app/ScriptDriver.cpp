@@ -94,7 +94,7 @@ void ScriptDriver::Pointer(int kind, engine::Vector2 pixels, int button) {
     Frames(1);
 }
 
-std::string ScriptDriver::CellCentre(int x, int y, engine::Vector2& pixels) const {
+std::string ScriptDriver::CellCentre(int x, int y, engine::Vector2& pixels) {
     const Pavlon* board = FindBoard();
     if (!board || board->w == 0) return "no board on the screen";
     if (x < 0 || y < 0 || x >= board->w || y >= board->h) return "cell outside the grid";
@@ -106,7 +106,7 @@ std::string ScriptDriver::CellCentre(int x, int y, engine::Vector2& pixels) cons
     return {};
 }
 
-std::string ScriptDriver::ObjectCentre(const std::string& path, engine::Vector2& pixels) const {
+std::string ScriptDriver::ObjectCentre(const std::string& path, engine::Vector2& pixels) {
     engine::GameObject* object = FindByPath(engine::Scene::Root(), path);
     if (!object) object = FindByPath(engine::Scene::PersistentRoot(), path);
     if (!object) return "no object at " + path;
@@ -119,7 +119,7 @@ std::string ScriptDriver::ObjectCentre(const std::string& path, engine::Vector2&
 }
 
 std::string ScriptDriver::ParsePoint(const std::vector<std::string>& words, size_t& at,
-                                     engine::Vector2& pixels) const {
+                                     engine::Vector2& pixels) {
     if (at < words.size() && words[at].size() > 1 && words[at][0] == '@') {
         int x = 0, y = 0;
         const std::string cellText = words[at].substr(1);
@@ -136,6 +136,14 @@ std::string ScriptDriver::ParsePoint(const std::vector<std::string>& words, size
     at += 2;
     pixels = {static_cast<float>(x), static_cast<float>(y)};
     return {};
+}
+
+std::string ScriptDriver::Locate(const std::string& target, engine::Vector2& pixels) {
+    if (!target.empty() && target[0] == '@') {
+        size_t at = 0;
+        return ParsePoint({target}, at, pixels);
+    }
+    return ObjectCentre(target, pixels);
 }
 
 std::string ScriptDriver::Execute(const std::vector<std::string>& w) {

@@ -16,13 +16,17 @@ public:
     explicit ScriptDriver(Program& program);
     int Run(std::istream& script);
 
+    // Where a point of a script is in window pixels: "@X,Y" (a grid cell) or the path of an
+    // object; an empty result means found, else the reason it is not.
+    static std::string Locate(const std::string& target, engine::Vector2& pixels);
+
 private:
     // Carries out one line; an empty result means success, else the reason it failed.
     std::string Execute(const std::vector<std::string>& words);
-    std::string ParsePoint(const std::vector<std::string>& words, size_t& at,
-                           engine::Vector2& pixels) const;
-    std::string CellCentre(int x, int y, engine::Vector2& pixels) const;
-    std::string ObjectCentre(const std::string& path, engine::Vector2& pixels) const;
+    static std::string ParsePoint(const std::vector<std::string>& words, size_t& at,
+                                  engine::Vector2& pixels);
+    static std::string CellCentre(int x, int y, engine::Vector2& pixels);
+    static std::string ObjectCentre(const std::string& path, engine::Vector2& pixels);
     void Frames(long count);
     void Pointer(int kind, engine::Vector2 pixels, int button);
 

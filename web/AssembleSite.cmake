@@ -16,11 +16,12 @@ foreach(name huegrid.js huegrid.wasm huegrid.data)
     list(APPEND core ${entry})
 endforeach()
 
+file(REMOVE_RECURSE ${SITE}/music) # no track of an older build stays behind
 file(MAKE_DIRECTORY ${SITE}/music)
 set(tracks)
 foreach(track ${TRACKS})
     get_filename_component(name ${track} NAME)
-    file(COPY_FILE ${track} ${SITE}/music/${name} ONLY_IF_DIFFERENT)
+    file(COPY_FILE ${track} ${SITE}/music/${name})
     describe(${track} music/${name} entry)
     list(APPEND tracks ${entry})
 endforeach()

@@ -1,0 +1,26 @@
+#include "app/ScriptDriver.h"
+#include "app/StateDump.h"
+
+#include <emscripten.h>
+#include <nlohmann/json.hpp>
+#include <string>
+
+// What the browser test asks the running game, as JSON: the state dump, and where a grid cell
+// ("@X,Y") or an object (a path from the screen root) is on the canvas, in canvas pixels. The
+// test then touches there through the page, as a player would.
+namespace {
+std::string answer; // lives until the next question
+} // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* huegrid_dump() {
+    answer = StateDump::Collect().dump();
+    return answer.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* huegrid_locate(const char* target) {
+    engine::Vector2 pixels;
+    const std::string error = ScriptDriver::Locate(target, pixels);
+    answer = error.empty() ? nlohmann::json{{"x", pixels.x}, {"y", pixels.y}}.dump()
+                           : nlohmann::json{{"error", error}}.dump();
+    return answer.c_str();
+}

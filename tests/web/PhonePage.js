@@ -1,0 +1,198 @@
+// The browser build on an emulated phone in the system's Chromium: a fresh browser profile,
+// touch input through the DevTools protocol, and the game's own answers (the state dump, where
+// a cell or an object is) read from the page. Used by phone.test.js.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { chromium } from 'playwright-core';
+
+export const portrait = { width: 390, height: 844 };
+export const landscape = { width: 844, height: 390 };
+
+function chromiumPath() {
+  return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], { encoding: 'utf8' }).trim();
+}
+
+export class PhonePage {
+  static async open(url, profileFolder) {
+    const args = [
+      '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync',
+      // As on a phone: no sound before the player's first gesture.
+      '--autoplay-policy=user-gesture-required',
+    ];
+    // Chromium's sandbox cannot start as root.
+    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+    const context = await chromium.launchPersistentContext(profileFolder, {
+      executablePath: chromiumPath(),
+      headless: true,
+      args,
+      viewport: portrait,
+      deviceScaleFactor: 2,
+      isMobile: true,
+      hasTouch: true,
+    });
+    const page = context.pages()[0] || await context.newPage();
+    const phone = new PhonePage(context, page, await context.newCDPSession(page));
+    page.on('pageerror', (error) => phone.errors.push(error.message));
+    page.on('console', (message) => {
+      if (message.type() === 'error') phone.errors.push(message.text());
+    });
+    await phone.load(url);
+    return phone;
+  }
+
+  static freshProfile() {
+    return mkdtempSync(join(tmpdir(), 'huegrid-chromium-'));
+  }
+
+  static forget(profileFolder) {
+    rmSync(profileFolder, { recursive: true, force: true });
+  }
+
+  constructor(context, page, cdp) {
+    this.context = context;
+    this.page = page;
+    this.cdp = cdp;
+    this.errors = [];
+  }
+
+  // Loads the page and waits for the game's first frame; the milliseconds it took.
+  async load(url) {
+    const started = Date.now();
+    await this.page.goto(url);
+    await this.firstFrame();
+    return Date.now() - started;
+  }
+
+  async reload() {
+    await this.page.reload();
+    await this.firstFrame();
+  }
+
+  async firstFrame() {
+    for (const until = Date.now() + 120000; Date.now() < until;) {
+      if (await this.evaluate(() => performance.getEntriesByName('huegrid-first-frame').length > 0)) return;
+      await this.wait(0.05);
+    }
+    throw new Error('no first frame within two minutes');
+  }
+
+  // Runs fn(arg) in the page. Unlike Playwright's own evaluate this counts as no gesture of
+  // the player's, which would let sound start before the first tap.
+  async evaluate(fn, arg) {
+    const { result, exceptionDetails } = await this.cdp.send('Runtime.evaluate', {
+      expression: `(${fn})(${JSON.stringify(arg)})`,
+      returnByValue: true,
+      awaitPromise: true,
+    });
+    if (exceptionDetails) throw new Error(exceptionDetails.exception?.description || exceptionDetails.text);
+    return result.value;
+  }
+
+  close() {
+    return this.context.close();
+  }
+
+  dump() {
+    return this.evaluate(() => JSON.parse(Module.ccall('huegrid_dump', 'string', [], [])));
+  }
+
+  audioState() {
+    return this.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  }
+
+  frameStats() {
+    return this.evaluate(() => Module.page.stats);
+  }
+
+  canvasSize() {
+    return this.evaluate(() => ({ width: Module.canvas.width, height: Module.canvas.height }));
+  }
+
+  // A cell ("@X,Y") or an object path, in page points.
+  async where(target) {
+    const found = await this.evaluate(
+      (t) => JSON.parse(Module.ccall('huegrid_locate', 'string', ['string'], [t])), target);
+    if (found.error) throw new Error(`${target}: ${found.error}`);
+    return this.fromPixels(found.x, found.y);
+  }
+
+  async fromPixels(x, y) {
+    const scale = await this.evaluate(() => Module.canvas.width / Module.canvas.clientWidth);
+    return { x: x / scale, y: y / scale };
+  }
+
+  async touch(type, point) {
+    await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: point ? [point] : [] });
+  }
+
+  wait(seconds) {
+    return this.page.waitForTimeout(seconds * 1000);
+  }
+
+  async tap(target) {
+    const point = typeof target === 'string' ? await this.where(target) : target;
+    await this.touch('touchStart', point);
+    await this.wait(0.05);
+    await this.touch('touchEnd');
+    await this.wait(0.1);
+  }
+
+  // A finger on cell (x1,y1), moved cell by cell to (x2,y2), lifted: a line of cells.
+  async drag(x1, y1, x2, y2) {
+    await this.touch('touchStart', await this.where(`@${x1},${y1}`));
+    let x = x1;
+    let y = y1;
+    while (x !== x2 || y !== y2) {
+      x += Math.sign(x2 - x);
+      y += Math.sign(y2 - y);
+      await this.wait(0.03);
+      await this.touch('touchMove', await this.where(`@${x},${y}`));
+    }
+    await this.wait(0.03);
+    await this.touch('touchEnd');
+    await this.wait(0.1);
+  }
+
+  // Plays lines of the scripted driver's language (cell, drag, click, tap, wait) with touches.
+  async play(script) {
+    for (const line of script.split('\n').map((l) => l.trim()).filter((l) => l && !l.startsWith('#'))) {
+      const [command, ...words] = line.split(/\s+/);
+      const numbers = words.map(Number);
+      if (command === 'cell') await this.tap(`@${numbers[0]},${numbers[1]}`);
+      else if (command === 'drag') await this.drag(...numbers);
+      else if (command === 'click') await this.tap(words[0]);
+      else if (command === 'tap') await this.tap(await this.fromPixels(numbers[0], numbers[1]));
+      else if (command === 'wait') await this.wait(numbers[0]);
+      else throw new Error(`not a command here: ${line}`);
+    }
+  }
+
+  async turn(viewport) {
+    await this.page.setViewportSize(viewport);
+    await this.wait(0.6);
+  }
+
+  screenshot(path) {
+    return this.page.screenshot({ path });
+  }
+}
+
+// The taps that paint every cell still empty, page by page (the driver's SolvingTaps).
+export function solvingScript(board) {
+  let script = '';
+  let first = true;
+  for (const page of board.pages) {
+    let taps = '';
+    page.cells.forEach((row, y) => row.forEach((state, x) => {
+      if (state === 0) taps += `cell ${x} ${y}\n`;
+    }));
+    if (!taps) continue;
+    if (!first || page.clr !== board.activeColor) script += `click UI/buttons/${page.clr}\n`;
+    script += taps;
+    first = false;
+  }
+  return script;
+}
