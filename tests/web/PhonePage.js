@@ -19,8 +19,6 @@ export class PhonePage {
     const args = [
       '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync',
-      // As on a phone: no sound before the player's first gesture.
-      '--autoplay-policy=user-gesture-required',
     ];
     // Chromium's sandbox cannot start as root.
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');

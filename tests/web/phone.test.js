@@ -55,8 +55,8 @@ test('a new player wins the first level by touch and finds it kept after a reloa
   const size = await phone.canvasSize();
   assert.deepEqual(size, { width: portrait.width * 2, height: portrait.height * 2 },
     'the canvas fills the page at the device pixel ratio');
-  await shot(phone, 'first-frame');
   assert.equal(await phone.audioState(), 'suspended', 'no sound before a gesture');
+  await shot(phone, 'first-frame');
 
   await phone.wait(2.5); // the splash over the first board
   await phone.tap(await phone.fromPixels(size.width / 2, size.height * 0.6));
@@ -88,6 +88,28 @@ test('a new player wins the first level by touch and finds it kept after a reloa
   assert.deepEqual(dump.player.levels.map((l) => l.id), ['1_1'], 'the first level is won');
   assert.ok((await phone.frameStats()).dataSaves > saves, 'the win reached IndexedDB');
   await shot(phone, 'won');
+
+  await phone.play('click continueButton\nwait 2.5');
+  assert.equal((await phone.dump()).screen, 'menu_mobile');
+  await shot(phone, 'start-screen');
+  await phone.turn(landscape);
+  await shot(phone, 'start-screen-landscape');
+  await phone.turn(portrait);
+
+  // The phone's Back gesture is the game's Escape: here it asks whether to quit.
+  await phone.page.goBack();
+  await phone.wait(0.5);
+  dump = await phone.dump();
+  assert.ok(dump.windows.MessageBox.shown, 'Back asks before quitting');
+  await phone.play('click MessageBox/cancel\nwait 0.5');
+  assert.equal((await phone.dump()).screen, 'menu_mobile', 'and stays on cancel');
+
+  await phone.play('click MenuMobile/game1\nwait 2.7\nclick MessageBox/ok\nwait 0.5');
+  assert.equal((await phone.dump()).menu.panel, 'volumes');
+  await shot(phone, 'level-browser');
+  await phone.turn(landscape);
+  await shot(phone, 'level-browser-landscape');
+  await phone.turn(portrait);
 
   await phone.reload();
   await phone.wait(3);
