@@ -15,7 +15,8 @@ function chromiumPath() {
 }
 
 export class PhonePage {
-  static async open(url, profileFolder) {
+  // `beforeLoad(cdp)` may set up the browser (e.g. a slower network) before the page loads.
+  static async open(url, profileFolder, beforeLoad = async () => {}) {
     const args = [
       '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync',
@@ -37,6 +38,7 @@ export class PhonePage {
     page.on('console', (message) => {
       if (message.type() === 'error') phone.errors.push(message.text());
     });
+    await beforeLoad(phone.cdp);
     await phone.load(url);
     return phone;
   }
@@ -56,12 +58,14 @@ export class PhonePage {
     this.errors = [];
   }
 
-  // Loads the page and waits for the game's first frame; the milliseconds it took.
   async load(url) {
-    const started = Date.now();
     await this.page.goto(url);
     await this.firstFrame();
-    return Date.now() - started;
+  }
+
+  // Milliseconds from the start of the navigation to the game's first frame.
+  firstFrameTime() {
+    return this.evaluate(() => performance.getEntriesByName('huegrid-first-frame')[0].startTime);
   }
 
   async reload() {
