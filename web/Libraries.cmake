@@ -15,7 +15,7 @@ add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2_mixer::SDL2_mixer-static
     SDL2_ttf::SDL2_ttf-static SDL2_image::SDL2_image-static SDL2::SDL2-static)
 
-find_library(UNIBREAK_LIBRARY unibreak REQUIRED)
+find_library(UNIBREAK_LIBRARY NAMES unibreak linebreak REQUIRED)
 find_path(UNIBREAK_INCLUDE_DIR linebreak.h REQUIRED)
 add_library(PkgConfig::UNIBREAK INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::UNIBREAK INTERFACE ${UNIBREAK_LIBRARY})

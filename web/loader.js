@@ -1,7 +1,8 @@
 // Starts the browser build. It fetches this build's files with a real progress bar (from the
 // browser's cache when an earlier visit kept them), mounts the saved data from IndexedDB, runs
-// the game, and once the first frame is on screen fetches the music tracks the first screens do
-// not play. The game's side of the page is engine/platform/web/BrowserPage.cpp.
+// the game, and once the first frame is on screen fetches the assets the first screens do
+// without (other tracks, faces of other scripts, later backgrounds). The game's side of the page
+// is engine/platform/web/BrowserPage.cpp.
 'use strict';
 (() => {
   const build = JSON.parse(document.getElementById('build').textContent);
@@ -14,7 +15,13 @@
   const cacheReady = 'caches' in self
     ? caches.open('huegrid-files').catch(() => null)
     : Promise.resolve(null);
-  const urlOf = (file) => `${file.name}?v=${file.hash}`;
+  const urlOf = (file) => `${file.url}?v=${file.hash}`;
+
+  // The faces of the player's own script are needed by the first frame.
+  const scriptFaces = { ja: 'fonts/japanese-', zh: 'fonts/chinese-' };
+  const ownFaces = scriptFaces[(navigator.language || 'en').slice(0, 2).toLowerCase()];
+  const early = build.later.filter((file) => ownFaces && file.path.startsWith(ownFaces));
+  const later = build.later.filter((file) => !early.includes(file));
 
   async function readWhole(response, onBytes) {
     const reader = response.body.getReader();
@@ -47,7 +54,7 @@
       return bytes;
     }
     const response = await fetch(url);
-    if (!response.ok) throw new Error(`${file.name}: HTTP ${response.status}`);
+    if (!response.ok) throw new Error(`${file.url}: HTTP ${response.status}`);
     const bytes = await readWhole(response, onBytes);
     if (cache) {
       const type = response.headers.get('Content-Type') || 'application/octet-stream';
@@ -60,7 +67,7 @@
   async function forgetOlderFiles() {
     const cache = await cacheReady;
     if (!cache) return;
-    const current = new Set([...build.files, ...build.tracks].map((f) => new URL(urlOf(f), location.href).href));
+    const current = new Set([...build.files, ...build.later].map((f) => new URL(urlOf(f), location.href).href));
     for (const request of await cache.keys()) {
       if (!current.has(request.url)) await cache.delete(request);
     }
@@ -112,14 +119,19 @@
     });
   }
 
-  async function fetchLaterTracks() {
-    for (const track of build.tracks) {
+  function writeAsset(file, bytes) {
+    const path = `${assetsFolder}/${file.path}`;
+    FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+    FS.writeFile(path, new Uint8Array(bytes));
+  }
+
+  async function fetchLater() {
+    for (const file of later) {
       try {
-        const bytes = await load(track, () => {});
-        FS.writeFile(`${assetsFolder}/${track.name}`, new Uint8Array(bytes));
+        writeAsset(file, await load(file, () => {}));
         Module._huegrid_asset_arrived();
       } catch (error) {
-        console.warn('music not fetched:', track.name, error);
+        console.warn('asset not fetched:', file.path, error);
       }
     }
   }
@@ -158,7 +170,7 @@
     firstFrame() {
       performance.mark('huegrid-first-frame');
       loading.classList.add('gone');
-      fetchLaterTracks();
+      fetchLater();
       forgetOlderFiles();
     },
     frameRan(milliseconds) {
@@ -182,7 +194,7 @@
     },
   };
 
-  function start([js, wasm, data]) {
+  function start([js, wasm, data, ...earlyBytes]) {
     window.Module = {
       canvas: document.getElementById('canvas'),
       arguments: ['--assets', assetsFolder, '--data-dir', dataFolder],
@@ -193,7 +205,7 @@
         return bytes;
       },
       locateFile: (name) => name,
-      preRun: [mountSavedData],
+      preRun: [mountSavedData, () => early.forEach((file, i) => writeAsset(file, earlyBytes[i]))],
       onAbort: fail,
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
@@ -205,11 +217,12 @@
     document.body.appendChild(script);
   }
 
-  const total = build.files.reduce((sum, file) => sum + file.size, 0);
+  const first = [...build.files, ...early];
+  const total = first.reduce((sum, file) => sum + file.size, 0);
   let received = 0;
   const counted = (bytes) => {
     received += bytes;
     showProgress(received / total);
   };
-  Promise.all(build.files.map((file) => load(file, counted))).then(start, fail);
+  Promise.all(first.map((file) => load(file, counted))).then(start, fail);
 })();

@@ -85,6 +85,9 @@ std::vector<std::string> Assets::MissingPictures() {
 void Assets::ForgetPictures() {
     State().pictures.clear();
 }
+void Assets::ForgetMissingPictures() {
+    std::erase_if(State().pictures, [](const auto& entry) { return !entry.second; });
+}
 
 std::string Assets::SuppliedFolder() {
     return State().root + "/supplied";

@@ -21,6 +21,9 @@ public:
     static std::shared_ptr<Picture> LoadPicture(const std::string& assetPath);
     static bool Exists(const std::string& assetPath);
     static void ForgetPictures();
+    // Forgets only the misses, so that a picture that arrived since (a browser fetches some
+    // after the start) is read when it is asked for again.
+    static void ForgetMissingPictures();
     // Asset paths of pictures asked for but missing since the last ForgetPictures.
     static std::vector<std::string> MissingPictures();
 

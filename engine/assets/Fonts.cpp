@@ -46,7 +46,7 @@ constexpr int kOpeningSize = 16; // every use sets its own size
 
 std::shared_ptr<const Bytes> FileBytes(const std::string& path) {
     FontState& s = State();
-    if (auto it = s.files.find(path); it != s.files.end()) return it->second;
+    if (auto it = s.files.find(path); it != s.files.end() && it->second) return it->second;
     std::shared_ptr<const Bytes> bytes;
     std::ifstream in(path, std::ios::binary);
     if (in) {
@@ -160,6 +160,18 @@ TTF_Font* Fonts::Sized(TTF_Font* font, int pixelSize) {
                 ++State().counters.sizeChanges;
             }
     return font;
+}
+
+void Fonts::RetryMissing() {
+    FontState& s = State();
+    bool arrived = false;
+    for (Family& family : s.families)
+        for (Face& face : family.faces)
+            if (face.tried && !face.font) {
+                face.tried = false;
+                arrived = arrived || Open(family, &face == &family.faces[1]);
+            }
+    if (arrived) ForgetChoices();
 }
 
 void Fonts::CloseAll() {

@@ -33,6 +33,9 @@ public:
     // The face set to this pixel size (one face serves every size).
     static TTF_Font* Sized(TTF_Font* face, int pixelSize);
 
+    // Tries again the files that could not be opened (a browser fetches most of them after
+    // the start); when one of them is there now, text drawn before is stale.
+    static void RetryMissing();
     // Closes the faces and frees the files; the families and the preference stay.
     static void CloseAll();
     // Forgets the families and the preference too.

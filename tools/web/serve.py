@@ -17,6 +17,8 @@ TYPES = {
     ".webmanifest": "application/manifest+json",
     ".png": "image/png",
     ".ogg": "audio/ogg",
+    ".otf": "font/otf",
+    ".ttf": "font/ttf",
 }
 
 

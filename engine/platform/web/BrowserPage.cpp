@@ -1,6 +1,8 @@
 #include "engine/platform/web/BrowserPage.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/DataFile.h"
+#include "engine/assets/Fonts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -19,9 +21,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void huegrid_back() {
     engine::Input::QueueEscape();
 }
 
-// A file the page fetched after the start has been written below the assets folder.
+// A file the page fetched after the start has been written below the assets folder: what
+// missed it is tried again, and a frame shows what changed.
 extern "C" EMSCRIPTEN_KEEPALIVE void huegrid_asset_arrived() {
     engine::AudioSource::RetryMusic();
+    engine::Fonts::RetryMissing();
+    engine::Assets::ForgetMissingPictures();
+    engine::Engine::RequestFrameIn(0);
 }
 
 namespace engine::BrowserPage {

@@ -64,6 +64,18 @@ TEST_F(AssetsTest, AMissingPictureIsNull) {
         << "a miss is remembered only until forgotten";
 }
 
+TEST_F(AssetsTest, ForgettingTheMissesKeepsWhatWasLoaded) {
+    WritePicture("vol1/1.png");
+    const auto loaded = Assets::LoadPicture("vol1/1");
+    EXPECT_EQ(Assets::LoadPicture("vol1/2"), nullptr);
+    WritePicture("vol1/2.png"); // arrives late, as in a browser
+    EXPECT_EQ(Assets::LoadPicture("vol1/2"), nullptr) << "the miss is remembered";
+    Assets::ForgetMissingPictures();
+    EXPECT_NE(Assets::LoadPicture("vol1/2"), nullptr);
+    EXPECT_EQ(Assets::LoadPicture("vol1/1"), loaded) << "what was loaded stays shared";
+    EXPECT_TRUE(Assets::MissingPictures().empty());
+}
+
 TEST_F(AssetsTest, AFileRequestReadsLocalText) {
     const auto path = folder / "language.txt";
     std::FILE* file = std::fopen(path.c_str(), "wb");

@@ -4,6 +4,7 @@
 #include "engine/ui/TextRaster.h"
 
 #include <SDL_ttf.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -61,6 +62,34 @@ TEST_F(FontsTest, AFamilyIsOpenedOnlyWhenACharacterNeedsIt) {
     TextRaster::Width("かな", false, 20);
     EXPECT_EQ(Fonts::Count().facesOpened, 2);
     EXPECT_EQ(Fonts::Count().filesRead, 2);
+}
+
+// A browser fetches the faces of other scripts after the start: text drawn before they arrive
+// takes what is there, and the arrival makes it stale.
+TEST_F(FontsTest, AFaceThatArrivesLateIsUsedOnceRetried) {
+    namespace fs = std::filesystem;
+    const fs::path late = fs::path(testing::TempDir()) / "late-fonts";
+    fs::remove_all(late);
+    fs::create_directories(late);
+    Fonts::Reset();
+    Fonts::AddFamily("latin", FontFile("latin-regular.ttf"));
+    Fonts::AddFamily("japanese", (late / "japanese-regular.otf").string());
+    Fonts::Prefer("en", {"latin", "japanese"});
+
+    EXPECT_EQ(Fonts::FaceFor(U'か', false), Fonts::Primary(false)) << "the box of the first face";
+    unsigned generation = Fonts::Generation();
+    Fonts::RetryMissing();
+    EXPECT_EQ(Fonts::Generation(), generation) << "nothing arrived: nothing is stale";
+
+    fs::copy_file(FontFile("japanese-regular.otf"), late / "japanese-regular.otf");
+    Fonts::RetryMissing();
+    EXPECT_NE(Fonts::Generation(), generation) << "text drawn before is stale";
+    TTF_Font* japanese = Fonts::FaceFor(U'か', false);
+    EXPECT_NE(japanese, Fonts::Primary(false));
+    EXPECT_EQ(FamilyOf(japanese), FamilyOf(Fonts::FaceFor(U'字', false)));
+    EXPECT_EQ(Fonts::Count().filesRead, 2);
+    Fonts::Reset();
+    fs::remove_all(late);
 }
 
 TEST_F(FontsTest, ABoldlessFamilyEmboldensItsOneFile) {
