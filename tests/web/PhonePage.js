@@ -16,7 +16,7 @@ function chromiumPath() {
 
 export class PhonePage {
   // `beforeLoad(cdp)` may set up the browser (e.g. a slower network) before the page loads.
-  static async open(url, profileFolder, beforeLoad = async () => {}) {
+  static async open(url, profileFolder, beforeLoad = async () => {}, locale = 'en-US') {
     const args = [
       '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync',
@@ -31,6 +31,7 @@ export class PhonePage {
       deviceScaleFactor: 2,
       isMobile: true,
       hasTouch: true,
+      locale,
     });
     const page = context.pages()[0] || await context.newPage();
     const phone = new PhonePage(context, page, await context.newCDPSession(page));
@@ -170,6 +171,16 @@ export class PhonePage {
       else if (command === 'wait') await this.wait(numbers[0]);
       else throw new Error(`not a command here: ${line}`);
     }
+  }
+
+  // The tab hidden or shown as a phone does when another app comes to the front. Headless
+  // tabs never are hidden, so the page is told so as a browser would tell it.
+  setHidden(hidden) {
+    return this.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
   }
 
   async turn(viewport) {

@@ -63,6 +63,13 @@ test('a new player wins the first level by touch and finds it kept after a reloa
   await phone.wait(0.5);
   assert.equal(await phone.audioState(), 'running', 'the first tap starts the sound');
 
+  await phone.wait(0.5);
+  assert.equal((await phone.dump()).audio.musicPlaying, true, 'the first volume\'s track plays');
+  await phone.setHidden(true);
+  assert.equal((await phone.dump()).audio.musicPlaying, false, 'a hidden tab is silent');
+  await phone.setHidden(false);
+  assert.equal((await phone.dump()).audio.musicPlaying, true, 'and sounds again when shown');
+
   let dump = await phone.dump();
   assert.equal(dump.screen, 'game');
   assert.equal(dump.tutorial.step, 1);
@@ -117,4 +124,28 @@ test('a new player wins the first level by touch and finds it kept after a reloa
   assert.deepEqual(dump.player.levels.map((l) => l.id), ['1_1'], 'the win is still there');
   assert.equal(dump.player.tutorial, -1, 'the tutorial stays done');
   assert.deepEqual(phone.errors, [], 'no script errors on the page');
+});
+
+test('a Japanese phone has its faces before the first frame and the others after it', async () => {
+  const folder = PhonePage.freshProfile();
+  const japanese = await PhonePage.open(url, folder, undefined, 'ja-JP');
+  try {
+    const times = await japanese.evaluate(() => ({
+      firstFrame: performance.getEntriesByName('huegrid-first-frame')[0].startTime,
+      fonts: performance.getEntriesByType('resource').filter((r) => r.name.includes('/fonts/'))
+        .map((r) => ({ name: r.name.replace(/.*\/fonts\/|\?.*/g, ''), end: r.responseEnd })),
+    }));
+    const before = times.fonts.filter((f) => f.end <= times.firstFrame).map((f) => f.name).sort();
+    assert.deepEqual(before, ['japanese-bold.otf', 'japanese-regular.otf']);
+    await japanese.wait(5);
+    const size = await japanese.canvasSize();
+    await japanese.tap(await japanese.fromPixels(size.width / 2, size.height * 0.6));
+    await japanese.wait(1.5);
+    assert.match((await japanese.dump()).tutorial.label, /[\u3040-\u30ff\u4e00-\u9fff]/, 'the tutorial speaks Japanese');
+    await shot(japanese, 'tutorial-japanese');
+    assert.deepEqual(japanese.errors, []);
+  } finally {
+    await japanese.close();
+    PhonePage.forget(folder);
+  }
 });
