@@ -137,14 +137,17 @@
   }
 
   // Phones start sound only after a gesture, and Chrome does not count a touchstart as one.
-  // The first gesture also arms the Back gesture: history entries made without one are skipped.
+  // The first gesture also arms the Back gesture: one history entry above the page's own,
+  // which Back leaves and the page puts back (entries made without a gesture are skipped).
+  // A reload on that entry finds it armed already.
   const gestures = ['touchend', 'pointerup', 'click', 'keydown'];
-  let backArmed = false;
+  let backArmed = Boolean(history.state && history.state.huegrid === 'back');
   let quitting = false;
 
   function onGesture() {
     if (!backArmed && window.Module && Module.calledRun) {
-      history.pushState({ huegrid: true }, '');
+      history.replaceState({ huegrid: 'page' }, '');
+      history.pushState({ huegrid: 'back' }, '');
       backArmed = true;
     }
     const audio = window.Module && Module.SDL2 && Module.SDL2.audioContext;
@@ -160,7 +163,7 @@
   // The phone's Back gesture steps back in history: the game takes it as its Escape key.
   addEventListener('popstate', () => {
     if (quitting || !backArmed) return;
-    history.pushState({ huegrid: true }, '');
+    history.pushState({ huegrid: 'back' }, '');
     Module._huegrid_back();
   });
   addEventListener('pagehide', () => window.Module && Module.calledRun && syncData());

@@ -123,6 +123,14 @@ test('a new player wins the first level by touch and finds it kept after a reloa
   dump = await phone.dump();
   assert.deepEqual(dump.player.levels.map((l) => l.id), ['1_1'], 'the win is still there');
   assert.equal(dump.player.tutorial, -1, 'the tutorial stays done');
+
+  // Quitting leaves the page for the one the player came from.
+  await phone.tap(await phone.fromPixels(size.width / 2, size.height / 2));
+  await phone.page.goBack();
+  await phone.wait(0.5);
+  assert.ok((await phone.dump()).windows.MessageBox.shown, 'Back asks before quitting');
+  await phone.play('click MessageBox/ok');
+  await phone.page.waitForURL('about:blank', { timeout: 5000 });
   assert.deepEqual(phone.errors, [], 'no script errors on the page');
 });
 
