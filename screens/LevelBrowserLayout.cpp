@@ -21,6 +21,7 @@
 #include "screens/UiArt.h"
 #include "screens/WindowParts.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -165,11 +166,13 @@ void BuildTools(GameObject& root, Menu& menu, const BrowserGeometry& g) {
         {&menu.sound, {"sound", "icon_sound"}},
         {&menu.review, {"review", "icon_review"}}};
     const float count = static_cast<float>(tools.size());
+    // A short wide screen (a phone turned) packs the column tighter.
+    const float columnStep = std::min(150.0f, (g.toolsSize.y - 40) / count);
     Vector2 soundAt, helpAt;
     for (size_t i = 0; i < tools.size(); ++i) {
         const float k = static_cast<float>(i) - (count - 1) / 2;
         const Vector2 at = g.tall ? Vector2{g.tools.x + k * 260, g.tools.y}
-                                  : Vector2{g.tools.x, g.tools.y - k * 150};
+                                  : Vector2{g.tools.x, g.tools.y - k * columnStep};
         *tools[i].first = Round(root, tools[i].second.first, tools[i].second.second, at, g.round);
         if (tools[i].first == &menu.sound) soundAt = at;
         if (i == 1) helpAt = at;
