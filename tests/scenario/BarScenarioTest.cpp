@@ -77,7 +77,7 @@ std::string Clock(float seconds) {
 }
 
 TEST(BarScenario, FourColoursLeaveTheLastTwoButtonsPadlocked) {
-    const json dump = RunGame("", FinishedTutorialProfile(10, 3)).dump;
+    const json dump = RunGame("", FinishedTutorialProfile(10, 8)).dump;
     ASSERT_EQ(dump["board"]["colors"].size(), 4u);
     const auto& buttons = dump["ui"]["buttons"];
     ASSERT_EQ(buttons.size(), 6u);
@@ -87,7 +87,7 @@ TEST(BarScenario, FourColoursLeaveTheLastTwoButtonsPadlocked) {
         EXPECT_EQ(buttons[b]["active"], b == 0) << b;
     }
     EXPECT_EQ(dump["ui"]["colorsLeft"], "4");
-    EXPECT_EQ(dump["ui"]["size"], "14x11");
+    EXPECT_EQ(dump["ui"]["size"], "22x14");
 }
 
 TEST(BarScenario, TheButtonOfASolvedColourDoesNothing) {
