@@ -3,8 +3,9 @@
 splash1.jpg: the title card with the game's name, then the title art, a
 puzzle grid solving itself into the picture behind it.
 
-Both are 1600 x 1600 and shown scaled to cover the window, so everything
-that matters sits in the middle square (350..1250) like the backgrounds."""
+Both are 1600 x 1600 and shown scaled to cover the window. Everything that
+matters sits in the middle columns 440..1160, so that it shows whole even on
+the narrowest phones (390 x 844 shows the columns 430..1170)."""
 import math
 import random
 
@@ -57,7 +58,7 @@ def title_card():
             ctx.stroke()
             continue
         painted_tile(ctx, x + cell / 2, y + cell / 2, cell, next(colours))
-    name, size = "Huegrid", 190
+    name, size = "Huegrid", 150
     w = text_width(name, size, tracking=0.01)
     text_path(ctx, name, size, CENTRE - w / 2, 1060, tracking=0.01)
     fill(ctx, INK)
@@ -122,7 +123,7 @@ def title_art():
     picture itself shows."""
     surface, ctx = canvas(SIZE, SIZE)
     scene(ctx)
-    n, cell = 16, 38
+    n, cell = 16, 34
     board = n * cell
     bx, by = round(CENTRE - board / 2 + 36), 622
     picture = to_image(surface).crop((bx, by, bx + board, by + board)).convert("RGB")
@@ -167,7 +168,7 @@ def title_art():
         lift = (d - 0.7) / 0.14
         painted_tile(ctx, x + cell / 2 + 80 * lift, y + cell / 2 - 110 * lift, cell * (1 + 0.5 * lift), colour,
                      rng.uniform(-0.6, 0.6) * lift)
-    lettered_tiles(ctx, "Huegrid", 112, 372)
+    lettered_tiles(ctx, "Huegrid", 88, 400)
     save(surface, "supplied/splash1.jpg")
 
 
