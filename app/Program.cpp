@@ -47,6 +47,7 @@ Program::Program(const ProgramOptions& opts) : options(opts) {
     Typefaces::Register();
     OpenWindow();
     if (!window->Ok()) return;
+    if (auto icon = engine::Assets::LoadPicture("ui/app_icon_64")) window->SetIcon(*icon);
     loop = std::make_unique<engine::FrameLoop>(*window);
     engine::AudioSystem::Open();
     engine::Engine::ResetClocks();

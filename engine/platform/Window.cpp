@@ -4,12 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -102,6 +104,21 @@ Vector2 Window::ToPixels(int x, int y) const {
     return PointToPixels(
         {static_cast<float>(x), static_cast<float>(y)}, PointSize(),
         {static_cast<float>(renderer->PixelWidth()), static_cast<float>(renderer->PixelHeight())});
+}
+
+void Window::SetIcon(const Picture& picture) {
+    if (!window) return;
+    const int w = picture.Width(), h = picture.Height();
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    // Pictures keep their bottom row first; surfaces their top row.
+    const auto& rgba = picture.Rgba();
+    for (int y = 0; y < h; ++y)
+        std::memcpy(static_cast<uint8_t*>(icon->pixels) + static_cast<size_t>(y) * icon->pitch,
+                    rgba.data() + static_cast<size_t>(h - 1 - y) * w * 4,
+                    static_cast<size_t>(w) * 4);
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void Window::SetFullscreen(bool fullscreen) {

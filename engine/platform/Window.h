@@ -11,6 +11,7 @@ union SDL_Event;
 
 namespace engine {
 
+class Picture;
 class Renderer;
 
 // The program's window, or with headless no window at all and a software surface of the same
@@ -34,6 +35,8 @@ public:
     bool PumpEvents(bool& pausedChanged, bool& paused);
 
     void SetFullscreen(bool fullscreen);
+    // The picture the system shows for the window (title bar, task bar); none headless.
+    void SetIcon(const Picture& picture);
     bool Fullscreen() const;
 
     // Where a point of the window (SDL's event coordinates) lies in drawable pixels.
