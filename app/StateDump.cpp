@@ -14,10 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/MusicManager.h"
-#include "game/board/Cell.h"
 #include "game/board/Coin.h"
 #include "game/board/Colorbutton.h"
-#include "game/board/Number.h"
 #include "game/board/Pavlon.h"
 #include "game/board/UI.h"
 #include "game/menus/Menu.h"
@@ -92,36 +90,40 @@ json SettingsState(const Settings& s) {
             {"menuVisited", s.menuVisited}};
 }
 
-json Clues(const std::vector<std::vector<Number*>>& lines) {
+json Clues(const std::vector<game::ClueLine>& lines) {
     json out = json::array();
-    for (const auto& line : lines) {
+    for (const game::ClueLine& line : lines) {
         json numbers = json::array();
-        for (const Number* n : line)
+        for (const game::Clue& n : line)
             numbers.push_back(
-                {{"num", n->num}, {"start", n->start}, {"end", n->end}, {"crossed", n->crossed}});
+                {{"num", n.num}, {"start", n.start}, {"end", n.end}, {"crossed", n.crossed}});
         out.push_back(numbers);
     }
     return out;
 }
 
-json UndoRecords(const std::vector<GameState>& records) {
+json UndoRecords(const std::vector<game::GameState>& records) {
     json out = json::array();
-    for (const GameState& r : records)
+    for (const game::GameState& r : records) {
+        json states = json::array();
+        for (const game::CellState state : r.state)
+            states.push_back(static_cast<int>(state));
         out.push_back({{"x", r.x},
                        {"y", r.y},
                        {"clr", r.clr},
                        {"frame", r.frame},
                        {"mistakes", r.mistakes},
                        {"deplete", r.deplete},
-                       {"state", r.state}});
+                       {"state", states}});
+    }
     return out;
 }
 
-json CoinCells(const GameColor& page) {
+json CoinCells(const game::BoardPage& page) {
     json out = json::array();
     for (int y = 0; y < page.h; ++y)
         for (int x = 0; x < page.w; ++x)
-            if (page.At(x, y)->coin) out.push_back({x, y});
+            if (page.At(x, y).coin) out.push_back({x, y});
     return out;
 }
 
@@ -170,12 +172,12 @@ json BoardState(const Pavlon& b) {
     for (const auto& c : b.colors)
         colors.push_back({c.r, c.g, c.b, c.a});
     json pages = json::array();
-    for (const GameColor& page : b.pages) {
+    for (const game::BoardPage& page : b.pages) {
         json rows = json::array();
         for (int y = 0; y < page.h; ++y) {
             json row = json::array();
             for (int x = 0; x < page.w; ++x)
-                row.push_back(page.At(x, y)->state);
+                row.push_back(static_cast<int>(page.At(x, y).state));
             rows.push_back(row);
         }
         pages.push_back({{"clr", page.clr},
@@ -195,7 +197,7 @@ json BoardState(const Pavlon& b) {
             {"colors", colors},
             {"fieldRect", {left, screenHeight - bottom - height, width, height}},
             {"activeColor", b.activeColor},
-            {"mode", b.mode},
+            {"mode", static_cast<int>(b.mode)},
             {"mistakes", b.mistakes},
             {"time", b.time},
             {"win", b.win},

@@ -9,6 +9,7 @@
 #include "game/board/Pavlon.h"
 #include "game/board/UI.h"
 #include "game/content/LocalizedString.h"
+#include "game/puzzle/Scoring.h"
 #include "screens/BarLayout.h"
 #include "screens/Controls.h"
 #include "screens/LayoutBuilder.h"
@@ -93,7 +94,7 @@ void ModeChoice(GameObject& buttons, GameObject& markers, int index, const std::
 GameObject* Hearts(GameObject& parent, const std::string& name, const std::string& picture,
                    std::vector<GameObject*>* into) {
     GameObject* row = Layout::Object(parent, name, {0, 0}, {240, 80});
-    for (int i = 0; i < UI::kLives; ++i) {
+    for (int i = 0; i < game::kLives; ++i) {
         GameObject* heart = Layout::Object(*row, std::to_string(i), {(i - 1) * 80.0f, 0}, {72, 72});
         Layout::AddImage(*heart, picture)->raycastTarget = false;
         if (into) into->push_back(heart);

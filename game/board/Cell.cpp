@@ -3,6 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectMap.h"
 #include "engine/ui/Image.h"
+#include "game/puzzle/BoardCell.h"
+
+namespace {
+void Show(engine::GameObject* visual, bool shown) {
+    if (visual && visual->ActiveSelf() != shown) visual->SetActive(shown);
+}
+} // namespace
 
 void Cell::RemapReferences(const engine::ObjectMap& map) {
     map.RemapInPlace(cover);
@@ -20,48 +27,23 @@ engine::GameObject* Cell::Visual(const engine::GameObject& cellTemplate, const c
     return copy;
 }
 
-void Cell::SetColor(const engine::GameObject& cellTemplate, engine::Color clr) {
-    state = kPainted;
-    if (!color) {
+void Cell::Draw(const game::BoardCell& model, const engine::GameObject& cellTemplate,
+                engine::Color tint) {
+    if (model.paintShown && !color)
         if (engine::GameObject* o = Visual(cellTemplate, "color")) {
             color = o->GetComponent<engine::Image>();
-            if (color) color->color = clr;
+            if (color) color->color = tint;
         }
-    }
-    if (color) color->gameObject->SetActive(true);
-    if (!cover)
+    if (model.paintShown && !cover)
         if (engine::GameObject* o = Visual(cellTemplate, "cover"))
             cover = o->GetComponent<engine::Image>();
-    if (cover) cover->gameObject->SetActive(true);
-}
-
-void Cell::SetWrong(const engine::GameObject& cellTemplate) {
-    state = kWrong;
-    if (!wrong) wrong = Visual(cellTemplate, "wrong");
-    if (wrong) wrong->SetActive(true);
-}
-
-void Cell::SetUnused(const engine::GameObject& cellTemplate) {
-    state = kSettled;
-    if (!unused) {
+    if (model.wrongShown && !wrong) wrong = Visual(cellTemplate, "wrong");
+    if (model.emptyMarkShown && !unused) {
         unused = Visual(cellTemplate, "unused");
         if (unused && wrong) wrong->SetAsLastSibling(); // the wrong mark stays on top
     }
-    if (unused) unused->SetActive(true);
-}
-
-void Cell::Hide() {
-    state = kSettled;
-    if (cover) cover->gameObject->SetActive(false);
-    if (color) color->gameObject->SetActive(false);
-    if (wrong) wrong->SetActive(false);
-    if (unused) unused->SetActive(false);
-}
-
-void Cell::ClearUnused() {
-    if (unused && state != kMarkedEmpty) unused->SetActive(false);
-}
-
-void Cell::ShowUnused() {
-    if (unused) unused->SetActive(true);
+    Show(color ? color->gameObject : nullptr, model.paintShown);
+    Show(cover ? cover->gameObject : nullptr, model.paintShown);
+    Show(wrong, model.wrongShown);
+    Show(unused, model.emptyMarkShown);
 }

@@ -3,17 +3,31 @@
 #include "engine/core/GameObject.h"
 #include "game/board/Cell.h"
 #include "game/board/Number.h"
+#include "game/puzzle/BoardPage.h"
 
 GameColor::GameColor(int c, int width, int height)
     : clr(c), w(width), h(height), field(static_cast<size_t>(width) * height, nullptr) {}
 
-void GameColor::Activate(bool activate) {
+void GameColor::Activate(bool activate, const game::BoardPage& page) {
     for (engine::GameObject* strip : back)
         strip->SetActive(activate);
     for (auto* lists : {&vnums, &hnums})
         for (auto& line : *lists)
             for (Number* n : line)
                 n->gameObject->SetActive(activate);
-    for (Cell* cell : field)
-        if (cell) cell->gameObject->SetActive(activate || cell->state == Cell::kPainted);
+    for (size_t i = 0; i < field.size(); ++i)
+        if (field[i])
+            field[i]->gameObject->SetActive(activate ||
+                                            page.field[i].state == game::CellState::Painted);
+}
+
+void GameColor::Draw(const game::BoardPage& page, const engine::GameObject& cellTemplate,
+                     engine::Color tint) {
+    for (size_t i = 0; i < field.size(); ++i)
+        if (field[i]) field[i]->Draw(page.field[i], cellTemplate, tint);
+    const float gray = (1 - (0.299f * tint.r + 0.587f * tint.g + 0.114f * tint.b)) * 0.5f;
+    for (auto [views, clues] : {std::pair{&hnums, &page.hnums}, std::pair{&vnums, &page.vnums}})
+        for (size_t line = 0; line < views->size() && line < clues->size(); ++line)
+            for (size_t i = 0; i < (*views)[line].size() && i < (*clues)[line].size(); ++i)
+                (*views)[line][i]->Cross((*clues)[line][i].crossed, gray);
 }

@@ -11,19 +11,21 @@ void Number::RemapReferences(const engine::ObjectMap& map) {
     map.RemapInPlace(t);
 }
 
-engine::Text* Number::Label() {
-    return t ? t : gameObject->GetComponent<engine::Text>();
-}
-
-void Number::Start() {
+void Number::Show(int num) {
     t = gameObject->GetComponent<engine::Text>();
-    if (t) t->text = std::to_string(num);
+    if (t) {
+        t->text = std::to_string(num);
+        t->color = engine::Color::White();
+    }
+    if (cross) cross->SetActive(false);
+    shownCrossed = false;
 }
 
-void Number::Cross(bool c) {
-    crossed = c;
-    if (engine::Text* label = Label())
-        label->color =
-            c ? engine::Color{crossColor, crossColor, crossColor, 1} : engine::Color::White();
-    if (cross) cross->SetActive(c);
+void Number::Cross(bool crossed, float crossColor) {
+    if (crossed == shownCrossed) return;
+    shownCrossed = crossed;
+    if (t)
+        t->color =
+            crossed ? engine::Color{crossColor, crossColor, crossColor, 1} : engine::Color::White();
+    if (cross) cross->SetActive(crossed);
 }

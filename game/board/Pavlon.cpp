@@ -9,7 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/board/Cell.h"
+#include "game/content/GameVolumes.h"
 #include "game/profile/Player.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ void Pavlon::Start() {
     if (player.vol == 0) {
         engine::UsageStats::Event("game_start");
         engine::UsageStats::Event("tutorial_start");
-        player.vol = player.orvane ? 1000 : 1;
+        player.vol = player.orvane ? kSecondGameVolume : kFirstGameVolume;
         player.lvl = 1;
     }
     StartSequence(LoadLevel(player.vol, player.lvl));

@@ -3,8 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/board/GameColor.h"
-#include "game/board/GameState.h"
-#include "game/profile/ProfileTypes.h"
+#include "game/puzzle/Board.h"
 
 #include <functional>
 #include <memory>
@@ -20,14 +19,14 @@ class Text;
 class CanvasGroup;
 struct PointerEvent;
 } // namespace engine
-class Cell;
 struct TutorialStep;
 class TutorialScript;
 
-// The puzzle board: builds a level's colour pages from its picture, turns strokes into judged
-// marks, keeps the undo history and the saved board, lays itself out, slides in and out
-// between levels and keeps the play clock.
-class Pavlon : public engine::Cloneable<Pavlon> {
+// The puzzle board on the screen. The rules and the state of play are game::Board's; Pavlon
+// builds a level's board and its objects from the picture, feeds the board the player's
+// strokes, plays what each mark did, draws what the board holds, keeps the saved board of the
+// player record, lays itself out, slides in and out between levels and keeps the play clock.
+class Pavlon : public engine::Cloneable<Pavlon>, public game::Board {
 public:
     // Filled by the screen layout.
     engine::GameObject* field = nullptr;
@@ -60,15 +59,8 @@ public:
 
     static constexpr int off = 0;
 
-    std::vector<engine::Color> colors;
-    IntList completeColors = std::make_shared<std::vector<int32_t>>();
-    std::vector<GameColor> pages;
-    int activeColor = -1;
-    int w = 0;
-    int h = 0;
-    int maxHNums = 0;
-    int maxVNums = 0;
-    int mistakes = 0;
+    std::vector<engine::Color> colors;  // the board's palette, for drawing
+    std::vector<GameColor> pageObjects; // the objects of each page, in page order
     std::string levelName;
     float time = 0;
     bool hasChanged = false;
@@ -85,34 +77,20 @@ public:
     float t = 1; // slide: 0 in place, 1 pushed off to the right
     // Room kept free along each side (x) and along the top and bottom (y) for the bar, in units.
     engine::Vector2 keepClear{0, 0};
-    int hard = -1;
     int cover = -1; // tile cover last applied
-
-    // Strokes.
-    int mode = 0;        // 0 paint, 1 mark empty; chosen in the bar
-    int currentMode = 0; // mode of the stroke in progress
-    engine::Vector2 start{-1, -1};
-    bool down = false; // a stroke is in progress
-    int dir = 0;       // 0 undecided, 1 horizontal, -1 vertical
-    bool selectOnUp = false;
-    int mistakesOnStart = 0;
-    int frame = 0;                                   // stroke counter
-    std::optional<std::vector<int32_t>> lockedCells; // when set, only these x + y * w can be marked
-    std::vector<GameState> gameState;                // undo history, oldest first
 
     // A picture given here is built instead of the level's asset (tests, benchmarks).
     engine::Sequence LoadLevel(int v, int l,
                                std::shared_ptr<const engine::Picture> given = nullptr);
+    // These run the board's rule of the same name with the player's part, then draw.
     void SelectColor(int id);
     void UpdateField(bool all);
     bool SelectCell(int ccolor, int x, int y, bool update);
     // The grid cell under a position in root units; -1 on an axis outside the grid.
     engine::Vector2 PositionToCell(engine::Vector2 position) const;
     void StoreState(int x, int y);
-    void SaveCell(const Cell& c, int x, int y);
     void Undo();
     void Hint();
-    int GetColorAt(int x, int y) const;
     void UpdateCover();
     void FinishTutorial();
 
@@ -146,27 +124,24 @@ private:
     void ResetForBuild(int v, int l);
     void ShowBackground(int v, int l);
     void TearDownBoard();
-    engine::Sequence BuildPages(const std::vector<engine::Color>& pixels);
-    engine::Sequence BuildClues();
-    void BuildRowClues(GameColor& page, int j, float ty);
-    void BuildColumnClues(GameColor& page, int c, float tx);
-    engine::GameObject* EmitNumber(std::vector<Number*>& line, int num, int start, int end,
-                                   engine::Vector2 at);
+    engine::Sequence BuildPages(const game::ColorGrid& grid);
+    engine::Sequence BuildClues(const game::ColorGrid& grid);
+    void PlaceRowClues(size_t k, float ty);
+    void PlaceColumnClues(size_t k, float tx);
+    engine::GameObject* EmitNumber(std::vector<Number*>& line, int num, engine::Vector2 at);
     void BuildStrips();
     void BuildSeparators();
     void ResumeSavedBoard();
-    bool HasPaintedCellElsewhere(int page, int x, int y) const;
-    GameColor* ActivePage();
-    bool ApplyMark(GameColor& page, int x, int y);
-    void PaintCell(GameColor& page, int x, int y);
-    void CollectCoin(Cell& c);
-    void MarkLine(int px, int py);
+    game::MarkContext PlayerContext() const;
+    // Plays what the marks did (sounds, coins, the saved board's counters), then draws.
+    void Play(const std::vector<game::MarkResult>& marks);
+    // The player record's part of the saved board: which level, its counters and its colours.
+    void SaveCounters();
+    void FlyCoin(game::GridCell at);
+    void Redraw();
     void ShowCounter(engine::Vector2 pointerUnits, int count);
     void HideCounter();
-    engine::Vector2 CellUnderPointer(const engine::PointerEvent& data) const;
-    void RestoreRecord(const GameState& record);
-    void RefreshPage(GameColor& page);
-    void AutoEmpty(GameColor& page, int x, int y);
+    game::GridCell CellUnderPointer(const engine::PointerEvent& data) const;
     // Places the board and returns the fit it used, which also scales it.
     float LayOut();
     void RunWinSequence();
@@ -177,4 +152,5 @@ private:
     void CrossFadeBackground();
 
     bool buildRunning = false;
+    int shownSelections = 0; // the board's selections that the pages' objects show
 };

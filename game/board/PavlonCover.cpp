@@ -14,7 +14,7 @@ void Pavlon::UpdateCover() {
     if (cell)
         if (engine::GameObject* templ = cell->Find("cover"))
             if (auto* image = templ->GetComponent<engine::Image>()) image->sprite = picture;
-    for (GameColor& page : pages)
+    for (GameColor& page : pageObjects)
         for (Cell* c : page.field)
             if (c->cover) c->cover->sprite = picture;
 }

@@ -6,17 +6,14 @@
 #include "game/board/Pavlon.h"
 
 void Pavlon::Hint() {
-    const GameColor* page = ActivePage();
-    if (!page) return;
-    std::vector<const Cell*> unpainted;
-    for (int x = 0; x < w; ++x)
-        for (int y = 0; y < h; ++y)
-            if (page->At(x, y)->state == Cell::kUnpainted) unpainted.push_back(page->At(x, y));
+    const std::vector<game::GridCell> unpainted = HintCells();
     if (unpainted.empty()) return;
     AudioManager::Sfx("hint");
-    const Cell* chosen = unpainted[static_cast<size_t>(
+    const game::GridCell chosen = unpainted[static_cast<size_t>(
         engine::Random::Range(0, static_cast<int>(unpainted.size())))];
     if (!hint) return;
     hint->SetActive(true);
-    hint->localPosition = chosen->gameObject->localPosition;
+    hint->localPosition = pageObjects[static_cast<size_t>(activeColor)]
+                              .At(chosen.x, chosen.y)
+                              ->gameObject->localPosition;
 }

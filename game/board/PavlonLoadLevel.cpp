@@ -14,23 +14,9 @@
 #include "game/content/Data.h"
 #include "game/content/LevelNames.h"
 #include "game/profile/Player.h"
+#include "game/puzzle/SavedBoard.h"
 
 namespace {
-
-constexpr int kMaxCoins = 10;
-
-bool SameColor(const engine::Color& a, const engine::Color& b) {
-    const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
-    return dr * dr + dg * dg + db * db + da * da < 1e-10f;
-}
-
-// Index of the pixel's colour in the palette; -1 for a pixel that is not fully opaque.
-int ColorIndex(const std::vector<engine::Color>& palette, const engine::Color& pixel) {
-    if (pixel.a != 1.0f) return -1;
-    for (size_t k = 0; k < palette.size(); ++k)
-        if (SameColor(palette[k], pixel)) return static_cast<int>(k);
-    return -1;
-}
 
 engine::GameObject* NewChild(engine::GameObject& parent, const char* name, engine::Vector2 at) {
     engine::GameObject* child = parent.AddChild(name);
@@ -76,7 +62,7 @@ void Pavlon::ShowBackground(int v, int l) {
 }
 
 void Pavlon::TearDownBoard() {
-    for (GameColor& page : pages)
+    for (GameColor& page : pageObjects)
         for (engine::GameObject* strip : page.back)
             engine::GameObject::Destroy(strip);
     for (auto& child : field->Children())
@@ -86,111 +72,85 @@ void Pavlon::TearDownBoard() {
     separators.clear();
 }
 
-engine::Sequence Pavlon::BuildPages(const std::vector<engine::Color>& pixels) {
+engine::Sequence Pavlon::BuildPages(const game::ColorGrid& grid) {
     int coins = 0;
-    for (int k = 0; k < static_cast<int>(colors.size()); ++k) {
-        pages.emplace_back(k, w, h);
+    for (int k = 0; k < grid.ColorCount(); ++k) {
+        AddPage(grid, k);
+        GameColor& objects = pageObjects.emplace_back(k, w, h);
         for (int j = 0; j < h; ++j)
             for (int i = 0; i < w; ++i) {
-                const int index = ColorIndex(colors, pixels[static_cast<size_t>(j * w + i)]);
                 engine::GameObject* object = NewChild(
                     *field, "Cell",
                     {-50.0f * w - off + 50 + 100.0f * i, off - 50.0f * h + 50 + 100.0f * j});
-                Cell* c = object->AddComponent<Cell>();
+                objects.At(i, j) = object->AddComponent<Cell>();
+                // Coins fall on any cell of any page: one off its page's colour is never found.
                 if (coins < kMaxCoins && engine::Random::Range(0, 100) > 90) {
-                    c->coin = true;
+                    pages.back().At(i, j).coin = true;
                     ++coins;
                 }
-                c->state = index == k ? Cell::kUnpainted : Cell::kEmpty;
-                pages.back().At(i, j) = c;
             }
         co_await engine::NextFixedStep();
     }
 }
 
-engine::GameObject* Pavlon::EmitNumber(std::vector<Number*>& line, int num, int start, int end,
-                                       engine::Vector2 at) {
+engine::GameObject* Pavlon::EmitNumber(std::vector<Number*>& line, int num, engine::Vector2 at) {
     engine::GameObject* object = engine::GameObject::Instantiate(*number, backContainer);
     object->localPosition = at;
     object->localScale = {1, 1};
     Number* n = object->GetComponent<Number>();
-    n->num = num;
-    n->start = start;
-    n->end = end;
-    n->Cross(false);
+    n->Show(num);
     line.push_back(n);
     return object;
 }
 
-void Pavlon::BuildRowClues(GameColor& page, int j, float ty) {
-    page.hnums.insert(page.hnums.begin(), std::vector<Number*>{});
-    std::vector<Number*>& line = page.hnums.front();
+// Row clues stand left of the grid, the run nearest to the grid first.
+void Pavlon::PlaceRowClues(size_t k, float ty) {
+    std::vector<Number*>& line =
+        *pageObjects[k].hnums.insert(pageObjects[k].hnums.begin(), std::vector<Number*>{});
     float tx = -50.0f * w - off - 100;
-    int count = 0, end = -1;
-    for (int x = w - 1; x >= 0; --x) {
-        const bool empty = page.At(x, j)->state == Cell::kEmpty;
-        if (!empty) {
-            if (end == -1) end = x;
-            ++count;
-        }
-        if (count >= 1 && (empty || x == 0)) {
-            const int start = x > 0 ? x + 1 : (empty ? 1 : 0);
-            engine::GameObject* object = EmitNumber(line, count, start, end, {tx, ty - 50});
-            if (count >= 10) object->localScale = {0.8f, 1};
-            tx -= 85;
-            count = 0;
-            end = -1;
-        }
+    for (const game::Clue& clue : pages[k].hnums.front()) {
+        engine::GameObject* object = EmitNumber(line, clue.num, {tx, ty - 50});
+        if (clue.num >= 10) object->localScale = {0.8f, 1};
+        tx -= 85;
     }
-    maxHNums = std::max(maxHNums, static_cast<int>(line.size()));
 }
 
-void Pavlon::BuildColumnClues(GameColor& page, int c, float tx) {
-    page.vnums.insert(page.vnums.begin(), std::vector<Number*>{});
-    std::vector<Number*>& line = page.vnums.front();
+// Column clues stand above the grid, the lowest run nearest to the grid.
+void Pavlon::PlaceColumnClues(size_t k, float tx) {
+    std::vector<Number*>& line =
+        *pageObjects[k].vnums.insert(pageObjects[k].vnums.begin(), std::vector<Number*>{});
     float ty = off + 50.0f * h + 100;
-    int count = 0, start = -1;
-    for (int y = 0; y < h; ++y) {
-        const bool empty = page.At(c, y)->state == Cell::kEmpty;
-        bool emit = false;
-        if (!empty) {
-            ++count;
-            if (start == -1) start = y;
-            emit = y == h - 1;
-        } else {
-            emit = count >= 1;
-        }
-        if (!emit) continue;
-        const int end = (y == h - 1 && !empty) ? y : y - 1;
-        EmitNumber(line, count, start, end, {tx + 50, ty});
+    for (const game::Clue& clue : pages[k].vnums.front()) {
+        EmitNumber(line, clue.num, {tx + 50, ty});
         ty += 90;
-        count = 0;
-        start = -1;
     }
-    maxVNums = std::max(maxVNums, static_cast<int>(line.size()));
 }
 
-engine::Sequence Pavlon::BuildClues() {
-    for (GameColor& page : pages) {
-        page.hnums.clear();
-        page.vnums.clear();
+engine::Sequence Pavlon::BuildClues(const game::ColorGrid& grid) {
+    for (size_t k = 0; k < pages.size(); ++k) {
+        pages[k].hnums.clear();
+        pages[k].vnums.clear();
+        pageObjects[k].hnums.clear();
+        pageObjects[k].vnums.clear();
         float ty = off - 50.0f * h;
         for (int j = 0; j < h; ++j) {
             if (j % 2 == 0) co_await engine::NextFixedStep();
             ty += 100;
-            BuildRowClues(page, j, ty);
+            AddRowClues(pages[k], grid, j);
+            PlaceRowClues(k, ty);
         }
         float tx = -50.0f * w - off;
         for (int c = 0; c < w; ++c) {
             if (c % 2 == 0) co_await engine::NextFixedStep();
-            BuildColumnClues(page, c, tx);
+            AddColumnClues(pages[k], grid, c);
+            PlaceColumnClues(k, tx);
             tx += 100;
         }
     }
 }
 
 void Pavlon::BuildStrips() {
-    for (GameColor& page : pages) {
+    for (GameColor& page : pageObjects) {
         const engine::Color& c = colors[static_cast<size_t>(page.clr)];
         const engine::Color strip{(c.r * 0.8f + 0.1f) * 0.8f, (c.g * 0.8f + 0.1f) * 0.8f,
                                   (c.b * 0.8f + 0.1f) * 0.8f, c.a};
@@ -237,33 +197,7 @@ void Pavlon::ResumeSavedBoard() {
     Player& player = *Player::player;
     mistakes = player.mistakes;
     time = static_cast<float>(player.leveltime);
-    const std::vector<int32_t>& saved = *player.currentLevel;
-    for (int k = 0; k < static_cast<int>(pages.size()); ++k)
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                Cell* c = pages[static_cast<size_t>(k)].At(x, y);
-                switch (saved[static_cast<size_t>(k * h * w + y * w + x)]) {
-                case -2:
-                    c->SetWrong(*cell);
-                    break;
-                case 1:
-                    c->SetColor(*cell, colors[static_cast<size_t>(k)]);
-                    break;
-                case 3:
-                    c->SetUnused(*cell);
-                    c->state = Cell::kMarkedEmpty;
-                    break;
-                default:
-                    break;
-                }
-            }
-    for (const GameColor& page : pages)
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                if (page.At(x, y)->state != Cell::kPainted) continue;
-                for (GameColor& other : pages)
-                    if (&other != &page) other.At(x, y)->Hide();
-            }
+    RestoreMarks(*player.currentLevel);
     completeColors =
         player.completeColors ? player.completeColors : std::make_shared<std::vector<int32_t>>();
     SelectColor(player.clr);
@@ -290,31 +224,30 @@ engine::Sequence Pavlon::LoadLevel(int v, int l, std::shared_ptr<const engine::P
     }
 
     TearDownBoard();
-    w = picture->Width();
-    h = picture->Height();
+    const game::ColorGrid grid =
+        game::ColorGrid::FromRgba(picture->Width(), picture->Height(), picture->Rgba(),
+                                  game::ColorGrid::RowOrder::BottomFirst);
+    StartBuild(grid);
+    pageObjects.clear();
     colors.clear();
-    completeColors = std::make_shared<std::vector<int32_t>>();
-    pages.clear();
+    for (const game::Rgba& c : palette)
+        colors.push_back({c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f});
     field->Rect().sizeDelta = {100.0f * w, 100.0f * h};
     fieldBackground->Rect().sizeDelta = {100.0f * w + 70, 100.0f * h + 80};
 
-    const std::vector<engine::Color> pixels = picture->GetPixels();
-    for (const engine::Color& pixel : pixels)
-        if (pixel.a == 1.0f && ColorIndex(colors, pixel) == -1) colors.push_back(pixel);
-
-    co_await BuildPages(pixels);
+    co_await BuildPages(grid);
 
     if (backContainer) engine::GameObject::Destroy(backContainer);
     backContainer = gameObject->AddChild("Back Container");
     backContainer->SetAsFirstSibling();
     backContainer->AddComponent<engine::CanvasGroup>();
-    maxHNums = maxVNums = 0;
-    co_await BuildClues();
+    StartClues();
+    co_await BuildClues(grid);
 
     BuildStrips();
     BuildSeparators();
     Player& player = *Player::player;
-    const size_t boardSize = static_cast<size_t>(h) * w * colors.size();
+    const size_t boardSize = game::SavedBoard::Length(w, h, static_cast<int>(palette.size()));
     if (player.currentLevel && player.currentLevel->size() == boardSize) {
         ResumeSavedBoard();
     } else {

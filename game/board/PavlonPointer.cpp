@@ -6,23 +6,17 @@
 #include "engine/ui/Text.h"
 #include "game/board/Pavlon.h"
 #include "game/board/RootSpace.h"
+#include "game/content/GameVolumes.h"
 #include "game/profile/Player.h"
+#include "game/puzzle/Scoring.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace {
 constexpr int kSecondaryButton = 1;
-constexpr int kMarkEmptyMode = 1;
-constexpr int kMaxLivesLost = 3;
-constexpr int kLifelessVolume = 1000;
 constexpr float kCounterOffset = 0.07f; // of the screen height
-
-bool Inside(engine::Vector2 cell) {
-    return cell.x >= 0 && cell.y >= 0;
-}
 } // namespace
 
 engine::Vector2 Pavlon::PositionToCell(engine::Vector2 position) const {
@@ -38,51 +32,20 @@ engine::Vector2 Pavlon::PositionToCell(engine::Vector2 position) const {
             y < 0 || y >= h ? -1.0f : static_cast<float>(y)};
 }
 
-engine::Vector2 Pavlon::CellUnderPointer(const engine::PointerEvent& data) const {
-    return PositionToCell(data.position);
+game::GridCell Pavlon::CellUnderPointer(const engine::PointerEvent& data) const {
+    const engine::Vector2 p = PositionToCell(data.position);
+    return {static_cast<int>(p.x), static_cast<int>(p.y)};
 }
 
 void Pavlon::OnPointerDown(const engine::PointerEvent& data) {
-    selectOnUp = true;
-    currentMode = mode;
-    mistakesOnStart = mistakes;
-    if (data.button == kSecondaryButton) currentMode = kMarkEmptyMode;
-    down = true;
-    start = CellUnderPointer(data);
-    dir = 0;
-    frame += 1;
+    PointerDown(CellUnderPointer(data), data.button == kSecondaryButton);
 }
 
 void Pavlon::OnPointerMove(const engine::PointerEvent& data) {
-    if (!down) return;
-    selectOnUp = false;
-    const engine::Vector2 p = CellUnderPointer(data);
-    if (!Inside(p) || !Inside(start)) return;
-    const int px = static_cast<int>(p.x), py = static_cast<int>(p.y);
-    if (dir == 0) {
-        const int d =
-            std::abs(static_cast<int>(start.x) - px) - std::abs(static_cast<int>(start.y) - py);
-        dir = d > 0 ? 1 : (d < 0 ? -1 : 0);
-        SelectCell(activeColor, px, py, true);
-        return;
-    }
-    MarkLine(px, py);
-    if (down)
-        ShowCounter(data.position, dir == 1 ? std::abs(px - static_cast<int>(start.x)) + 1
-                                            : std::abs(py - static_cast<int>(start.y)) + 1);
-}
-
-// Marks the locked row or column from the start cell to the pointer, then the end cell again.
-void Pavlon::MarkLine(int px, int py) {
-    const int sx = static_cast<int>(start.x), sy = static_cast<int>(start.y);
-    const bool horizontal = dir == 1;
-    const int from = horizontal ? std::min(sx, px) : std::min(sy, py);
-    const int to = horizontal ? std::max(sx, px) : std::max(sy, py);
-    // A colour solved inside the line selects the next one and ends the stroke: the rest of
-    // the line must not be marked in a colour the player never chose.
-    for (int i = from; i <= to && down; ++i)
-        SelectCell(activeColor, horizontal ? i : sx, horizontal ? sy : i, true);
-    if (down) SelectCell(activeColor, horizontal ? px : sx, horizontal ? sy : py, true);
+    const game::StrokeMove move = MoveFor(CellUnderPointer(data));
+    game::MarkContext context = PlayerContext();
+    Play(ApplyMove(move, context));
+    if (move.counted > 0 && down) ShowCounter(data.position, move.counted);
 }
 
 void Pavlon::ShowCounter(engine::Vector2 pointerUnits, int count) {
@@ -102,12 +65,11 @@ void Pavlon::HideCounter() {
 }
 
 void Pavlon::OnPointerUp(const engine::PointerEvent& data) {
-    down = false;
-    const engine::Vector2 p = CellUnderPointer(data);
-    if (Inside(p) && selectOnUp)
-        SelectCell(activeColor, static_cast<int>(p.x), static_cast<int>(p.y), true);
+    game::MarkContext context = PlayerContext();
+    if (const std::optional<game::MarkResult> tap = PointerUp(CellUnderPointer(data), context))
+        Play({*tap});
     Player& player = *Player::player;
-    if (mistakes != mistakesOnStart && player.vol != kLifelessVolume)
-        player.depletedLifes = std::min(player.depletedLifes + 1, kMaxLivesLost);
+    if (StrokeMadeMistake() && CostsLives(player.vol))
+        player.depletedLifes = std::min(player.depletedLifes + 1, game::kLives);
     HideCounter();
 }

@@ -18,6 +18,7 @@
 #include "game/content/LocalizedString.h"
 #include "game/content/StorePage.h"
 #include "game/profile/Player.h"
+#include "game/puzzle/Scoring.h"
 #include "game/windows/DidYouKnow.h"
 #include "game/windows/Fader.h"
 #include "game/windows/MessageBox.h"
@@ -46,7 +47,7 @@ void Pavlon::RunWinSequence() {
     if (didYouKnowButton) didYouKnowButton->localPosition = {slide - 250, 80};
     if (levelTitle) levelTitle->localPosition = {slide, -100};
 
-    const int earned = std::max(0, 3 - mistakes);
+    const int earned = game::StarsFor(mistakes);
     for (size_t i = 0; i < stars.size(); ++i)
         stars[i]->SetActive(static_cast<int>(i) < earned);
     if (win == 0) FirstFrameOfWin(earned);
@@ -86,7 +87,7 @@ void Pavlon::FirstFrameOfWin(int earned) {
 
 void Pavlon::FadeBoardForWin() {
     const GameColor* page = nullptr;
-    for (const GameColor& p : pages)
+    for (const GameColor& p : pageObjects)
         if (p.clr == activeColor) page = &p;
     if (!page) return;
     const float fade = 1 - win;

@@ -1,5 +1,7 @@
 #include "game/board/TutorialScript.h"
 
+#include "game/content/GameVolumes.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -11,9 +13,6 @@ using Visibility = Step::Visibility;
 using HandParent = Step::HandParent;
 using Motion = Step::Motion;
 using Advance = Step::Advance;
-
-constexpr int kFirstGameVolume = 1;
-constexpr int kSecondGameVolume = 1000;
 
 Cells Row(int y, int fromX, int toX) {
     Cells cells;

@@ -14,6 +14,7 @@
 #include "game/board/Colorbutton.h"
 #include "game/board/Pavlon.h"
 #include "game/profile/Player.h"
+#include "game/puzzle/Scoring.h"
 #include "game/windows/Bank.h"
 #include "game/windows/Fader.h"
 #include "game/windows/HintShop.h"
@@ -243,7 +244,7 @@ void UI::SelectPavlonMode(int id) {
     if (mode[static_cast<size_t>(id)]) Show(mode[static_cast<size_t>(id)]->gameObject, false);
     for (engine::GameObject* marker : modeSelected)
         Show(marker, false);
-    pavlon->mode = id;
+    pavlon->mode = static_cast<game::MarkMode>(id);
     if (static_cast<size_t>(id) < modeSelected.size())
         Show(modeSelected[static_cast<size_t>(id)], true);
 }
@@ -251,8 +252,8 @@ void UI::SelectPavlonMode(int id) {
 void UI::UpdateLives() {
     const Player& player = *Player::player;
     for (size_t i = 0; i < hearts.size(); ++i)
-        Show(hearts[i], static_cast<int>(i) + 1 <= kLives - player.depletedLifes);
-    if (!player.pause && player.depletedLifes > kLives - 1 && OutOfLives::wnd) {
+        Show(hearts[i], static_cast<int>(i) + 1 <= game::kLives - player.depletedLifes);
+    if (!player.pause && player.depletedLifes > game::kLives - 1 && OutOfLives::wnd) {
         Pavlon* board = pavlon;
         OutOfLives::wnd->Show([board] { board->Reload(); });
     }

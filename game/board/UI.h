@@ -43,7 +43,6 @@ public:
     engine::GameObject* topUI = nullptr;           // moved down on tall screens
     engine::CanvasGroup* canvasGroup = nullptr;    // the bar's own fade
 
-    static constexpr int kLives = 3;
     static constexpr float kTallRatio = 0.6f; // width / height below this is a tall screen
     static constexpr float kTallDrop = 100;   // clear of a tall phone's status bar
 

@@ -6,32 +6,11 @@ namespace game {
 
 namespace {
 
-// Runs of colour along count cells starting at first, stepping by stride.
-LineRuns RunsOf(const std::vector<int>& cells, int first, int stride, int count, int color) {
-    LineRuns runs;
-    int length = 0;
-    for (int i = 0; i < count; ++i) {
-        if (cells[static_cast<std::size_t>(first + i * stride)] == color) {
-            ++length;
-        } else if (length > 0) {
-            runs.push_back(length);
-            length = 0;
-        }
-    }
-    if (length > 0) runs.push_back(length);
-    return runs;
-}
-
-std::vector<std::vector<std::vector<LineRuns>>> CluesOf(const std::vector<int>& cells, int width,
-                                                        int height, int colorCount) {
-    std::vector<std::vector<LineRuns>> rows(colorCount), columns(colorCount);
-    for (int c = 0; c < colorCount; ++c) {
-        for (int y = 0; y < height; ++y)
-            rows[c].push_back(RunsOf(cells, y * width, 1, width, c));
-        for (int x = 0; x < width; ++x)
-            columns[c].push_back(RunsOf(cells, x, width, height, c));
-    }
-    return {std::move(rows), std::move(columns)};
+LineRuns Lengths(const std::vector<Run>& runs) {
+    LineRuns lengths;
+    for (const Run& run : runs)
+        lengths.push_back(run.length);
+    return lengths;
 }
 
 } // namespace
@@ -48,14 +27,27 @@ Clues::Clues(int width, int height, std::vector<std::vector<LineRuns>> rows,
 }
 
 Clues Clues::FromGrid(const ColorGrid& grid) {
-    auto lines = CluesOf(grid.Cells(), grid.Width(), grid.Height(), grid.ColorCount());
-    return Clues(grid.Width(), grid.Height(), std::move(lines[0]), std::move(lines[1]));
+    std::vector<std::vector<LineRuns>> rows(static_cast<std::size_t>(grid.ColorCount()));
+    std::vector<std::vector<LineRuns>> columns(rows.size());
+    for (int c = 0; c < grid.ColorCount(); ++c) {
+        for (int y = 0; y < grid.Height(); ++y)
+            rows[c].push_back(Lengths(grid.RowRuns(c, y)));
+        for (int x = 0; x < grid.Width(); ++x)
+            columns[c].push_back(Lengths(grid.ColumnRuns(c, x)));
+    }
+    return Clues(grid.Width(), grid.Height(), std::move(rows), std::move(columns));
 }
 
 bool Clues::AreMetBy(const std::vector<int>& cells) const {
     if (cells.size() != static_cast<std::size_t>(width * height)) return false;
-    const auto lines = CluesOf(cells, width, height, ColorCount());
-    return lines[0] == rows && lines[1] == columns;
+    const ColorGrid candidate(width, height, {}, cells);
+    for (int c = 0; c < ColorCount(); ++c) {
+        for (int y = 0; y < height; ++y)
+            if (Lengths(candidate.RowRuns(c, y)) != rows[c][y]) return false;
+        for (int x = 0; x < width; ++x)
+            if (Lengths(candidate.ColumnRuns(c, x)) != columns[c][x]) return false;
+    }
+    return true;
 }
 
 } // namespace game

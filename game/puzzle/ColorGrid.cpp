@@ -32,4 +32,12 @@ ColorGrid ColorGrid::FromRgba(int width, int height, std::span<const std::uint8_
     return ColorGrid(width, height, std::move(palette), std::move(cells));
 }
 
+std::vector<Run> ColorGrid::RowRuns(int color, int y) const {
+    return RunsAlong(width, [&](int x) { return At(x, y) == color; });
+}
+
+std::vector<Run> ColorGrid::ColumnRuns(int color, int x) const {
+    return RunsAlong(height, [&](int y) { return At(x, y) == color; });
+}
+
 } // namespace game

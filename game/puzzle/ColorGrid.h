@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/puzzle/Run.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -31,6 +33,10 @@ public:
     const std::vector<Rgba>& Palette() const { return palette; }
     int At(int x, int y) const { return cells[static_cast<std::size_t>(y * width + x)]; }
     const std::vector<int>& Cells() const { return cells; }
+
+    // The runs of colour in row y, from the left, and in column x, from the bottom.
+    std::vector<Run> RowRuns(int color, int y) const;
+    std::vector<Run> ColumnRuns(int color, int x) const;
 
 private:
     int width = 0;

@@ -28,8 +28,8 @@ TEST_F(HintAndCover, HintMarksEachUnpaintedCellOfTheColourEquallyOften) {
     }
     ASSERT_EQ(shown.size(), 4u);
     for (const auto& [at, count] : shown) {
-        EXPECT_NE(at, std::make_pair(b.pages[0].At(0, 0)->gameObject->localPosition.x,
-                                     b.pages[0].At(0, 0)->gameObject->localPosition.y));
+        EXPECT_NE(at, std::make_pair(b.pageObjects[0].At(0, 0)->gameObject->localPosition.x,
+                                     b.pageObjects[0].At(0, 0)->gameObject->localPosition.y));
         EXPECT_NEAR(count, kHints / 4, kHints / 20); // within 5 standard deviations
     }
     Tap(1, 0, 1); // any mark hides the marker
@@ -39,7 +39,8 @@ TEST_F(HintAndCover, HintMarksEachUnpaintedCellOfTheColourEquallyOften) {
 TEST_F(HintAndCover, NoHintWhenNothingIsLeftToPaint) {
     Pavlon& b = Open({"rg", "gg"}); // green 0, red 1
     b.SelectColor(1);
-    b.pages[1].At(0, 1)->state = Cell::kPainted; // painted without solving, so red stays active
+    b.pages[1].At(0, 1).state =
+        game::CellState::Painted; // painted without solving, so red stays active
     engine::AudioSystem::ClearRecord();
     b.Hint();
     EXPECT_FALSE(b.hint->ActiveSelf());
@@ -63,11 +64,11 @@ TEST_F(HintAndCover, ACoverChangeReachesTheTemplateAndEveryPaintedCellNextFrame)
     Frames(1);
     EXPECT_EQ(b.cover, 2);
     EXPECT_EQ(b.cell->Find("cover")->GetComponent<engine::Image>()->sprite, b.covers[2]);
-    EXPECT_EQ(b.pages[0].At(0, 0)->cover->sprite, b.covers[2]);
-    EXPECT_EQ(b.pages[1].At(1, 0)->cover->sprite, b.covers[2]);
+    EXPECT_EQ(b.pageObjects[0].At(0, 0)->cover->sprite, b.covers[2]);
+    EXPECT_EQ(b.pageObjects[1].At(1, 0)->cover->sprite, b.covers[2]);
     Tap(0, 1); // painted later: takes the cover from the template
-    ASSERT_NE(b.pages[1].At(0, 1)->cover, nullptr);
-    EXPECT_EQ(b.pages[1].At(0, 1)->cover->sprite, b.covers[2]);
+    ASSERT_NE(b.pageObjects[1].At(0, 1)->cover, nullptr);
+    EXPECT_EQ(b.pageObjects[1].At(0, 1)->cover->sprite, b.covers[2]);
 }
 
 TEST_F(HintAndCover, ColourAtAPositionIsThePagePaintedThere) {

@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/board/Cell.h"
 #include "game/board/Number.h"
 #include "game/board/Pavlon.h"
@@ -14,10 +15,10 @@ struct Clue {
     bool operator==(const Clue&) const = default;
 };
 
-std::vector<Clue> Clues(const std::vector<Number*>& line) {
+std::vector<Clue> Clues(const game::ClueLine& line) {
     std::vector<Clue> clues;
-    for (const Number* n : line)
-        clues.push_back({n->num, n->start, n->end});
+    for (const game::Clue& n : line)
+        clues.push_back({n.num, n.start, n.end});
     return clues;
 }
 
@@ -28,7 +29,7 @@ TEST_F(LevelConstruction, OnePixelGivesOnePageWithOneCellAndTwoClues) {
     Pavlon& board = OpenBoard(3, 1);
     ASSERT_EQ(board.pages.size(), 1u);
     EXPECT_EQ(board.w, 1);
-    EXPECT_EQ(board.pages[0].At(0, 0)->state, Cell::kUnpainted);
+    EXPECT_EQ(board.pages[0].At(0, 0).state, game::CellState::Unpainted);
     EXPECT_EQ(Clues(board.pages[0].hnums[0]), (std::vector<Clue>{{1, 0, 0}}));
     EXPECT_EQ(Clues(board.pages[0].vnums[0]), (std::vector<Clue>{{1, 0, 0}}));
     EXPECT_FALSE(board.loading);
@@ -49,7 +50,7 @@ TEST_F(LevelConstruction, OnlyFullyOpaquePixelsAreCells) {
     WritePicture("vol3/3", {"rh."}, kColors);
     Pavlon& board = OpenBoard(3, 3);
     ASSERT_EQ(board.pages.size(), 1u);
-    EXPECT_EQ(board.pages[0].At(0, 0)->state, Cell::kUnpainted);
+    EXPECT_EQ(board.pages[0].At(0, 0).state, game::CellState::Unpainted);
     EXPECT_EQ(Clues(board.pages[0].hnums[0]), (std::vector<Clue>{{1, 0, 0}}));
     EXPECT_TRUE(board.pages[0].vnums[0].empty()); // the transparent pixel
     EXPECT_TRUE(board.pages[0].vnums[1].empty()); // the pixel of alpha 254
@@ -58,7 +59,7 @@ TEST_F(LevelConstruction, OnlyFullyOpaquePixelsAreCells) {
 TEST_F(LevelConstruction, RowCluesRightmostRunFirstAndColumnCluesLowestFirst) {
     WritePicture("vol3/4", {"r.rr", "....", "r...", "r..r"}, kColors);
     Pavlon& board = OpenBoard(3, 4);
-    const GameColor& page = board.pages[0];
+    const game::BoardPage& page = board.pages[0];
     EXPECT_EQ(Clues(page.hnums[0]), (std::vector<Clue>{{2, 2, 3}, {1, 0, 0}})); // top row
     EXPECT_TRUE(page.hnums[1].empty());
     EXPECT_EQ(Clues(page.vnums[3]), (std::vector<Clue>{{2, 0, 1}, {1, 3, 3}})); // leftmost column
@@ -79,13 +80,14 @@ TEST_F(LevelConstruction, TwoDigitRowCluesAreNarrowedColumnCluesAreNot) {
     rows[0] = "rrrrrrrrrrrr";
     WritePicture("vol3/6", rows, kColors);
     Pavlon& board = OpenBoard(3, 6);
-    const Number* row = board.pages[0].hnums[0][0];
-    const Number* column = board.pages[0].vnums[11][0];
-    ASSERT_EQ(row->num, 12);
-    ASSERT_EQ(column->num, 12);
+    ASSERT_EQ(board.pages[0].hnums[0][0].num, 12);
+    ASSERT_EQ(board.pages[0].vnums[11][0].num, 12);
+    const Number* row = board.pageObjects[0].hnums[0][0];
+    const Number* column = board.pageObjects[0].vnums[11][0];
+    EXPECT_EQ(row->t->text, "12");
     EXPECT_EQ(row->gameObject->localScale, (engine::Vector2{0.8f, 1}));
     EXPECT_EQ(column->gameObject->localScale, (engine::Vector2{1, 1}));
-    EXPECT_EQ(board.pages[0].hnums[1][0]->gameObject->localScale, (engine::Vector2{1, 1}));
+    EXPECT_EQ(board.pageObjects[0].hnums[1][0]->gameObject->localScale, (engine::Vector2{1, 1}));
 }
 
 TEST_F(LevelConstruction, SeparatorsEveryFiveCells) {
@@ -111,8 +113,8 @@ TEST_F(LevelConstruction, ABoardHoldsAtMostTenCoins) {
     WritePicture("vol3/10", std::vector<std::string>(25, std::string(25, 'r')), kColors);
     Pavlon& board = OpenBoard(3, 10);
     int coins = 0;
-    for (const Cell* c : board.pages[0].field)
-        coins += c->coin ? 1 : 0;
+    for (const game::BoardCell& c : board.pages[0].field)
+        coins += c.coin ? 1 : 0;
     EXPECT_LE(coins, 10);
     EXPECT_GT(coins, 0); // 625 draws at 9 % each cannot all miss in practice
 }
@@ -141,12 +143,13 @@ TEST_F(LevelConstruction, ResumingRestoresMarksHidesPaintedPositionsAndKeepsTheC
     player.clr = 1;
     player.completeColors = std::make_shared<std::vector<int32_t>>();
     Build(board, 3, 12);
-    EXPECT_EQ(board.pages[0].At(0, 0)->state, Cell::kPainted);
+    EXPECT_EQ(board.pages[0].At(0, 0).state, game::CellState::Painted);
     // The wrong mark stays drawn; the finished row settled the cell empty beneath it.
-    ASSERT_NE(board.pages[0].At(1, 0)->wrong, nullptr);
-    EXPECT_TRUE(board.pages[0].At(1, 0)->wrong->ActiveSelf());
-    EXPECT_EQ(board.pages[1].At(0, 1)->state, Cell::kMarkedEmpty);
-    EXPECT_EQ(board.pages[1].At(0, 0)->state, Cell::kSettled); // hidden under the red paint
+    ASSERT_NE(board.pageObjects[0].At(1, 0)->wrong, nullptr);
+    EXPECT_TRUE(board.pageObjects[0].At(1, 0)->wrong->ActiveSelf());
+    EXPECT_EQ(board.pages[1].At(0, 1).state, game::CellState::MarkedEmpty);
+    EXPECT_EQ(board.pages[1].At(0, 0).state,
+              game::CellState::Settled); // hidden under the red paint
     EXPECT_EQ(board.mistakes, 1);
     EXPECT_FLOAT_EQ(board.time, 42);
     EXPECT_EQ(board.activeColor, 1);
@@ -160,19 +163,19 @@ TEST_F(LevelConstruction, ASavedBoardOfAnotherSizeIsReplaced) {
     Player::player->currentLevel = std::make_shared<std::vector<int32_t>>(7, 1);
     Build(board, 3, 13);
     EXPECT_EQ(*Player::player->currentLevel, std::vector<int32_t>(8, 0));
-    EXPECT_EQ(board.pages[0].At(0, 0)->state, Cell::kUnpainted);
+    EXPECT_EQ(board.pages[0].At(0, 0).state, game::CellState::Unpainted);
     EXPECT_FALSE(board.arePlaying);
 }
 
 TEST_F(LevelConstruction, AMissingPictureLeavesTheOldBoard) {
     WritePicture("vol3/14", {"rr", "r."}, kColors);
     Pavlon& board = OpenBoard(3, 14);
-    const Cell* before = board.pages[0].At(0, 0);
+    const Cell* before = board.pageObjects[0].At(0, 0);
     Build(board, 3, 15);
     EXPECT_FALSE(board.loading);
     EXPECT_EQ(board.levelName, "vol3/15");
     ASSERT_EQ(board.pages.size(), 1u);
-    EXPECT_EQ(board.pages[0].At(0, 0), before);
+    EXPECT_EQ(board.pageObjects[0].At(0, 0), before);
     EXPECT_FALSE(before->gameObject->IsDestroyed());
     EXPECT_EQ(board.w, 2);
 }

@@ -31,9 +31,9 @@ Pavlon& MarkingFixture::Open(const std::vector<std::string>& rows, int vol, int 
     WritePicture("vol" + std::to_string(vol) + "/" + std::to_string(lvl), rows, kColors);
     board = &OpenBoard(vol, lvl);
     Frames(kSlideFrames);
-    for (GameColor& page : board->pages)
-        for (Cell* c : page.field)
-            c->coin = false;
+    for (game::BoardPage& page : board->pages)
+        for (game::BoardCell& c : page.field)
+            c.coin = false;
     board->SelectColor(0);
     return *board;
 }

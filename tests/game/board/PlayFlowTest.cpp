@@ -14,11 +14,11 @@ class PlayFlow : public BoardFixture {
 protected:
     // Paints every cell of every page, colour by colour.
     static void Solve(Pavlon& board) {
-        for (const GameColor& page : board.pages) {
+        for (const game::BoardPage& page : board.pages) {
             if (board.activeColor != page.clr) board.SelectColor(page.clr);
             for (int y = 0; y < board.h; ++y)
                 for (int x = 0; x < board.w; ++x)
-                    if (page.At(x, y)->state == Cell::kUnpainted)
+                    if (page.At(x, y).state == game::CellState::Unpainted)
                         board.SelectCell(page.clr, x, y, true);
         }
     }
@@ -78,7 +78,7 @@ TEST_F(PlayFlow, AReloadDuringTheWinRebuildsTheLevelFromScratch) {
     EXPECT_EQ(board.win, 0.0f);
     EXPECT_TRUE(board.completeColors->empty());
     EXPECT_EQ(*Player::player->currentLevel, std::vector<int32_t>(8, 0));
-    EXPECT_EQ(board.pages[0].At(0, 0)->state, Cell::kUnpainted);
+    EXPECT_EQ(board.pages[0].At(0, 0).state, game::CellState::Unpainted);
 }
 
 TEST_F(PlayFlow, ARequestDuringABuildWaitsForIt) {

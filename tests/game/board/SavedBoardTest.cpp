@@ -21,9 +21,9 @@ TEST_F(SavedBoard, EachMarkIsWrittenAtItsPageRowAndColumnWithTheCounters) {
     Tap(1, 0, 1); // an empty mark where no red is
     Tap(0, 1);    // unchanged: written again as it stands
     std::vector<int32_t> expected(18, 0);
-    expected[2 * 6 + 0 * 3 + 0] = Cell::kWrong;
-    expected[2 * 6 + 1 * 3 + 0] = Cell::kPainted;
-    expected[2 * 6 + 0 * 3 + 1] = Cell::kMarkedEmpty;
+    expected[2 * 6 + 0 * 3 + 0] = -2; // wrong
+    expected[2 * 6 + 1 * 3 + 0] = 1;  // painted
+    expected[2 * 6 + 0 * 3 + 1] = 3;  // marked empty
     EXPECT_EQ(*player.currentLevel, expected);
     EXPECT_EQ(player.mistakes, 1);
     EXPECT_EQ(player.leveltime, 7);
@@ -44,9 +44,9 @@ TEST_F(SavedBoard, AResumeAfterAnUndoBringsBackNoMarkThatWasTakenBack) {
 
     Build(b, 3, 1); // the same level again, resumed from the saved board
     EXPECT_EQ(b.mistakes, 0);
-    EXPECT_EQ(b.pages[0].At(0, 1)->state, Cell::kPainted);
-    EXPECT_EQ(b.pages[0].At(1, 0)->state, Cell::kEmpty);
-    EXPECT_EQ(b.pages[0].At(2, 0)->state, Cell::kEmpty);
+    EXPECT_EQ(b.pages[0].At(0, 1).state, game::CellState::Painted);
+    EXPECT_EQ(b.pages[0].At(1, 0).state, game::CellState::Empty);
+    EXPECT_EQ(b.pages[0].At(2, 0).state, game::CellState::Empty);
     EXPECT_EQ(*Player::player->currentLevel, saved);
 }
 

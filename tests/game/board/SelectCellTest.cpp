@@ -8,7 +8,6 @@
 #include "game/profile/Player.h"
 
 #include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -19,67 +18,12 @@ namespace {
 const std::vector<std::string> kTwoColours = {"rrr", "r.r", "rbb"};
 constexpr int kRed = 0, kBlue = 1;
 
-void Mark(Pavlon& board, int clr, int x, int y, int mode) {
+void Mark(Pavlon& board, int clr, int x, int y, game::MarkMode mode) {
     if (board.activeColor != clr) board.SelectColor(clr);
     board.currentMode = mode;
     ++board.frame;
     board.SelectCell(clr, x, y, true);
 }
-
-struct MarkCase {
-    const char* name;
-    std::function<void(Pavlon&)> prepare; // earlier marks, ending on the red page
-    int x, y, mode;
-    int stateAfter;
-    int mistakesAdded;
-    const char* sound; // the last effect played by the mark, "" for none
-};
-
-class SelectCellRules : public MarkingFixture, public ::testing::WithParamInterface<MarkCase> {};
-
-TEST_P(SelectCellRules, ActsAsTheCellStateAndModeDemand) {
-    const MarkCase& c = GetParam();
-    Pavlon& b = Open(kTwoColours);
-    c.prepare(b);
-    if (b.activeColor != kRed) b.SelectColor(kRed);
-    const int mistakesBefore = b.mistakes;
-    engine::AudioSystem::ClearRecord();
-    b.currentMode = c.mode;
-    ++b.frame;
-    EXPECT_TRUE(b.SelectCell(kRed, c.x, c.y, true));
-    EXPECT_EQ(b.pages[kRed].At(c.x, c.y)->state, c.stateAfter);
-    EXPECT_EQ(b.mistakes - mistakesBefore, c.mistakesAdded);
-    const auto& played = engine::AudioSystem::PlayedEffects();
-    EXPECT_EQ(played.empty() ? std::string{} : played.back(), c.sound);
-    // Every accepted mark reaches the saved board, changed or not.
-    EXPECT_EQ((*Player::player->currentLevel)[static_cast<size_t>(c.y * b.w + c.x)], c.stateAfter);
-}
-
-const auto nothingBefore = [](Pavlon&) {};
-const auto blueOnBottomCell = [](Pavlon& b) { Mark(b, kBlue, 1, 0, 0); };
-const auto redBottomRowDone = [](Pavlon& b) { Mark(b, kRed, 0, 0, 0); }; // row 0 gets empty marks
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, SelectCellRules,
-    ::testing::Values(
-        MarkCase{"PaintOwnColour", nothingBefore, 0, 1, 0, Cell::kPainted, 0, "good"},
-        MarkCase{"MarkEmptyOnOwnColourPaintsWithMistake", nothingBefore, 0, 1, 1, Cell::kPainted, 1,
-                 "bad"},
-        MarkCase{"PaintEmptyCellIsWrong", nothingBefore, 1, 1, 0, Cell::kWrong, 1, "bad"},
-        MarkCase{"MarkEmptyOnEmptyCell", nothingBefore, 1, 1, 1, Cell::kMarkedEmpty, 0, "good"},
-        MarkCase{"PaintOverOtherColourChangesNothing", blueOnBottomCell, 1, 0, 0, Cell::kSettled, 0,
-                 ""},
-        MarkCase{"MarkEmptyOverOtherColourChangesNothing", blueOnBottomCell, 1, 0, 1,
-                 Cell::kSettled, 0, ""},
-        MarkCase{"PaintOnAutomaticEmptyMarksEmpty", redBottomRowDone, 2, 0, 0, Cell::kMarkedEmpty,
-                 0, "good"},
-        MarkCase{"PaintedCellStaysPainted", [](Pavlon& b) { Mark(b, kRed, 0, 1, 0); }, 0, 1, 1,
-                 Cell::kPainted, 0, ""},
-        MarkCase{"WrongCellStaysWrong", [](Pavlon& b) { Mark(b, kRed, 1, 1, 0); }, 1, 1, 1,
-                 Cell::kWrong, 0, ""},
-        MarkCase{"EmptyMarkStays", [](Pavlon& b) { Mark(b, kRed, 1, 1, 1); }, 1, 1, 0,
-                 Cell::kMarkedEmpty, 0, ""}),
-    [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 class SelectCell : public MarkingFixture {};
 
@@ -99,7 +43,7 @@ TEST_F(SelectCell, RefusesOutsideTheGridOtherColoursAndLockedCellsAndHidesTheHin
 
     b.lockedCells = std::vector<int32_t>{1 + 1 * b.w};
     EXPECT_FALSE(b.SelectCell(kRed, 0, 1, true));
-    EXPECT_EQ(b.pages[kRed].At(0, 1)->state, Cell::kUnpainted);
+    EXPECT_EQ(b.pages[kRed].At(0, 1).state, game::CellState::Unpainted);
     EXPECT_TRUE(b.SelectCell(kRed, 1, 1, true));
     EXPECT_TRUE(b.lockedCells->empty());
     EXPECT_TRUE(b.arePlaying);
@@ -112,8 +56,8 @@ TEST_F(SelectCell, PaintingHidesThePositionOnEveryOtherPage) {
     b.hasChanged = false;
     b.SelectCell(1, 1, 0, true);
     EXPECT_TRUE(b.hasChanged);
-    EXPECT_EQ(b.pages[0].At(1, 0)->state, Cell::kSettled);
-    EXPECT_EQ(b.pages[2].At(1, 0)->state, Cell::kSettled);
+    EXPECT_EQ(b.pages[0].At(1, 0).state, game::CellState::Settled);
+    EXPECT_EQ(b.pages[2].At(1, 0).state, game::CellState::Settled);
     EXPECT_EQ(b.GetColorAt(1, 0), 1);
 }
 
@@ -131,12 +75,12 @@ TEST_F(SelectCell, TenthMarkEmptyMistakeOfTheFirstLevelIsReported) {
         return count;
     };
     for (int x = 0; x < 9; ++x)
-        Mark(b, kRed, x, 0, 1);
+        Mark(b, kRed, x, 0, game::MarkMode::MarkEmpty);
     EXPECT_EQ(failEvents(), 0u);
-    Mark(b, kRed, 9, 0, 1);
+    Mark(b, kRed, 9, 0, game::MarkMode::MarkEmpty);
     EXPECT_EQ(b.mistakes, 10);
     EXPECT_EQ(failEvents(), 1u);
-    Mark(b, kRed, 10, 0, 1);
+    Mark(b, kRed, 10, 0, game::MarkMode::MarkEmpty);
     EXPECT_EQ(failEvents(), 1u);
 }
 
@@ -144,7 +88,7 @@ TEST_F(SelectCell, WrongPaintsDoNotReportTheFirstLevelFailure) {
     // Every column holds red, so the bottom row's empty cells get no automatic empty marks.
     Pavlon& b = Open({"rrrrrrrrrrrr", "r..........."}, 1, 1);
     for (int x = 1; x < 12; ++x)
-        Mark(b, kRed, x, 0, 0);
+        Mark(b, kRed, x, 0, game::MarkMode::Paint);
     EXPECT_EQ(b.mistakes, 11);
     std::ifstream in(engine::UsageStats::FilePath());
     std::stringstream text;

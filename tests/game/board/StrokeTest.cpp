@@ -26,7 +26,7 @@ TEST_F(Stroke, LivesAreChargedOncePerStrokeAndNeverBeyondThree) {
     EXPECT_EQ(player.depletedLifes, 1);
     for (int i = 0; i < 4; ++i) {
         b.mistakes = 0;
-        b.pages[0].At(1, 0)->state = Cell::kEmpty;
+        b.pages[0].At(1, 0).state = game::CellState::Empty;
         Tap(1, 0);
     }
     EXPECT_EQ(player.depletedLifes, 3);
@@ -43,10 +43,10 @@ TEST_F(Stroke, TheLastVolumeCountsMistakesButCostsNoLives) {
 TEST_F(Stroke, SecondaryButtonMarksEmpty) {
     Pavlon& b = Open(kRedOverEmpty);
     Tap(1, 0, 1);
-    EXPECT_EQ(b.pages[0].At(1, 0)->state, Cell::kMarkedEmpty);
+    EXPECT_EQ(b.pages[0].At(1, 0).state, game::CellState::MarkedEmpty);
     EXPECT_EQ(b.mistakes, 0);
     Tap(2, 0); // the next stroke is back in the bar's mode
-    EXPECT_EQ(b.pages[0].At(2, 0)->state, Cell::kWrong);
+    EXPECT_EQ(b.pages[0].At(2, 0).state, game::CellState::Wrong);
 }
 
 TEST_F(Stroke, PositionsJustOutsideTheGridAreNoCell) {
@@ -92,9 +92,9 @@ TEST_F(Stroke, ColourSolvedInsideALineEndsTheStroke) {
     Move(0, 0); // paints (0, 0), red solved, green selected
     Up(0, 0);
     EXPECT_EQ(b.activeColor, 1);
-    EXPECT_EQ(b.pages[0].At(0, 0)->state, Cell::kPainted);
+    EXPECT_EQ(b.pages[0].At(0, 0).state, game::CellState::Painted);
     for (int x = 1; x < 4; ++x)
-        EXPECT_EQ(b.pages[1].At(x, 0)->state, Cell::kUnpainted) << x;
+        EXPECT_EQ(b.pages[1].At(x, 0).state, game::CellState::Unpainted) << x;
 }
 
 } // namespace

@@ -63,8 +63,8 @@ protected:
     int Step() const { return Player::player->tutorial; }
     int Painted(int page) const {
         int count = 0;
-        for (const Cell* c : board->pages[static_cast<size_t>(page)].field)
-            count += c->state == Cell::kPainted ? 1 : 0;
+        for (const game::BoardCell& c : board->pages[static_cast<size_t>(page)].field)
+            count += c.state == game::CellState::Painted ? 1 : 0;
         return count;
     }
     // Presses and releases the primary pointer through the input queue, as a finger would.
@@ -182,9 +182,9 @@ TEST_F(Tutorial, ACellOutsideTheHighlightDoesNothingAndCostsNothing) {
     Pavlon& b = OpenFirstLevel(false);
     const int lives = Player::player->depletedLifes;
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{1, 1}, {0, 9}, {7, 1}}) {
-        const int before = b.pages[0].At(x, y)->state;
+        const game::CellState before = b.pages[0].At(x, y).state;
         Tap(x, y);
-        EXPECT_EQ(b.pages[0].At(x, y)->state, before) << x << "," << y;
+        EXPECT_EQ(b.pages[0].At(x, y).state, before) << x << "," << y;
     }
     Frames(1);
     EXPECT_EQ(Step(), 1);

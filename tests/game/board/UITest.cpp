@@ -136,12 +136,12 @@ TEST_F(Bar, NeitherACompleteColourNorAPadlockedButtonChangesAnything) {
 TEST_F(Bar, AChangeOfColourReturnsToMarkingMode0) {
     Pavlon& board = Play(kFourColours);
     bar->mode[1]->Click();
-    EXPECT_EQ(board.mode, 1);
+    EXPECT_EQ(board.mode, game::MarkMode::MarkEmpty);
     EXPECT_FALSE(Shown(bar->mode[1]->gameObject)) << "the marker stands in for the chosen mode";
     EXPECT_TRUE(Shown(bar->modeSelected[1]));
     board.SelectColor(3); // as the board does itself when a colour is solved
     Frames(1);
-    EXPECT_EQ(board.mode, 0);
+    EXPECT_EQ(board.mode, game::MarkMode::Paint);
     EXPECT_TRUE(Shown(bar->modeSelected[0]));
     EXPECT_FALSE(Shown(bar->modeSelected[1]));
     EXPECT_TRUE(Shown(bar->mode[1]->gameObject));

@@ -11,11 +11,11 @@ namespace {
 class Undo : public MarkingFixture {
 protected:
     // Every page's states at every position, and the saved board.
-    std::vector<int> States() const {
-        std::vector<int> states;
-        for (const GameColor& page : board->pages)
-            for (const Cell* c : page.field)
-                states.push_back(c->state);
+    std::vector<game::CellState> States() const {
+        std::vector<game::CellState> states;
+        for (const game::BoardPage& page : board->pages)
+            for (const game::BoardCell& c : page.field)
+                states.push_back(c.state);
         return states;
     }
 };
@@ -29,7 +29,7 @@ TEST_F(Undo, TakesBackAWholeDragOnEveryPageWithTheCountersBefore) {
     Player& player = *Player::player;
     player.depletedLifes = 1;
     b.UpdateField(true); // the undo refreshes every page: give all of them their empty marks now
-    const std::vector<int> before = States();
+    const std::vector<game::CellState> before = States();
     const std::vector<int32_t> savedBefore = *player.currentLevel;
     Drag(0, 2, 4, 2); // four painted, one wrong, one life
     ASSERT_EQ(b.mistakes, 1);
@@ -52,15 +52,15 @@ TEST_F(Undo, TakesBackAWholeDragOnEveryPageWithTheCountersBefore) {
 TEST_F(Undo, TwoTapsAndOneUndoTakeBackOnlyTheSecond) {
     Pavlon& b = Open(kRowWithOneGreen);
     b.UpdateField(true);
-    const int greenBefore = b.pages[1].At(1, 2)->state;
+    const game::CellState greenBefore = b.pages[1].At(1, 2).state;
     Tap(0, 2);
     Tap(1, 2);
     b.Undo();
-    EXPECT_EQ(b.pages[0].At(0, 2)->state, Cell::kPainted);
-    EXPECT_EQ(b.pages[0].At(1, 2)->state, Cell::kUnpainted);
-    EXPECT_EQ(b.pages[1].At(1, 2)->state, greenBefore);
-    EXPECT_EQ((*Player::player->currentLevel)[2 * b.w + 0], Cell::kPainted);
-    EXPECT_EQ((*Player::player->currentLevel)[2 * b.w + 1], Cell::kUnpainted);
+    EXPECT_EQ(b.pages[0].At(0, 2).state, game::CellState::Painted);
+    EXPECT_EQ(b.pages[0].At(1, 2).state, game::CellState::Unpainted);
+    EXPECT_EQ(b.pages[1].At(1, 2).state, greenBefore);
+    EXPECT_EQ((*Player::player->currentLevel)[2 * b.w + 0], 1); // painted
+    EXPECT_EQ((*Player::player->currentLevel)[2 * b.w + 1], 0); // never marked
     ASSERT_EQ(b.gameState.size(), 1u);
 }
 
@@ -71,9 +71,9 @@ TEST_F(Undo, ADragBackAndForthKeepsOneRecordPerPositionHoldingTheStateBefore) {
         Move(x, 2);
     Up(2, 2);
     ASSERT_EQ(b.gameState.size(), 3u);
-    for (const GameState& r : b.gameState) {
+    for (const game::GameState& r : b.gameState) {
         EXPECT_EQ(r.y, 2);
-        EXPECT_EQ(r.state[0], Cell::kUnpainted) << r.x;
+        EXPECT_EQ(r.state[0], game::CellState::Unpainted) << r.x;
         EXPECT_EQ(r.frame, b.frame);
         EXPECT_EQ(r.clr, 0);
     }
@@ -88,7 +88,7 @@ TEST_F(Undo, ASolvedColourLeavesTheCompletedColoursAgain) {
     b.Undo();
     EXPECT_TRUE(b.completeColors->empty());
     EXPECT_EQ(b.activeColor, 1); // the colour of the stroke
-    EXPECT_FALSE(b.pages[1].hnums[0][0]->crossed);
+    EXPECT_FALSE(b.pages[1].hnums[0][0].crossed);
 }
 
 TEST_F(Undo, WithoutCreditsOrHistoryChangesNothing) {
@@ -102,7 +102,7 @@ TEST_F(Undo, WithoutCreditsOrHistoryChangesNothing) {
     Tap(3, 2); // a mistake
     player.undos = 0;
     player.needSave = false;
-    const std::vector<int> marked = States();
+    const std::vector<game::CellState> marked = States();
     b.Undo();
     EXPECT_EQ(States(), marked);
     EXPECT_EQ(b.mistakes, 1);

@@ -1,0 +1,131 @@
+// Strokes on the board model: which cells a press, its movements and its release mark.
+#include "game/puzzle/Board.h"
+#include "tests/game/puzzle/BoardPlay.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using test::Picture;
+using test::PlayBoard;
+
+class BoardStroke : public ::testing::Test {
+protected:
+    void Down(int x, int y, bool secondary = false) { board.PointerDown({x, y}, secondary); }
+    StrokeMove Move(int x, int y) {
+        const StrokeMove move = board.MoveFor({x, y});
+        board.ApplyMove(move, context);
+        return move;
+    }
+    void Up(int x, int y) { board.PointerUp({x, y}, context); }
+
+    Board board;
+    MarkContext context;
+};
+
+TEST_F(BoardStroke, ATapMarksItsCellOnceAndAMovedPressOnlyOnItsMovements) {
+    board = PlayBoard({"rrr", "r.r"});
+    Down(1, 0);
+    Up(1, 0);
+    EXPECT_EQ(board.pages[0].At(1, 0).state, CellState::Wrong);
+    EXPECT_EQ(board.gameState.size(), 1u);
+
+    board = PlayBoard({"rrr", "r.r"});
+    Down(1, 0);
+    Move(1, 0); // within the start cell: marks it, the stroke is no tap any more
+    Up(1, 0);
+    EXPECT_EQ(board.gameState.size(), 1u);
+    EXPECT_EQ(board.mistakes, 1);
+}
+
+TEST_F(BoardStroke, AnExactlyDiagonalStartStaysUndecided) {
+    board = PlayBoard({"....r", "....r", "....r", "....r", "rrrrr"});
+    Down(0, 0);
+    for (int i = 1; i <= 3; ++i) {
+        const StrokeMove move = Move(i, i);
+        EXPECT_EQ(move.counted, 0);
+        EXPECT_EQ(board.dir, 0);
+    }
+    Up(3, 3);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(board.pages[0].At(i, i).state, CellState::Wrong) << i;
+    EXPECT_EQ(board.pages[0].At(0, 0).state, CellState::Unpainted); // never marked by movements
+}
+
+TEST_F(BoardStroke, AFirstMoveOffTheLineLocksTheRowButMarksTheCellUnderThePointer) {
+    board = PlayBoard({"rrrrrr", "rrrrrr", "r.....", "rrrrrr"});
+    Down(0, 0);
+    EXPECT_EQ(Move(2, 1).counted, 0);
+    EXPECT_EQ(board.dir, 1);
+    EXPECT_EQ(board.pages[0].At(2, 1).state, CellState::Wrong);
+    const StrokeMove move = Move(4, 1);
+    EXPECT_EQ(move.counted, 5);
+    Move(5, 3);
+    Up(5, 3);
+    EXPECT_EQ(Picture(board, 0),
+              (std::vector<std::string>{"oooooo", "oooooo", "o-x---", "######"}));
+}
+
+TEST_F(BoardStroke, ALockedMoveMarksFromTheStartAndTheEndCellOnceMore) {
+    board = PlayBoard({"rrrrr"});
+    Down(3, 0);
+    Move(2, 0);
+    const StrokeMove move = board.MoveFor({0, 0});
+    std::vector<int> xs;
+    for (const GridCell& c : move.cells)
+        xs.push_back(c.x);
+    EXPECT_EQ(xs, (std::vector<int>{0, 1, 2, 3, 0}));
+    EXPECT_EQ(move.counted, 4);
+}
+
+TEST_F(BoardStroke, APaintDragOverColourEmptyColourMakesOneStrokeWithOneMistake) {
+    board = PlayBoard({"rrr", "r.r"});
+    Down(0, 0);
+    Move(1, 0);
+    Move(2, 0);
+    Move(1, 0); // back over the same cells: no further mistake
+    Move(0, 0);
+    Up(0, 0);
+    EXPECT_EQ(board.mistakes, 1);
+    EXPECT_TRUE(board.StrokeMadeMistake());
+    EXPECT_EQ(board.gameState.size(), 3u);
+    Down(0, 1);
+    Up(0, 1);
+    EXPECT_FALSE(board.StrokeMadeMistake());
+}
+
+TEST_F(BoardStroke, TheSecondaryButtonMarksEmptyForOneStroke) {
+    board = PlayBoard({"rrr", "r.r"});
+    Down(1, 0, true);
+    Up(1, 0);
+    EXPECT_EQ(board.pages[0].At(1, 0).state, CellState::MarkedEmpty);
+    Down(1, 1);
+    Up(1, 1);
+    EXPECT_EQ(board.currentMode, MarkMode::Paint);
+}
+
+TEST_F(BoardStroke, AStrokeThatBeganOutsideTheGridMarksNothing) {
+    board = PlayBoard({"rrr"});
+    Down(-1, 0);
+    EXPECT_TRUE(board.MoveFor({1, 0}).cells.empty());
+    EXPECT_TRUE(board.MoveFor({-1, -1}).cells.empty());
+    Up(1, 0);
+    EXPECT_TRUE(board.gameState.empty());
+}
+
+TEST_F(BoardStroke, AColourSolvedInsideALineEndsTheStroke) {
+    // Red is only (0, 0); the rest is green. From (3, 0) to (0, 0) solves red first; the
+    // green cells after it must not be marked by the same stroke.
+    board = PlayBoard({"gggg", "rggg"});
+    Down(3, 0);
+    Move(2, 0);
+    Move(0, 0);
+    EXPECT_FALSE(board.down);
+    Up(0, 0);
+    EXPECT_EQ(board.activeColor, 1);
+    EXPECT_EQ(Picture(board, 1), (std::vector<std::string>{"oooo", "=ooo"}));
+}
+
+} // namespace
+} // namespace game
