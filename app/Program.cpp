@@ -8,9 +8,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
-#include "engine/input/EventSystem.h"
-#include "engine/input/Input.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
@@ -32,10 +29,7 @@ constexpr int kDesktopWidth = 1366, kDesktopHeight = 768;
 
 Program::Program(const ProgramOptions& opts) : options(opts) {
     // Every run starts from a clean slate, also when several run in one process (tests).
-    engine::Input::Reset();
-    engine::EventSystem::Reset();
-    engine::AudioSystem::ClearRecord();
-    engine::Platform::ClearQuit();
+    engine::Engine::Reset();
     if (options.headless && !std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Assets::SetRoot(options.assetsDir.empty() ? HUEGRID_ASSETS_DIR : options.assetsDir);
     if (!options.dataDir.empty()) engine::Assets::SetDataFolder(options.dataDir);
@@ -50,7 +44,6 @@ Program::Program(const ProgramOptions& opts) : options(opts) {
     if (auto icon = engine::Assets::LoadPicture("ui/app_icon_64")) window->SetIcon(*icon);
     loop = std::make_unique<engine::FrameLoop>(*window);
     engine::AudioSystem::Open();
-    engine::Engine::ResetClocks();
     RegisterScreens();
     engine::Scene::LoadScreen(options.screen);
 }
@@ -71,6 +64,8 @@ void Program::OpenWindow() {
 
 Program::~Program() {
     loop.reset();
+    // The objects go before the fonts and the window they draw with. What the run leaves for
+    // its caller (a quit request) stays until the next run's reset.
     engine::Scene::Clear();
     engine::Fonts::CloseAll();
     engine::AudioSystem::Close();

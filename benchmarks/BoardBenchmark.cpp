@@ -33,7 +33,7 @@ public:
         while (board->loading)
             Frame(); // the level the screen opens with
     }
-    ~Screen() { engine::Scene::Clear(); }
+    ~Screen() { engine::Engine::Reset(); }
     void Frame() { engine::Engine::RunFrame(1.0f / 60, &window.GetRenderer()); }
     // Builds the level, frames without drawing, and returns the fixed steps it waited for.
     long Build(const Level& level) {

@@ -42,7 +42,7 @@ struct BoardOnScreen {
         board->SelectColor(0);
         Player::player->undos = 1 << 30;
     }
-    ~BoardOnScreen() { engine::Scene::Clear(); }
+    ~BoardOnScreen() { engine::Engine::Reset(); }
 
     static void Frames(int count) {
         for (int i = 0; i < count; ++i)

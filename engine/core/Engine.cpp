@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Destroyer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -7,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
@@ -44,6 +47,17 @@ void Engine::ResetClocks() {
     fixedAccumulator = 0;
     lastFrameChanged = true;
     requestedFrameTime = std::numeric_limits<double>::infinity();
+}
+
+void Engine::Reset() {
+    Scene::Clear();
+    SequenceRunner::Instance().StopAll();
+    ResetClocks();
+    Input::Reset();
+    EventSystem::Reset();
+    AudioSystem::ClearRecord();
+    Platform::ClearQuit();
+    Assets::ForgetPictures();
 }
 
 void Engine::RunFixedSteps(float deltaTime) {

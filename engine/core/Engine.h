@@ -29,6 +29,10 @@ public:
     static void Draw(Renderer& renderer);
     static void ApplicationPause(bool paused);
     static void ResetClocks();
+    // Back to the state before the first frame: no screen and no kept-alive objects, no
+    // sequences, no input or pressed object, clocks at zero, no sounds on record, no quit asked
+    // and no pictures cached. Registered screens and the folders set stay: they are setup.
+    static void Reset();
 
     // The last frame drew a change (an animation may go on), or a sequence waits for the next
     // frame or fixed step: the next frame is wanted at the frame rate.

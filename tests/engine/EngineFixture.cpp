@@ -13,11 +13,7 @@
 namespace engine {
 namespace {
 void ResetEngine() {
-    Scene::Clear();
-    SequenceRunner::Instance().StopAll();
-    Engine::ResetClocks();
-    Input::Reset();
-    EventSystem::Reset();
+    Engine::Reset();
     Scene::SetScreenSize({Scene::kReferenceWidth, 768});
 }
 } // namespace

@@ -21,8 +21,7 @@ const BoardFixture::Palette BoardFixture::kColors = {
     {'k', 0x202020FF}, {'w', 0xF8F8F8FF}, {'h', 0xE03030FE}};
 
 void BoardFixture::SetUp() {
-    engine::Scene::Clear();
-    engine::Engine::ResetClocks();
+    engine::Engine::Reset();
     engine::Platform::SetSystemLanguageOverride("en");
     std::mt19937 name{std::random_device{}()};
     assets = (std::filesystem::temp_directory_path() / ("huegrid-assets-" + std::to_string(name())))
@@ -34,7 +33,7 @@ void BoardFixture::SetUp() {
 }
 
 void BoardFixture::TearDown() {
-    engine::Scene::Clear();
+    engine::Engine::Reset();
     std::filesystem::remove_all(assets);
     engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
 }

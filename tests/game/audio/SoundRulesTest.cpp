@@ -15,13 +15,11 @@ namespace {
 class SoundRules : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Scene::Clear();
-        engine::Engine::ResetClocks();
-        engine::AudioSystem::ClearRecord();
+        engine::Engine::Reset();
         SharedObjects::Add(engine::Scene::Root());
         Frame();
     }
-    void TearDown() override { engine::Scene::Clear(); }
+    void TearDown() override { engine::Engine::Reset(); }
 
     static void Frame() { engine::Engine::RunFrame(1.0f / 60, nullptr); }
     static engine::AudioSource& Track(const char* name) {

@@ -33,7 +33,7 @@ TEST(AssetPaths, EveryVolumeHasItsPicturesBackgroundsThumbnailAndMusic) {
 
 // Every picture and sound the screen layouts ask for exists.
 TEST(AssetPaths, TheScreensFindEveryPictureAndSoundTheyName) {
-    engine::Scene::Clear();
+    engine::Engine::Reset();
     engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
     // The menus write the first profile: never into the user's own folder.
     const auto data = std::filesystem::temp_directory_path() / "huegrid-asset-paths";
@@ -53,7 +53,7 @@ TEST(AssetPaths, TheScreensFindEveryPictureAndSoundTheyName) {
             EXPECT_TRUE(std::filesystem::is_regular_file(engine::Assets::FullPath(source->clip)))
                 << source->clip;
     }
-    engine::Scene::Clear();
+    engine::Engine::Reset();
     std::filesystem::remove_all(data);
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <ranges>
+#include <iterator>
+#include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // Checks the shipped localisation table: its rows, their order and which cells are filled.
@@ -22,12 +22,9 @@ const SheetLang& Table() {
     return table;
 }
 
-std::vector<std::string> Words(std::string_view text) {
-    std::vector<std::string> words;
-    for (const auto word : std::views::split(text, ' ')) {
-        words.emplace_back(word.begin(), word.end());
-    }
-    return words;
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
 }
 
 const std::vector<std::string> kScreenKeys =

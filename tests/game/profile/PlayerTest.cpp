@@ -1,5 +1,6 @@
 #include "game/profile/Player.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
@@ -11,12 +12,12 @@ namespace {
 class PlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Scene::Clear();
+        engine::Engine::Reset();
         engine::Platform::SetSystemLanguageOverride("en");
         player = engine::Scene::Root().AddChild("Player")->AddComponent<Player>();
     }
     void TearDown() override {
-        engine::Scene::Clear();
+        engine::Engine::Reset();
         engine::Platform::SetSystemLanguageOverride("");
     }
     Player* player = nullptr;

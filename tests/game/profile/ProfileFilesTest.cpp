@@ -20,8 +20,7 @@ namespace {
 class ProfileFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Scene::Clear();
-        engine::Engine::ResetClocks();
+        engine::Engine::Reset();
         engine::Platform::SetSystemLanguageOverride("en");
         std::mt19937 name{std::random_device{}()};
         folder = (std::filesystem::temp_directory_path() /
@@ -30,7 +29,7 @@ protected:
         engine::Assets::SetDataFolder(folder);
     }
     void TearDown() override {
-        engine::Scene::Clear();
+        engine::Engine::Reset();
         std::filesystem::remove_all(folder);
     }
     Player& NewPlayer() {
