@@ -3,7 +3,6 @@
 #include "scenario/ScenarioFixture.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -67,13 +66,6 @@ bool Played(const json& dump, const std::string& sound) {
 
 bool Shown(const json& dump, const std::string& window) {
     return dump["windows"][window]["shown"].get<bool>();
-}
-
-std::string Clock(float seconds) {
-    const long whole = static_cast<long>(seconds);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02ld:%02ld", whole / 60 % 60, whole % 60);
-    return text;
 }
 
 TEST(BarScenario, FourColoursLeaveTheLastTwoButtonsPadlocked) {
@@ -162,8 +154,9 @@ TEST(BarScenario, AResumedLevelKeepsItsColourAndItsClockDropsTheHours) {
     const float time = dump["board"]["time"];
     ASSERT_GE(time, 3723.0f);
     ASSERT_LT(time, 3780.0f);
-    EXPECT_EQ(dump["ui"]["time"], Clock(time));
-    EXPECT_EQ(dump["ui"]["time"].get<std::string>().substr(0, 3), "02:");
+    // 1:02:ss shows as 02:ss, the seconds as whole seconds.
+    const int seconds = static_cast<int>(time) - 3720;
+    EXPECT_EQ(dump["ui"]["time"], (seconds < 10 ? "02:0" : "02:") + std::to_string(seconds));
     EXPECT_EQ(dump["board"]["activeColor"], 2);
     EXPECT_EQ(dump["player"]["clr"], 2);
     EXPECT_TRUE(dump["ui"]["buttons"][2]["active"].get<bool>());

@@ -1,6 +1,7 @@
 #include "scenario/ScenarioFixture.h"
 
 #include <array>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -19,18 +20,14 @@ CellList CollectableCoins(const nlohmann::json& board) {
     return coins;
 }
 
-// The Turkish flag: its red fills most of the bottom rows, where the ten coins of a build lie.
-TEST(CoinsScenario, TenCoinsGiveTenGoldOneByOne) {
+// The Turkish flag: its red fills most of the picture, so some of the coins lie on red. The
+// board's own test shows that ten coins give ten gold; this one plays them on the screen.
+TEST(CoinsScenario, EveryCoinGivesOneGoldWhenItReachesTheCounter) {
     ScenarioOptions options;
     options.profile = FinishedTutorialProfile(25, 5);
-    CellList coins;
-    // The coins fall where the seeded random numbers put them: find a seed with ten on red.
-    for (options.seed = 1; options.seed < 200 && coins.size() < 10; ++options.seed) {
-        options.dataDir.clear();
-        coins = CollectableCoins(RunScenario("wait 2.5\n", options).dump["board"]);
-    }
-    --options.seed;
-    ASSERT_EQ(coins.size(), 10u) << "no seed hid ten coins on red";
+    options.seed = 1;
+    const CellList coins = CollectableCoins(RunScenario("wait 2.5\n", options).dump["board"]);
+    ASSERT_GE(coins.size(), 2u);
 
     std::ostringstream script;
     script << "wait 2.5\n";
@@ -41,10 +38,15 @@ TEST(CoinsScenario, TenCoinsGiveTenGoldOneByOne) {
     options.dataDir.clear();
     const ScenarioResult run = RunScenario(script.str(), options);
     ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(run.dump["player"]["gold"], 110);
+    const auto found = static_cast<long>(coins.size());
+    // Right after the taps the coins are on their way and none has paid yet.
+    const nlohmann::json flight = nlohmann::json::parse(std::ifstream(inFlight));
+    EXPECT_EQ(flight["board"]["flyingCoins"].size(), coins.size());
+    EXPECT_EQ(flight["player"]["gold"], 100);
+    EXPECT_EQ(run.dump["player"]["gold"], 100 + found);
     EXPECT_TRUE(run.dump["board"]["flyingCoins"].empty());
     const auto sfx = run.dump["audio"]["sfx"];
-    EXPECT_EQ(std::count(sfx.begin(), sfx.end(), "coin"), 10);
+    EXPECT_EQ(std::count(sfx.begin(), sfx.end(), "coin"), found);
 }
 
 TEST(LivesScenario, TheOpeningPuzzleOfTheSecondGameCostsNoLife) {

@@ -8,13 +8,32 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <vector>
+
+namespace {
+// The folders a test binary made, removed when it ends: tests read them after a run.
+class MadeFolders {
+public:
+    ~MadeFolders() {
+        std::error_code ignored;
+        for (const std::filesystem::path& folder : folders)
+            std::filesystem::remove_all(folder, ignored);
+    }
+    void Add(const std::filesystem::path& folder) { folders.push_back(folder); }
+
+private:
+    std::vector<std::filesystem::path> folders;
+};
+} // namespace
 
 std::string FreshFolder(const std::string& label) {
     static std::mt19937 counter{std::random_device{}()};
+    static MadeFolders made;
     const auto folder = std::filesystem::temp_directory_path() /
                         ("huegrid-" + label + "-" + std::to_string(counter()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+    made.Add(folder);
     return folder.string();
 }
 
@@ -73,10 +92,12 @@ ProgramOptions PrepareRun(const ScenarioOptions& scenario, std::string& dataDir)
 ScenarioResult RunScenario(const std::string& script, const ScenarioOptions& scenario) {
     ScenarioResult result;
     ProgramOptions options = PrepareRun(scenario, result.dataDir);
-    options.script = FreshFolder("script") + "/run.script";
+    const std::string scriptFolder = FreshFolder("script");
+    options.script = scriptFolder + "/run.script";
     std::ofstream(options.script) << script;
     Program program(options);
     result.status = program.Run();
     result.dump = StateDump::Collect();
+    std::filesystem::remove_all(scriptFolder);
     return result;
 }

@@ -60,13 +60,13 @@ const std::vector<WindowCase>& Windows() {
     return windows;
 }
 
-// Pictures land in $HUEGRID_SHOTS when it is set, for a person to look at.
-std::string ShotsFolder() {
-    if (const char* folder = std::getenv("HUEGRID_SHOTS")) {
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
-    return FreshFolder("shots");
+// The script line that saves a picture into $HUEGRID_SHOTS, for a person to look at; nothing
+// when no pictures are asked for.
+std::string ShotLine(const std::string& name) {
+    const char* folder = std::getenv("HUEGRID_SHOTS");
+    if (!folder) return {};
+    std::filesystem::create_directories(folder);
+    return "screenshot " + std::string(folder) + "/" + name + ".png\n";
 }
 
 // The part of a graphic outside the screen, in reference units; 0 when it is all on screen.
@@ -92,7 +92,6 @@ TEST(ShopsLayoutScenario, EveryWindowFitsTheScreenInEveryOrientationAndLanguage)
     };
     const std::vector<Screen> screens{
         {720, 1280, "en"}, {1366, 768, "en"}, {720, 1280, "ja"}, {1366, 768, "zh"}};
-    const std::string shots = ShotsFolder();
     for (const Screen& screen : screens) {
         WindowRun run({screen.width, screen.height, screen.lang, ""});
         ASSERT_EQ(run.Script("wait 2\n"), 0);
@@ -100,9 +99,9 @@ TEST(ShopsLayoutScenario, EveryWindowFitsTheScreenInEveryOrientationAndLanguage)
             const std::string label =
                 window.name + " " + screen.lang + " " + std::to_string(screen.width);
             engine::GameObject* root = window.open();
-            ASSERT_EQ(run.Script("wait 1.2\nscreenshot " + shots + "/" + window.name + "_" +
-                                 screen.lang + "_" + std::to_string(screen.width) + "x" +
-                                 std::to_string(screen.height) + ".png\n"),
+            ASSERT_EQ(run.Script("wait 1.2\n" + ShotLine(window.name + "_" + screen.lang + "_" +
+                                                         std::to_string(screen.width) + "x" +
+                                                         std::to_string(screen.height))),
                       0)
                 << label;
             EXPECT_EQ(run.Dump()["windows"][window.name]["shown"], true) << label;

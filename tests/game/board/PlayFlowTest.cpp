@@ -103,16 +103,19 @@ TEST_F(PlayFlow, ARequestDuringABuildWaitsForIt) {
 }
 
 TEST_F(PlayFlow, ASmallPictureIsLaidOutAsIfItHadTenCells) {
-    WritePicture("vol3/1", std::vector<std::string>(5, "rrrrr"), kColors);
+    // Full squares of 5, 10 and 12 cells: one clue per line each.
+    WritePicture("vol3/1", std::vector<std::string>(5, std::string(5, 'r')), kColors);
+    WritePicture("vol3/2", std::vector<std::string>(10, std::string(10, 'r')), kColors);
+    WritePicture("vol3/3", std::vector<std::string>(12, std::string(12, 'r')), kColors);
     engine::Scene::SetScreenSize({1366, 768}); // a wide desktop window, before the bar is laid out
     Pavlon& board = OpenBoard(3, 1);
-    const engine::Vector2 screen = engine::Scene::ScreenSize();
-    const float needH = (10 + 1.5f) * 100 + board.maxVNums * 90;
-    const float needW = (10 + 1.5f) * 100 + board.maxHNums * 80;
-    const float expected = std::min(needW > screen.x ? screen.x / needW : 1,
-                                    needH > screen.y * 0.8f ? screen.y * 0.8f / needH : 1);
-    EXPECT_FLOAT_EQ(board.Fit(), expected);
-    EXPECT_LT(board.Fit(), 1.0f);
+    const float five = board.Fit();
+    Build(board, 3, 2);
+    const float ten = board.Fit();
+    Build(board, 3, 3);
+    EXPECT_FLOAT_EQ(five, ten);
+    EXPECT_LT(ten, 1.0f); // ten cells and their clues do not fit the height unscaled
+    EXPECT_LT(board.Fit(), ten);
 }
 
 TEST_F(PlayFlow, TheRatePromptComesOnceAndNotFromTheFirstLevel) {
