@@ -11,21 +11,29 @@
 namespace UiArt {
 namespace {
 // name -> left, top, right, bottom in pixels
-const std::map<std::string, std::array<float, 4>>& Slices() {
-    static const std::map<std::string, std::array<float, 4>> slices = [] {
-        std::map<std::string, std::array<float, 4>> read;
-        std::ifstream in(engine::Assets::FullPath("ui/slices.txt"));
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || line[0] == '#') continue;
-            std::istringstream fields(line);
-            std::string name;
-            std::array<float, 4> b{};
-            if (fields >> name >> b[0] >> b[1] >> b[2] >> b[3]) read[name] = b;
-        }
-        return read;
-    }();
-    return slices;
+using SliceTable = std::map<std::string, std::array<float, 4>>;
+
+SliceTable Read(const std::string& file) {
+    SliceTable read;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string name;
+        std::array<float, 4> b{};
+        if (fields >> name >> b[0] >> b[1] >> b[2] >> b[3]) read[name] = b;
+    }
+    return read;
+}
+
+// Read once for each assets folder: a run that points the assets elsewhere gets that folder's.
+const SliceTable& Slices() {
+    static std::map<std::string, SliceTable> byFile;
+    const std::string file = engine::Assets::FullPath("ui/slices.txt");
+    auto it = byFile.find(file);
+    if (it == byFile.end()) it = byFile.emplace(file, Read(file)).first;
+    return it->second;
 }
 } // namespace
 
