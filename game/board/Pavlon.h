@@ -88,7 +88,6 @@ public:
     bool SelectCell(int ccolor, int x, int y, bool update);
     // The grid cell under a position in root units; -1 on an axis outside the grid.
     engine::Vector2 PositionToCell(engine::Vector2 position) const;
-    void StoreState(int x, int y);
     void Undo();
     void Hint();
     void UpdateCover();

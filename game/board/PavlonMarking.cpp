@@ -28,10 +28,6 @@ bool Pavlon::SelectCell(int ccolor, int x, int y, bool update) {
     return mark.taken;
 }
 
-void Pavlon::StoreState(int x, int y) {
-    Board::StoreState(x, y, Player::player->depletedLifes);
-}
-
 void Pavlon::Play(const std::vector<game::MarkResult>& marks) {
     if (marks.empty()) return;
     if (hint) hint->SetActive(false);
