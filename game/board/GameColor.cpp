@@ -5,8 +5,16 @@
 #include "game/board/Number.h"
 #include "game/puzzle/BoardPage.h"
 
+namespace {
+std::uint8_t MarksOf(const game::BoardCell& cell) {
+    return static_cast<std::uint8_t>((cell.paintShown ? 1 : 0) | (cell.wrongShown ? 2 : 0) |
+                                     (cell.emptyMarkShown ? 4 : 0));
+}
+} // namespace
+
 GameColor::GameColor(int c, int width, int height)
-    : clr(c), w(width), h(height), field(static_cast<size_t>(width) * height, nullptr) {}
+    : clr(c), w(width), h(height), field(static_cast<size_t>(width) * height, nullptr),
+      shownMarks(field.size(), 0) {}
 
 void GameColor::Activate(bool activate, const game::BoardPage& page) {
     for (engine::GameObject* strip : back)
@@ -23,8 +31,12 @@ void GameColor::Activate(bool activate, const game::BoardPage& page) {
 
 void GameColor::Draw(const game::BoardPage& page, const engine::GameObject& cellTemplate,
                      engine::Color tint) {
-    for (size_t i = 0; i < field.size(); ++i)
-        if (field[i]) field[i]->Draw(page.field[i], cellTemplate, tint);
+    for (size_t i = 0; i < field.size(); ++i) {
+        const std::uint8_t marks = MarksOf(page.field[i]);
+        if (marks == shownMarks[i] || !field[i]) continue;
+        field[i]->Draw(page.field[i], cellTemplate, tint);
+        shownMarks[i] = marks;
+    }
     const float gray = (1 - (0.299f * tint.r + 0.587f * tint.g + 0.114f * tint.b)) * 0.5f;
     for (auto [views, clues] : {std::pair{&hnums, &page.hnums}, std::pair{&vnums, &page.vnums}})
         for (size_t line = 0; line < views->size() && line < clues->size(); ++line)

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -35,4 +36,8 @@ public:
     // Shows the page's marks and crossings as the board's page holds them.
     void Draw(const game::BoardPage& page, const engine::GameObject& cellTemplate,
               engine::Color tint);
+
+private:
+    // The marks each cell shows, as bits, so that a redraw touches only the cells that change.
+    std::vector<std::uint8_t> shownMarks;
 };
