@@ -1,10 +1,11 @@
+#include "game/boot/Splash.h"
+
 #include "engine/EngineFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/boot/Rotate.h"
-#include "game/boot/Splash.h"
 #include "game/boot/VersionID.h"
 #include "game/profile/Settings.h"
 #include "game/windows/Fader.h"
