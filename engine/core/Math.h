@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -53,6 +54,29 @@ struct Affine {
         const float cs = std::cos(r), sn = std::sin(r);
         return {cs, sn, -sn, cs, 0, 0};
     }
+};
+
+// A rectangle of whole pixels, x from the left and y from the top; empty when its width or
+// height is not positive.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+
+    constexpr bool Empty() const { return w <= 0 || h <= 0; }
+    constexpr PixelRect Intersect(const PixelRect& o) const {
+        const int left = std::max(x, o.x), top = std::max(y, o.y);
+        const int right = std::min(x + w, o.x + o.w), bottom = std::min(y + h, o.y + o.h);
+        if (right <= left || bottom <= top) return {};
+        return {left, top, right - left, bottom - top};
+    }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    constexpr PixelRect Union(const PixelRect& o) const {
+        if (o.Empty()) return *this;
+        if (Empty()) return o;
+        const int left = std::min(x, o.x), top = std::min(y, o.y);
+        const int right = std::max(x + w, o.x + o.w), bottom = std::max(y + h, o.y + o.h);
+        return {left, top, right - left, bottom - top};
+    }
+    constexpr bool operator==(const PixelRect&) const = default;
 };
 
 } // namespace engine

@@ -20,9 +20,11 @@ struct DrawCommand {
     Vector2 corners[4];
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     Color tint;
-    int clip[4] = {0, 0, 0, 0}; // x, y, w, h in pixels
+    PixelRect clip; // PushClip: the limit asked for
 
     bool operator==(const DrawCommand& other) const;
+    // Every pixel a quad may touch, with a pixel to spare for smoothing and rounding.
+    PixelRect Bounds() const;
 };
 
 // What a frame draws, in order. Two equal lists put the same pixels on the screen, so a frame
@@ -37,5 +39,10 @@ struct DrawList {
         commands.clear();
     }
 };
+
+// The part of a screen of the given size whose pixels differ between drawing `before` and
+// drawing `after`: empty when the two lists are equal. What lies outside it is the same in
+// both, so only this part needs drawing again.
+PixelRect ChangedArea(const DrawList& before, const DrawList& after, const PixelRect& screen);
 
 } // namespace engine

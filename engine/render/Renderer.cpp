@@ -44,6 +44,7 @@ Renderer::Renderer(SDL_Window* w, int pw, int ph) : window(w), pixelWidth(pw), p
 
 Renderer::~Renderer() {
     if (current == this) current = nullptr;
+    if (canvas) SDL_DestroyTexture(canvas);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
 }
@@ -96,17 +97,66 @@ void Renderer::BeginFrame(Color background) {
 bool Renderer::EndFrame(bool force) {
     recording = false;
     if (!renderer) return false;
-    if (!force && !invalidated && recorded == onScreen) return false;
-    Clear(recorded.background);
-    for (const DrawCommand& command : recorded.commands)
-        Execute(command);
-    clips.clear();
-    ApplyClip();
-    if (window) SDL_RenderPresent(renderer);
+    const PixelRect screen{0, 0, pixelWidth, pixelHeight};
+    // A window's back buffer holds nothing useful after a present, so a window's frames are
+    // kept in a canvas; there, as on a headless surface, only the changed part is drawn again.
+    const bool kept = !window || KeepCanvas();
+    const PixelRect changed =
+        force || invalidated || !kept ? screen : ChangedArea(onScreen, recorded, screen);
+    if (changed.Empty()) return false;
+    if (window && kept) SDL_SetRenderTarget(renderer, canvas);
+    DrawPart(recorded, changed);
+    if (window) {
+        if (kept) {
+            SDL_SetRenderTarget(renderer, nullptr);
+            SDL_RenderCopy(renderer, canvas, nullptr, nullptr);
+        }
+        SDL_RenderPresent(renderer);
+    }
     std::swap(recorded, onScreen);
     invalidated = false;
     ++framesDrawn;
     return true;
+}
+
+bool Renderer::KeepCanvas() {
+    int w = 0, h = 0;
+    if (canvas && SDL_QueryTexture(canvas, nullptr, nullptr, &w, &h) == 0 && w == pixelWidth &&
+        h == pixelHeight)
+        return true;
+    if (canvas) SDL_DestroyTexture(canvas);
+    canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               pixelWidth, pixelHeight);
+    if (!canvas) {
+        Log::Warning(std::string("no canvas, every frame is drawn whole: ") + SDL_GetError());
+        return false;
+    }
+    // Copied pixel for pixel: no blending, no smoothing, which a software GL does fastest.
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(canvas, SDL_ScaleModeNearest);
+    invalidated = true; // a new canvas holds no frame yet
+    return true;
+}
+
+void Renderer::DrawPart(const DrawList& list, const PixelRect& area) {
+    DrawCommand limit;
+    limit.kind = DrawCommand::Kind::PushClip;
+    limit.clip = area;
+    clips.assign(1, limit);
+    clipFloor = 1; // the frame's own limit stays to its end
+    ApplyClip();
+    const SDL_Color c = ToSdl(list.background);
+    const SDL_Rect rect{area.x, area.y, area.w, area.h};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer, &rect);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    for (const DrawCommand& command : list.commands)
+        if (command.kind != DrawCommand::Kind::Quad || !command.Bounds().Intersect(area).Empty())
+            Execute(command);
+    clips.clear();
+    clipFloor = 0;
+    ApplyClip();
 }
 
 void Renderer::Execute(const DrawCommand& command) {
@@ -117,22 +167,13 @@ void Renderer::Execute(const DrawCommand& command) {
         break;
     case DrawCommand::Kind::PushClip: {
         DrawCommand limit = command;
-        if (!clips.empty()) {
-            const SDL_Rect outer{clips.back().clip[0], clips.back().clip[1], clips.back().clip[2],
-                                 clips.back().clip[3]};
-            SDL_Rect inner{limit.clip[0], limit.clip[1], limit.clip[2], limit.clip[3]};
-            SDL_IntersectRect(&outer, &inner, &inner);
-            limit.clip[0] = inner.x;
-            limit.clip[1] = inner.y;
-            limit.clip[2] = inner.w;
-            limit.clip[3] = inner.h;
-        }
+        if (!clips.empty()) limit.clip = limit.clip.Intersect(clips.back().clip);
         clips.push_back(limit);
         ApplyClip();
         break;
     }
     case DrawCommand::Kind::PopClip:
-        if (!clips.empty()) clips.pop_back();
+        if (clips.size() > clipFloor) clips.pop_back();
         ApplyClip();
         break;
     }
@@ -143,18 +184,15 @@ void Renderer::ApplyClip() {
         SDL_RenderSetClipRect(renderer, nullptr);
         return;
     }
-    const int* c = clips.back().clip;
-    const SDL_Rect rect{c[0], c[1], c[2], c[3]};
+    const PixelRect& c = clips.back().clip;
+    const SDL_Rect rect{c.x, c.y, c.w, c.h};
     SDL_RenderSetClipRect(renderer, &rect);
 }
 
 void Renderer::PushClip(int x, int y, int width, int height) {
     DrawCommand command;
     command.kind = DrawCommand::Kind::PushClip;
-    command.clip[0] = x;
-    command.clip[1] = y;
-    command.clip[2] = width;
-    command.clip[3] = height;
+    command.clip = {x, y, width, height};
     if (Recording())
         recorded.commands.push_back(command);
     else
@@ -268,8 +306,10 @@ bool Renderer::SaveScreenshot(const std::string& path) const {
     SDL_Surface* shot =
         SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot) return false;
+    if (canvas) SDL_SetRenderTarget(renderer, canvas);
     bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
                                    shot->pitch) == 0;
+    if (canvas) SDL_SetRenderTarget(renderer, nullptr);
     if (ok) {
         // What the screen shows is opaque; keep the file so.
         auto* pixels = static_cast<Uint8*>(shot->pixels);

@@ -9,6 +9,7 @@
 struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -18,7 +19,8 @@ class Texture;
 // onto a software surface; only this class converts to SDL's pixels.
 //
 // A frame on the screen is recorded first (BeginFrame ... EndFrame) and drawn only when it
-// differs from the frame on screen: an unchanged screen costs no drawing and no present.
+// differs from the frame on screen, and then only where it differs: an unchanged screen costs
+// no drawing and no present, a changed second on a clock costs the clock's pixels.
 // Drawing into an off-screen target happens at once.
 class Renderer {
 public:
@@ -68,6 +70,10 @@ public:
 private:
     Affine ViewTransform() const;
     bool Recording() const { return recording && !targetSet; }
+    // Keeps a canvas of the screen's size for a window; false when none can be made.
+    bool KeepCanvas();
+    // Draws the part `area` of the list's frame into the current target.
+    void DrawPart(const DrawList& list, const PixelRect& area);
     void Execute(const DrawCommand& command);
     void ExecuteQuad(const Texture* texture, const Vector2 pixels[4], float u0, float v0, float u1,
                      float v1, Color tint);
@@ -86,7 +92,9 @@ private:
     long framesDrawn = 0;
     DrawList recorded;
     DrawList onScreen;
+    SDL_Texture* canvas = nullptr;  // a window's frame, kept between presents
     std::vector<DrawCommand> clips; // the limits in force, innermost last
+    size_t clipFloor = 0;           // limits that the frame's commands cannot lift
 };
 
 } // namespace engine

@@ -9,10 +9,6 @@ namespace engine {
 
 class Picture;
 
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0; // in picture pixels, y from the top
-};
-
 // Draws a picture (whole or a rectangle of it), tinted, over its layout rectangle. Without a
 // picture it fills the rectangle with its colour.
 class Image : public Cloneable<Image, Graphic> {
@@ -25,7 +21,7 @@ public:
     enum class Type { Simple, Sliced, FilledHorizontal };
 
     std::shared_ptr<Picture> sprite;
-    std::optional<PixelRect> sourceRect;
+    std::optional<PixelRect> sourceRect; // in picture pixels
     Type type = Type::Simple;
     // Sliced: borders in picture pixels (left, bottom, right, top) and their size in units per
     // pixel.

@@ -4,7 +4,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -62,6 +64,69 @@ TEST_F(DrawSkip, ATextureRedrawnInPlaceCountsAsAChange) {
     object.Rect().sizeDelta = {16, 16};
     surface.Render(object);
     EXPECT_TRUE(Draw({Color::White(), surface.GetTexture()}));
+}
+
+// Only the changed part of a frame is drawn again; what the screen then shows is what drawing the
+// whole frame shows.
+class PartialDraw : public ::testing::Test {
+protected:
+    Window window{true, 96, 64, "part"};
+    Renderer& renderer = window.GetRenderer();
+
+    struct Square {
+        Vector2 centre;
+        float half;
+        Color tint;
+    };
+    struct Frame {
+        std::vector<Square> squares;
+        bool clipped = false; // the last square within a limit
+    };
+    void Draw(const Frame& frame, bool force) {
+        renderer.BeginFrame({0.2f, 0.3f, 0.4f, 1});
+        for (size_t i = 0; i < frame.squares.size(); ++i) {
+            const Square& s = frame.squares[i];
+            const bool clip = frame.clipped && i + 1 == frame.squares.size();
+            if (clip) renderer.PushClip(40, 10, 30, 30);
+            const Vector2 corners[4] = {
+                s.centre + Vector2{-s.half, -s.half}, s.centre + Vector2{s.half, -s.half},
+                s.centre + Vector2{s.half, s.half}, s.centre + Vector2{-s.half, s.half}};
+            renderer.DrawQuad(nullptr, corners, 0, 0, 1, 1, s.tint);
+            if (clip) renderer.PopClip();
+        }
+        renderer.EndFrame(force);
+    }
+    std::vector<Uint32> Pixels() {
+        std::vector<Uint32> pixels(
+            static_cast<size_t>(renderer.PixelWidth() * renderer.PixelHeight()));
+        SDL_RenderReadPixels(renderer.Handle(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             renderer.PixelWidth() * 4);
+        return pixels;
+    }
+};
+
+TEST_F(PartialDraw, ShowsWhatTheWholeFrameShows) {
+    const Color halfRed{1, 0, 0, 0.5f}, green{0, 1, 0, 1}, blue{0, 0, 1, 0.7f};
+    const Frame first{{{{-200, 0}, 300, green}, {{100, 50}, 150, halfRed}, {{0, 0}, 120, blue}}};
+    struct Case {
+        const char* what;
+        Frame next;
+    };
+    const Case cases[] = {
+        {"a square under another retinted",
+         {{{{-200, 0}, 300, green}, {{100, 50}, 150, green}, {{0, 0}, 120, blue}}}},
+        {"the top square moved",
+         {{{{-200, 0}, 300, green}, {{100, 50}, 150, halfRed}, {{300, -100}, 120, blue}}}},
+        {"a square taken out", {{{{-200, 0}, 300, green}, {{0, 0}, 120, blue}}}},
+        {"the top square limited", {first.squares, true}},
+    };
+    for (const Case& c : cases) {
+        Draw(first, true);
+        Draw(c.next, false);
+        const std::vector<Uint32> part = Pixels();
+        Draw(c.next, true);
+        EXPECT_EQ(part, Pixels()) << c.what;
+    }
 }
 
 } // namespace
