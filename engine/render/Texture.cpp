@@ -36,13 +36,19 @@ std::unique_ptr<Texture> Texture::FromRgbaBottomRowFirst(Renderer& renderer, int
     SDL_Texture* t = SDL_CreateTexture(renderer.Handle(), SDL_PIXELFORMAT_RGBA32,
                                        SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return nullptr;
-    // Textures run top row first.
-    std::vector<uint8_t> flipped(rgba.size());
+    // Textures run top row first: a band at a time is turned over, so that a large picture
+    // is never held a second time whole.
+    constexpr int kBand = 64;
     const size_t row = static_cast<size_t>(w) * 4;
-    for (int y = 0; y < h; ++y)
-        std::copy_n(rgba.begin() + static_cast<long>(y * row), row,
-                    flipped.begin() + static_cast<long>((h - 1 - y) * row));
-    SDL_UpdateTexture(t, nullptr, flipped.data(), static_cast<int>(row));
+    std::vector<uint8_t> band(row * static_cast<size_t>(std::min(h, kBand)));
+    for (int top = 0; top < h; top += kBand) {
+        const int rows = std::min(kBand, h - top);
+        for (int y = 0; y < rows; ++y)
+            std::copy_n(rgba.begin() + static_cast<long>((h - 1 - top - y) * row), row,
+                        band.begin() + static_cast<long>(y * row));
+        const SDL_Rect part{0, top, w, rows};
+        SDL_UpdateTexture(t, &part, band.data(), static_cast<int>(row));
+    }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return std::make_unique<Texture>(t, w, h, AllOpaque(rgba.data(), w, h, static_cast<int>(row)));
 }
@@ -50,23 +56,27 @@ std::unique_ptr<Texture> Texture::FromRgbaBottomRowFirst(Renderer& renderer, int
 std::unique_ptr<Texture> Texture::ScaledRegion(Renderer& renderer, int width, int height,
                                                const std::vector<uint8_t>& rgba, float u0, float v0,
                                                float u1, float v1, int w, int h) {
-    SDL_Surface* whole =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    const int srcW = std::clamp(static_cast<int>((u1 - u0) * width), 1, width);
+    const int srcH = std::clamp(static_cast<int>((v1 - v0) * height), 1, height);
+    const SDL_Rect src{std::clamp(static_cast<int>(u0 * width), 0, width - srcW),
+                       std::clamp(static_cast<int>(v0 * height), 0, height - srcH), srcW, srcH};
+    // Only the region is copied out (surfaces run top row first), not the whole picture.
+    SDL_Surface* region =
+        SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     std::unique_ptr<Texture> texture;
-    if (whole && scaled) {
-        const size_t row = static_cast<size_t>(width) * 4;
-        auto* dst = static_cast<uint8_t*>(whole->pixels);
-        for (int y = 0; y < height; ++y) // surfaces run top row first
-            std::copy_n(rgba.begin() + static_cast<long>(y * row), row,
-                        dst + (height - 1 - y) * whole->pitch);
-        const SDL_Rect src{static_cast<int>(u0 * width), static_cast<int>(v0 * height),
-                           std::max(1, static_cast<int>((u1 - u0) * width)),
-                           std::max(1, static_cast<int>((v1 - v0) * height))};
-        if (SDL_SoftStretchLinear(whole, &src, scaled, nullptr) == 0)
+    if (region && scaled) {
+        auto* dst = static_cast<uint8_t*>(region->pixels);
+        for (int y = 0; y < src.h; ++y)
+            std::copy_n(rgba.begin() +
+                            static_cast<long>((static_cast<size_t>(height - 1 - src.y - y) * width +
+                                               static_cast<size_t>(src.x)) *
+                                              4),
+                        static_cast<size_t>(src.w) * 4, dst + y * region->pitch);
+        if (SDL_SoftStretchLinear(region, nullptr, scaled, nullptr) == 0)
             texture = FromSurface(renderer, scaled);
     }
-    if (whole) SDL_FreeSurface(whole);
+    if (region) SDL_FreeSurface(region);
     if (scaled) SDL_FreeSurface(scaled);
     return texture;
 }

@@ -78,7 +78,6 @@ void Image::Draw(const DrawContext& context) {
     LocalRect(ll, size);
     const Color tint = color.WithAlpha(color.a * context.alpha);
     if (tint.a <= 0) return;
-    if (sprite && !sprite->GetTexture()) return;
 
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     float pw = sprite ? static_cast<float>(sprite->Width()) : 1;
@@ -108,9 +107,12 @@ void Image::Draw(const DrawContext& context) {
         v1 -= dv;
     }
 
+    // A picture drawn as a scaled copy of its own never needs a texture at its full size.
+    if (type == Type::Simple && sprite && DrawScaledCopy(context, ll, size, u0, v0, u1, v1, tint))
+        return;
+    if (sprite && !sprite->GetTexture()) return;
     switch (type) {
     case Type::Simple:
-        if (sprite && DrawScaledCopy(context, ll, size, u0, v0, u1, v1, tint)) return;
         DrawPart(context, ll, size, u0, v0, u1, v1, tint);
         return;
     case Type::FilledHorizontal: {
