@@ -68,6 +68,11 @@ std::shared_ptr<Picture> Assets::LoadPicture(const std::string& assetPath) {
     if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
     const std::string file = Resolve(assetPath);
     auto picture = file.empty() ? nullptr : ReadPicture(file);
+    if (picture)
+        picture->SetReader([file] {
+            auto again = ReadPicture(file);
+            return again ? again->Rgba() : std::vector<uint8_t>{};
+        });
     cache[assetPath] = picture;
     return picture;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/Picture.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
@@ -10,9 +11,29 @@ Picture::Picture(int w, int h, std::vector<uint8_t> pixels)
 
 Picture::~Picture() = default;
 
+const std::vector<uint8_t>& Picture::Rgba() const {
+    const size_t size = static_cast<size_t>(width) * height * 4;
+    if (rgba.size() != size) {
+        rgba = reread ? reread() : std::vector<uint8_t>{};
+        if (rgba.size() != size) {
+            Log::Warning("picture not read again: drawn transparent");
+            rgba.assign(size, 0);
+        }
+    }
+    return rgba;
+}
+
+void Picture::DoneWithPixels() const {
+    // Small pictures (level pictures, icons) are read often and cost little to keep.
+    constexpr long kLargeArea = 512L * 512L;
+    if (reread && static_cast<long>(width) * height >= kLargeArea)
+        std::vector<uint8_t>().swap(rgba);
+}
+
 Color Picture::GetPixel(int x, int y) const {
+    const std::vector<uint8_t>& p = Rgba();
     const size_t i = (static_cast<size_t>(y) * width + x) * 4;
-    return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f};
+    return {p[i] / 255.0f, p[i + 1] / 255.0f, p[i + 2] / 255.0f, p[i + 3] / 255.0f};
 }
 
 std::vector<Color> Picture::GetPixels() const {
@@ -28,7 +49,8 @@ Texture* Picture::GetTexture() const {
     if (!texture) {
         Renderer* renderer = Renderer::Current();
         if (!renderer) return nullptr;
-        texture = Texture::FromRgbaBottomRowFirst(*renderer, width, height, rgba);
+        texture = Texture::FromRgbaBottomRowFirst(*renderer, width, height, Rgba());
+        if (texture) DoneWithPixels();
     }
     return texture.get();
 }

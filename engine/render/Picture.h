@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,10 +13,20 @@ class Texture;
 
 // A picture asset: width, height and RGBA pixels, bottom row first. The texture for drawing is
 // made on first use.
+//
+// A large picture that can be read again from its file lets go of its pixels once it is on the
+// renderer's side (a texture, a scaled copy), and reads them again when they are asked for.
 class Picture {
 public:
+    using Reader = std::function<std::vector<uint8_t>()>;
+
     Picture(int width, int height, std::vector<uint8_t> rgbaBottomRowFirst);
     ~Picture();
+
+    // How to read the pixels again (the same size, bottom row first).
+    void SetReader(Reader reader) { reread = std::move(reader); }
+    // The pixels are on the renderer's side now: a large, re-readable picture drops its own.
+    void DoneWithPixels() const;
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -23,14 +34,15 @@ public:
     Color GetPixel(int x, int y) const;
     // All pixels, bottom row first and left to right within a row.
     std::vector<Color> GetPixels() const;
-    const std::vector<uint8_t>& Rgba() const { return rgba; }
+    const std::vector<uint8_t>& Rgba() const;
 
     Texture* GetTexture() const; // null when nothing can draw (no renderer)
 
 private:
     int width;
     int height;
-    std::vector<uint8_t> rgba;
+    mutable std::vector<uint8_t> rgba; // empty while let go
+    Reader reread;
     mutable std::unique_ptr<Texture> texture;
 };
 

@@ -41,6 +41,7 @@ bool Image::DrawScaledCopy(const DrawContext& context, Vector2 ll, Vector2 size,
         c = std::make_unique<ScaledCopy>(ScaledCopy{sprite, u0, v0, u1, v1, w, h, nullptr});
         c->texture = Texture::ScaledRegion(context.renderer, sprite->Width(), sprite->Height(),
                                            sprite->Rgba(), u0, v0, u1, v1, w, h);
+        if (c->texture) sprite->DoneWithPixels();
     }
     if (!c->texture) return false;
     const Vector2 local[4] = {

@@ -1,0 +1,51 @@
+#include "engine/render/Picture.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+std::vector<uint8_t> Pattern(int w, int h) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<uint8_t>(i * 7);
+    return pixels;
+}
+
+// A large picture that can be read again lets go of its pixels once they are drawn from
+// elsewhere and reads them again, the same, when asked; others keep theirs.
+TEST(Picture, LetsGoOfLargePixelsOnlyWhenItCanReadThemAgain) {
+    struct Case {
+        const char* what;
+        int w, h;
+        bool rereadable;
+        int expectedReads;
+    };
+    const Case cases[] = {{"large, re-readable", 600, 600, true, 1},
+                          {"small, re-readable", 64, 64, true, 0},
+                          {"large, nothing to read from", 600, 600, false, 0}};
+    for (const Case& c : cases) {
+        Picture picture(c.w, c.h, Pattern(c.w, c.h));
+        int reads = 0;
+        if (c.rereadable)
+            picture.SetReader([&] {
+                ++reads;
+                return Pattern(c.w, c.h);
+            });
+        picture.DoneWithPixels();
+        EXPECT_EQ(picture.Rgba(), Pattern(c.w, c.h)) << c.what;
+        EXPECT_EQ(picture.GetPixel(c.w - 1, c.h - 1), picture.GetPixels().back()) << c.what;
+        EXPECT_EQ(reads, c.expectedReads) << c.what;
+    }
+}
+
+TEST(Picture, PixelsThatCannotBeReadAgainAreTransparentNotMissing) {
+    Picture picture(600, 600, Pattern(600, 600));
+    picture.SetReader([] { return std::vector<uint8_t>{}; }); // the file went away
+    picture.DoneWithPixels();
+    ASSERT_EQ(picture.Rgba().size(), 600u * 600u * 4u);
+    EXPECT_EQ(picture.GetPixel(599, 599), (Color{0, 0, 0, 0}));
+}
+
+} // namespace
+} // namespace engine
