@@ -16,6 +16,7 @@
 #include "game/boot/Splash.h"
 #include "game/content/Typefaces.h"
 #include "game/menus/MainMenu.h"
+#include "game/profile/StoredFile.h"
 #include "screens/Screens.h"
 
 #include <cstdlib>
@@ -33,6 +34,7 @@ Program::Program(const ProgramOptions& opts) : options(opts) {
     if (options.headless && !std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Assets::SetRoot(options.assetsDir.empty() ? HUEGRID_ASSETS_DIR : options.assetsDir);
     if (!options.dataDir.empty()) engine::Assets::SetDataFolder(options.dataDir);
+    StoredFile::StartRun();
     engine::Platform::SetSystemLanguageOverride(options.lang);
     GameVariant::current = options.variant == "phone" ? Variant::Phone : Variant::Desktop;
     Splash::enabled = options.splash;
