@@ -1,0 +1,52 @@
+#include "game/profile/SaveProblemTexts.h"
+
+#include "game/content/Localization.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The text's code points; a byte that cannot start one is taken as it is.
+std::vector<Uint32> CodePoints(const std::string& text) {
+    std::vector<Uint32> points;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        Uint32 point = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length && i + k < text.size(); ++k)
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        points.push_back(point);
+        i += length;
+    }
+    return points;
+}
+
+// Both texts read in every language, and the game's font draws every letter of them.
+TEST(SaveProblemTexts, EveryLanguageHasBothTextsInLettersTheFontHas) {
+    ASSERT_EQ(TTF_Init(), 0);
+    TTF_Font* font = TTF_OpenFont(HUEGRID_ASSETS_DIR "/fonts/regular.otf", 24);
+    ASSERT_NE(font, nullptr) << TTF_GetError();
+    ASSERT_EQ(SaveProblemTexts().Length(), 2);
+    EXPECT_TRUE(SaveProblemTexts().MalformedLines().empty());
+    for (const char* key : {"savefailed", "damagedkept"}) {
+        const std::string english = LocalizeIn(SaveProblemTexts(), key, nullptr, true);
+        for (const std::string code : {"en", "jp", "es", "ch", "fr", "de", "pt"}) {
+            const std::string text = LocalizeIn(SaveProblemTexts(), key, &code, true);
+            EXPECT_GT(text.size(), 20u) << key << " " << code;
+            if (code != "en") EXPECT_NE(text, english) << key << " " << code;
+            const std::vector<Uint32> points = CodePoints(text);
+            EXPECT_FALSE(points.empty());
+            for (const Uint32 point : points)
+                EXPECT_TRUE(TTF_GlyphIsProvided32(font, point))
+                    << key << " " << code << " U+" << std::hex << point;
+        }
+    }
+    TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+} // namespace
