@@ -14,6 +14,7 @@
 #include "game/content/Data.h"
 #include "game/content/LevelNames.h"
 #include "game/profile/Player.h"
+#include "game/puzzle/LevelPictureLimit.h"
 #include "game/puzzle/SavedBoard.h"
 
 #include <algorithm>
@@ -231,7 +232,9 @@ engine::Sequence Pavlon::LoadLevel(int v, int l, std::shared_ptr<const engine::P
 
     levelName = LevelNames::PicturePath(v, l);
     const std::shared_ptr<const engine::Picture> picture =
-        given ? given : (volume ? engine::Assets::LoadPicture(levelName) : nullptr);
+        given ? given
+              : (volume ? engine::Assets::LoadPicture(levelName, game::maxLevelPictureSide)
+                        : nullptr);
     if (!picture) {
         engine::Log::Warning("no level picture " + levelName);
         loading = false;

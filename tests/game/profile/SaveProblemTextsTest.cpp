@@ -37,7 +37,9 @@ TEST(SaveProblemTexts, EveryLanguageHasBothTextsInLettersTheFontHas) {
         for (const std::string code : {"en", "jp", "es", "ch", "fr", "de", "pt"}) {
             const std::string text = LocalizeIn(SaveProblemTexts(), key, &code, true);
             EXPECT_GT(text.size(), 20u) << key << " " << code;
-            if (code != "en") EXPECT_NE(text, english) << key << " " << code;
+            if (code != "en") {
+                EXPECT_NE(text, english) << key << " " << code;
+            }
             const std::vector<Uint32> points = CodePoints(text);
             EXPECT_FALSE(points.empty());
             for (const Uint32 point : points)
