@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/AssetCheck.h"
 #include "app/ScriptDriver.h"
 #include "app/StateDump.h"
 #include "engine/assets/Assets.h"
@@ -40,6 +41,8 @@ Program::Program(const ProgramOptions& opts) : options(opts) {
     Splash::enabled = options.splash;
     MainMenu::cheatName = options.cheatName;
     if (options.seed >= 0) engine::Random::Seed(static_cast<uint64_t>(options.seed));
+    assetProblem = AssetCheck::Problem();
+    if (!assetProblem.empty()) return;
     Typefaces::Register();
     OpenWindow();
     if (!window->Ok()) return;
@@ -94,6 +97,11 @@ bool Program::Screenshot(const std::string& path) {
 }
 
 int Program::Run() {
+    if (!assetProblem.empty()) {
+        std::fprintf(stderr, "huegrid: %s; name the folder with --assets DIR\n",
+                     assetProblem.c_str());
+        return 1;
+    }
     if (!Ok()) return 1;
     int status = 0;
     if (!options.script.empty()) {
