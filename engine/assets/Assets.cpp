@@ -93,7 +93,12 @@ std::string Assets::FullPath(const std::string& assetPath) {
 
 std::shared_ptr<Picture> Assets::LoadPicture(const std::string& assetPath, int maxSide) {
     auto& cache = State().pictures;
-    if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
+    if (auto it = cache.find(assetPath); it != cache.end()) {
+        // Loaded before for a caller that allows larger pictures.
+        const auto& picture = it->second;
+        if (picture && (picture->Width() > maxSide || picture->Height() > maxSide)) return nullptr;
+        return picture;
+    }
     const std::string file = Resolve(assetPath);
     auto picture = file.empty() ? nullptr : ReadPicture(file, maxSide);
     cache[assetPath] = picture;

@@ -85,6 +85,7 @@ TEST_F(AssetsTest, APictureBeyondItsLimitOrNotWhatItsNameSaysReadsAsMissing) {
     EXPECT_NE(Log::Recent().back().find("larger than 1 x 1"), std::string::npos);
     Assets::ForgetPictures();
     EXPECT_NE(Assets::LoadPicture("vol1/3", 2), nullptr);
+    EXPECT_EQ(Assets::LoadPicture("vol1/3", 1), nullptr) << "a loaded picture keeps to the limit";
 
     std::FILE* svg = std::fopen((folder / "vol1/4.png").c_str(), "wb");
     std::fputs("<svg xmlns='http://www.w3.org/2000/svg' width='99999999' height='99999999'/>", svg);
