@@ -137,7 +137,7 @@ std::optional<std::string> Assets::RequestText(const std::string& url) {
 
 std::shared_ptr<Picture> Assets::RequestPicture(const std::string& url) {
     if (url.compare(0, kFileScheme.size(), kFileScheme) != 0) return nullptr;
-    return ReadPicture(url.substr(kFileScheme.size()));
+    return ReadPicture(url.substr(kFileScheme.size()), maxPictureSide);
 }
 
 void Assets::SetDataFolder(const std::string& folder) {

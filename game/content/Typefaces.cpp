@@ -45,9 +45,8 @@ void Typefaces::Register() {
     engine::Fonts::Reset();
     for (const Family& family : kFamilies)
         engine::Fonts::AddFamily(family.name, engine::Assets::FullPath(AssetPath(family.regular)),
-                                 *family.bold
-                                     ? engine::Assets::FullPath(AssetPath(family.bold))
-                                     : std::string{});
+                                 *family.bold ? engine::Assets::FullPath(AssetPath(family.bold))
+                                              : std::string{});
     Follow(nullptr);
 }
 

@@ -2,6 +2,7 @@
 // clear word, and a missing assets folder ends it before a blank screen.
 #include "app/Program.h"
 #include "app/ProgramOptions.h"
+#include "game/content/Typefaces.h"
 #include "scenario/ScenarioFixture.h"
 
 #include <filesystem>
@@ -96,7 +97,7 @@ TEST(CommandLine, AMissingOrIncompleteAssetsFolderIsNamedAndEndsTheRun) {
     const auto [emptyStatus, emptySaid] = RunOnAssets(empty);
     EXPECT_NE(emptyStatus, 0);
     EXPECT_NE(emptySaid.find(empty), std::string::npos) << emptySaid;
-    EXPECT_NE(emptySaid.find("fonts/regular.otf"), std::string::npos) << emptySaid;
+    EXPECT_NE(emptySaid.find(Typefaces::FontAssets().front()), std::string::npos) << emptySaid;
 
     // Fonts alone are not enough: the first levels must be there too.
     const std::string fontsOnly = FreshFolder("fontsonly");

@@ -78,12 +78,13 @@ std::string Event(std::mt19937_64& random, int width, int height) {
 }
 
 // What must hold in every state the game can reach; the list of what does not.
-std::vector<std::string> Broken(const json& dump) {
+std::vector<std::string> Broken(json dump) { // a copy: parts a screen lacks read as null
     std::vector<std::string> broken;
     auto check = [&](bool holds, const std::string& what) {
         if (!holds) broken.push_back(what);
     };
-    const json& p = dump["player"];
+    json& p = dump["player"];
+    if (!p.is_object()) return {"no player record"};
     for (const char* count : {"gold", "hints", "undos", "mistakes", "leveltime"})
         check(p[count].get<long>() >= 0, std::string(count) + " is negative");
     check(p["depletedLifes"] >= 0 && p["depletedLifes"] <= 3, "lives used outside 0..3");
@@ -98,7 +99,7 @@ std::vector<std::string> Broken(const json& dump) {
     check(p["score"] == score, "the score is not the sum of the stars");
     check(engine::Scene::HasScreen(dump["screen"].get<std::string>()), "an unknown screen");
 
-    const json& board = dump["board"];
+    json& board = dump["board"];
     if (board.is_object() && !board["loading"].get<bool>() && board["w"].get<int>() > 0) {
         const int colors = static_cast<int>(board["colors"].size());
         check(board["activeColor"] >= -1 && board["activeColor"] < colors,

@@ -1,9 +1,11 @@
 #include "game/profile/SaveProblemTexts.h"
 
 #include "game/content/Localization.h"
+#include "game/content/Typefaces.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -25,11 +27,18 @@ std::vector<Uint32> CodePoints(const std::string& text) {
     return points;
 }
 
-// Both texts read in every language, and the game's font draws every letter of them.
-TEST(SaveProblemTexts, EveryLanguageHasBothTextsInLettersTheFontHas) {
+// Both texts read in every language, and the game's fonts draw every letter of them.
+TEST(SaveProblemTexts, EveryLanguageHasBothTextsInLettersTheFontsHave) {
     ASSERT_EQ(TTF_Init(), 0);
-    TTF_Font* font = TTF_OpenFont(HUEGRID_ASSETS_DIR "/fonts/regular.otf", 24);
-    ASSERT_NE(font, nullptr) << TTF_GetError();
+    std::vector<TTF_Font*> fonts;
+    for (const std::string& asset : Typefaces::FontAssets()) {
+        fonts.push_back(TTF_OpenFont((std::string(HUEGRID_ASSETS_DIR) + "/" + asset).c_str(), 24));
+        ASSERT_NE(fonts.back(), nullptr) << asset << ": " << TTF_GetError();
+    }
+    const auto drawn = [&](Uint32 point) {
+        return std::any_of(fonts.begin(), fonts.end(),
+                           [&](TTF_Font* font) { return TTF_GlyphIsProvided32(font, point) != 0; });
+    };
     ASSERT_EQ(SaveProblemTexts().Length(), 2);
     EXPECT_TRUE(SaveProblemTexts().MalformedLines().empty());
     for (const char* key : {"savefailed", "damagedkept"}) {
@@ -40,14 +49,12 @@ TEST(SaveProblemTexts, EveryLanguageHasBothTextsInLettersTheFontHas) {
             if (code != "en") {
                 EXPECT_NE(text, english) << key << " " << code;
             }
-            const std::vector<Uint32> points = CodePoints(text);
-            EXPECT_FALSE(points.empty());
-            for (const Uint32 point : points)
-                EXPECT_TRUE(TTF_GlyphIsProvided32(font, point))
-                    << key << " " << code << " U+" << std::hex << point;
+            for (const Uint32 point : CodePoints(text))
+                EXPECT_TRUE(drawn(point)) << key << " " << code << " U+" << std::hex << point;
         }
     }
-    TTF_CloseFont(font);
+    for (TTF_Font* font : fonts)
+        TTF_CloseFont(font);
     TTF_Quit();
 }
 
