@@ -4,10 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-// The whole text as a number, or nothing: no sign where none is wanted, no trailing words.
+// The whole text as a whole number, or nothing: no trailing words.
 template <typename Number> std::optional<Number> Whole(std::string_view text) {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -26,8 +27,16 @@ CLI::Validator WholeNumber(long long least, long long most) {
             "INT " + range};
 }
 
+// The whole text as a decimal number, or nothing.
+std::optional<double> Decimal(const std::string& text) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size()) return std::nullopt;
+    return value;
+}
+
 const CLI::Validator seconds{[](const std::string& text) -> std::string {
-                                 const auto value = Whole<double>(text);
+                                 const auto value = Decimal(text);
                                  if (!value || !std::isfinite(*value) || *value < 0 || *value > 1)
                                      return "wants seconds between 0 and 1";
                                  return {};
