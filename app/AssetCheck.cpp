@@ -31,7 +31,7 @@ std::string Problem() {
     if (!std::filesystem::is_directory(folder, error))
         return "the assets folder " + folder + " is missing";
     std::string missing;
-    std::vector<std::string> needed = Typefaces::FontAssets();
+    std::vector<std::string> needed = Typefaces::StartFontAssets();
     for (const std::string& picture : FirstLevelPictures())
         needed.push_back(picture);
     for (const std::string& asset : needed)

@@ -50,6 +50,11 @@ void Typefaces::Register() {
     Follow(nullptr);
 }
 
+std::vector<std::string> Typefaces::StartFontAssets() {
+    const Family& latin = kFamilies[0];
+    return {AssetPath(latin.regular), AssetPath(latin.bold)};
+}
+
 std::vector<std::string> Typefaces::FontAssets() {
     std::vector<std::string> files;
     for (const Family& family : kFamilies) {

@@ -97,7 +97,7 @@ TEST(CommandLine, AMissingOrIncompleteAssetsFolderIsNamedAndEndsTheRun) {
     const auto [emptyStatus, emptySaid] = RunOnAssets(empty);
     EXPECT_NE(emptyStatus, 0);
     EXPECT_NE(emptySaid.find(empty), std::string::npos) << emptySaid;
-    EXPECT_NE(emptySaid.find(Typefaces::FontAssets().front()), std::string::npos) << emptySaid;
+    EXPECT_NE(emptySaid.find(Typefaces::StartFontAssets().front()), std::string::npos) << emptySaid;
 
     // Fonts alone are not enough: the first levels must be there too.
     const std::string fontsOnly = FreshFolder("fontsonly");
