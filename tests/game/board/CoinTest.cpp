@@ -51,7 +51,7 @@ TEST_F(Coins, GoldAtTheLargestCountStaysThere) {
     Player& player = *Player::player;
     player.tutorial = -1;
     player.gold = std::numeric_limits<int32_t>::max();
-    b.pages[0].At(0, 0)->coin = true;
+    b.pages[0].At(0, 0).coin = true;
     Tap(0, 0);
     for (int frame = 0; frame < 600 && Flying() > 0; ++frame)
         Frames(1);
