@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/AssetCheck.h"
 #include "app/ScriptDriver.h"
 #include "app/StateDump.h"
 #include "engine/assets/Assets.h"
@@ -16,6 +17,7 @@
 #include "game/boot/Splash.h"
 #include "game/content/Typefaces.h"
 #include "game/menus/MainMenu.h"
+#include "game/profile/StoredFile.h"
 #include "screens/Screens.h"
 
 #include <cstdlib>
@@ -33,11 +35,14 @@ Program::Program(const ProgramOptions& opts) : options(opts) {
     if (options.headless && !std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Assets::SetRoot(options.assetsDir.empty() ? HUEGRID_ASSETS_DIR : options.assetsDir);
     if (!options.dataDir.empty()) engine::Assets::SetDataFolder(options.dataDir);
+    StoredFile::StartRun();
     engine::Platform::SetSystemLanguageOverride(options.lang);
     GameVariant::current = options.variant == "phone" ? Variant::Phone : Variant::Desktop;
     Splash::enabled = options.splash;
     MainMenu::cheatName = options.cheatName;
     if (options.seed >= 0) engine::Random::Seed(static_cast<uint64_t>(options.seed));
+    assetProblem = AssetCheck::Problem();
+    if (!assetProblem.empty()) return;
     Typefaces::Register();
     OpenWindow();
     if (!window->Ok()) return;
@@ -92,6 +97,11 @@ bool Program::Screenshot(const std::string& path) {
 }
 
 int Program::Run() {
+    if (!assetProblem.empty()) {
+        std::fprintf(stderr, "huegrid: %s; name the folder with --assets DIR\n",
+                     assetProblem.c_str());
+        return 1;
+    }
     if (!Ok()) return 1;
     int status = 0;
     if (!options.script.empty()) {

@@ -3,6 +3,7 @@
 #include "app/ProgramOptions.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
 class FrameLoop;
@@ -32,6 +33,7 @@ private:
     void Finish();
 
     ProgramOptions options;
+    std::string assetProblem; // what the assets folder lacks; the run cannot start
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::FrameLoop> loop;
 };

@@ -10,6 +10,9 @@ inline constexpr const char* kDefaultVariant = "phone";
 inline constexpr const char* kDefaultVariant = "desktop";
 #endif
 
+// The most frames a run or a script line asks for: a year at 60 frames a second.
+inline constexpr long maxFrames = 2147483647;
+
 // The command line of the program.
 struct ProgramOptions {
     bool headless = false;
@@ -31,5 +34,5 @@ struct ProgramOptions {
 };
 
 // Parses the arguments; prints help or the error and returns the exit status when the program
-// should not run.
+// should not run (2 for a flag that cannot be taken as it stands).
 std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& options);

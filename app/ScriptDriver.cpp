@@ -1,6 +1,7 @@
 #include "app/ScriptDriver.h"
 
 #include "app/Program.h"
+#include "app/ProgramOptions.h"
 #include "app/StateDump.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -159,6 +160,8 @@ std::string ScriptDriver::Execute(const std::vector<std::string>& w) {
         const double frames =
             command == "wait" ? std::ceil(amount / program.FrameTime() - 1e-9) : amount;
         if (frames != std::floor(frames)) return "frames wants a whole number";
+        if (frames > maxFrames)
+            return command + " asks for more than " + std::to_string(maxFrames) + " frames";
         Frames(static_cast<long>(frames));
         return {};
     }

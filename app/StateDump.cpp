@@ -1,6 +1,7 @@
 #include "app/StateDump.h"
 
 #include "app/DumpValues.h"
+#include "app/JsonMembers.h"
 #include "app/MenuState.h"
 #include "app/ShopAndOptionWindowsState.h"
 #include "app/StartScreensState.h"
@@ -34,48 +35,14 @@ using DumpValues::Pixels;
 using DumpValues::Shown;
 using nlohmann::json;
 
-json Nullable(const std::optional<std::string>& text) {
-    return text ? json(*text) : json(nullptr);
-}
-
 template <typename List> json ListOrNull(const List& list) {
     return list ? json(*list) : json(nullptr);
 }
 
 json PlayerState(const Player& p) {
-    json levels = json::array();
-    if (p.levels)
-        for (const auto& r : *p.levels)
-            levels.push_back(
-                {{"id", r.id}, {"count", r.count}, {"time", r.time}, {"mistakes", r.mistakes}});
-    return {{"gold", p.gold},
-            {"hints", p.hints},
-            {"undos", p.undos},
-            {"vol", p.vol},
-            {"lvl", p.lvl},
-            {"clr", p.clr},
-            {"sfx", p.sfx},
-            {"tutorial", p.tutorial},
-            {"hard", p.hard},
-            {"cover", p.cover},
-            {"lang", Nullable(p.lang)},
-            {"name", Nullable(p.name)},
-            {"id", p.id},
-            {"score", p.score},
-            {"stars", p.stars},
-            {"time", p.time},
-            {"settings", ListOrNull(p.settings)},
-            {"levels", p.levels ? levels : json(nullptr)},
-            {"currentLevel", ListOrNull(p.currentLevel)},
-            {"completeColors", ListOrNull(p.completeColors)},
-            {"mistakes", p.mistakes},
-            {"leveltime", p.leveltime},
-            {"depletedLifes", p.depletedLifes},
-            {"pause", p.pause},
-            {"menu", p.menu},
-            {"needSave", p.needSave},
-            {"orvane", p.orvane},
-            {"levelComplete", p.levelComplete}};
+    JsonMembers members;
+    Player::VisitFields(members, p);
+    return members.Take();
 }
 
 json SettingsState(const Settings& s) {

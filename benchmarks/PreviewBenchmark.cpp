@@ -13,6 +13,7 @@
 #include "game/menus/LevelSlot.h"
 #include "game/menus/Menu.h"
 #include "game/profile/Player.h"
+#include "game/puzzle/LevelPictureLimit.h"
 #include "screens/Screens.h"
 
 #include <benchmark/benchmark.h>
@@ -26,7 +27,8 @@ const DataTypes::Volumes& LargestVolume() {
     for (const auto& volume : Data::volumes().ToArray()) {
         long cells = 0;
         for (int l = 1; l <= volume.count; ++l)
-            if (auto p = engine::Assets::LoadPicture(LevelNames::PicturePath(volume.id, l)))
+            if (auto p = engine::Assets::LoadPicture(LevelNames::PicturePath(volume.id, l),
+                                                     game::maxLevelPictureSide))
                 cells += static_cast<long>(p->Width()) * p->Height();
         if (cells > bestCells) {
             bestCells = cells;

@@ -3,9 +3,9 @@
 # target of the game links the same way.
 
 find_package(SDL2 CONFIG REQUIRED)
-# SDL2_image reads PNG and JPEG with its own readers, yet its static package asks for both
-# libraries.
-add_library(PNG::PNG INTERFACE IMPORTED)
+# libpng is the game's PNG reader. SDL2_image reads JPEG with its own reader, yet its static
+# package asks for the library.
+find_package(PNG REQUIRED)
 add_library(JPEG::JPEG INTERFACE IMPORTED)
 find_package(SDL2_image CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)

@@ -6,6 +6,7 @@
 #include "engine/render/Picture.h"
 #include "game/content/Data.h"
 #include "game/content/LevelNames.h"
+#include "game/puzzle/LevelPictureLimit.h"
 
 #include <set>
 #include <string>
@@ -34,7 +35,8 @@ inline Level LargestLevel() {
     Level best;
     for (const auto& volume : Data::volumes().ToArray())
         for (int l = 1; l <= volume.count; ++l) {
-            auto picture = engine::Assets::LoadPicture(LevelNames::PicturePath(volume.id, l));
+            auto picture = engine::Assets::LoadPicture(LevelNames::PicturePath(volume.id, l),
+                                                       game::maxLevelPictureSide);
             if (!picture) continue;
             const Level level{volume.id, l, picture->Width(), picture->Height(),
                               OpaqueColors(*picture)};

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 
+#include "engine/assets/PngReader.h"
 #include "engine/core/Log.h"
 #include "engine/render/Picture.h"
 
@@ -25,12 +26,17 @@ AssetState& State() {
     return state;
 }
 
-std::shared_ptr<Picture> ReadPicture(const std::string& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+// SDL_image reads only the JPEG pictures (the supplied splash pictures); every PNG goes
+// through the one PNG reader with its size limit.
+std::shared_ptr<Picture> ReadJpeg(const std::string& file, std::string& error) {
+    SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, "JPG");
+    SDL_Surface* rgba =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
+    if (!rgba) {
+        error = IMG_GetError();
+        return nullptr;
+    }
     const int w = rgba->w, h = rgba->h;
     std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
     const auto* src = static_cast<const uint8_t*>(rgba->pixels);
@@ -39,6 +45,28 @@ std::shared_ptr<Picture> ReadPicture(const std::string& file) {
                     pixels.begin() + static_cast<long>(static_cast<size_t>(y) * w * 4));
     SDL_FreeSurface(rgba);
     return std::make_shared<Picture>(w, h, std::move(pixels));
+}
+
+std::shared_ptr<Picture> ReadPng(const std::string& file, int maxSide, std::string& error) {
+    const auto image = PngReader::Load(file, maxSide, error);
+    if (!image) return nullptr;
+    const size_t row = static_cast<size_t>(image->width) * 4;
+    std::vector<uint8_t> pixels(image->rgba.size());
+    for (int y = 0; y < image->height; ++y) // bottom row first
+        std::copy_n(image->rgba.begin() + static_cast<long>(row * (image->height - 1 - y)), row,
+                    pixels.begin() + static_cast<long>(row * y));
+    return std::make_shared<Picture>(image->width, image->height, std::move(pixels));
+}
+
+std::shared_ptr<Picture> ReadPicture(const std::string& file, int maxSide) {
+    std::string error = "not a PNG or JPEG file";
+    std::shared_ptr<Picture> picture;
+    if (file.ends_with(".png"))
+        picture = ReadPng(file, maxSide, error);
+    else if (file.ends_with(".jpg"))
+        picture = ReadJpeg(file, error);
+    if (!picture) Log::Warning("picture " + file + " refused: " + error);
+    return picture;
 }
 
 std::string Resolve(const std::string& assetPath) {
@@ -63,14 +91,19 @@ std::string Assets::FullPath(const std::string& assetPath) {
     return State().root + "/" + assetPath;
 }
 
-std::shared_ptr<Picture> Assets::LoadPicture(const std::string& assetPath) {
+std::shared_ptr<Picture> Assets::LoadPicture(const std::string& assetPath, int maxSide) {
     auto& cache = State().pictures;
-    if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
+    if (auto it = cache.find(assetPath); it != cache.end()) {
+        // Loaded before for a caller that allows larger pictures.
+        const auto& picture = it->second;
+        if (picture && (picture->Width() > maxSide || picture->Height() > maxSide)) return nullptr;
+        return picture;
+    }
     const std::string file = Resolve(assetPath);
-    auto picture = file.empty() ? nullptr : ReadPicture(file);
+    auto picture = file.empty() ? nullptr : ReadPicture(file, maxSide);
     if (picture)
-        picture->SetReader([file] {
-            auto again = ReadPicture(file);
+        picture->SetReader([file, maxSide] {
+            auto again = ReadPicture(file, maxSide);
             return again ? again->Rgba() : std::vector<uint8_t>{};
         });
     cache[assetPath] = picture;
@@ -109,7 +142,7 @@ std::optional<std::string> Assets::RequestText(const std::string& url) {
 
 std::shared_ptr<Picture> Assets::RequestPicture(const std::string& url) {
     if (url.compare(0, kFileScheme.size(), kFileScheme) != 0) return nullptr;
-    return ReadPicture(url.substr(kFileScheme.size()));
+    return ReadPicture(url.substr(kFileScheme.size()), maxPictureSide);
 }
 
 void Assets::SetDataFolder(const std::string& folder) {

@@ -17,8 +17,14 @@ public:
     static const std::string& Root();
     static std::string FullPath(const std::string& assetPath);
 
-    // A picture by asset path, with or without ".png"/".jpg"; loaded once and shared.
-    static std::shared_ptr<Picture> LoadPicture(const std::string& assetPath);
+    // No picture of the game is larger; a far larger file is taken for a damaged one.
+    static constexpr int maxPictureSide = 4096;
+
+    // A picture by asset path, with or without ".png"/".jpg"; loaded once and shared. A PNG
+    // larger than maxSide on either side, or a file that is not the picture its name says, is
+    // refused with a line in the log and reads as missing.
+    static std::shared_ptr<Picture> LoadPicture(const std::string& assetPath,
+                                                int maxSide = maxPictureSide);
     static bool Exists(const std::string& assetPath);
     static void ForgetPictures();
     // Forgets only the misses, so that a picture that arrived since (a browser fetches some

@@ -1,14 +1,34 @@
 #include "engine/assets/DataFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
 
 namespace {
+
+// mkstemp replaces these by letters and digits.
+constexpr std::string_view tempSuffix = ".XXXXXX";
+constexpr int maxDamagedCopies = 1000;
+
+bool NameTaken(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
+}
+
+bool IsTempOf(const std::string& name, const std::string& base) {
+    if (name.size() != base.size() + tempSuffix.size() || name.compare(0, base.size(), base) != 0 ||
+        name[base.size()] != '.')
+        return false;
+    return std::all_of(name.begin() + static_cast<long>(base.size()) + 1, name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
 
 void (*changeListener)() = nullptr;
 
@@ -67,7 +87,7 @@ std::optional<std::vector<uint8_t>> DataFile::ReadAll(const std::string& path) {
 
 std::optional<std::string> DataFile::WriteTemp(const std::string& path,
                                                std::span<const uint8_t> bytes) {
-    std::string tempPath = path + ".XXXXXX";
+    std::string tempPath = path + std::string(tempSuffix);
     const int fd = ::mkstemp(tempPath.data());
     if (fd < 0) return std::nullopt;
     const bool written = WriteFully(fd, bytes) && ::fsync(fd) == 0;
@@ -97,8 +117,32 @@ bool DataFile::Remove(const std::string& path) {
     return Changed(::unlink(path.c_str()) == 0);
 }
 
-bool DataFile::MoveAside(const std::string& path) {
-    return Changed(::rename(path.c_str(), (path + ".damaged").c_str()) == 0);
+std::optional<std::string> DataFile::MoveAside(const std::string& path) {
+    for (int copy = 1; copy <= maxDamagedCopies; ++copy) {
+        const std::string aside = path + ".damaged" + (copy > 1 ? "-" + std::to_string(copy) : "");
+        if (NameTaken(aside)) continue;
+        if (!Changed(::rename(path.c_str(), aside.c_str()) == 0)) return std::nullopt;
+        return aside;
+    }
+    return std::nullopt;
+}
+
+int DataFile::RemoveLeftoverTemps(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string base = file.filename().string();
+    std::error_code error;
+    std::filesystem::directory_iterator entries(
+        file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path(), error);
+    int removed = 0;
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::filesystem::directory_entry& entry = *entries;
+        std::error_code typeError;
+        if (!entry.is_regular_file(typeError) || !IsTempOf(entry.path().filename().string(), base))
+            continue;
+        if (::unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    Changed(removed > 0);
+    return removed;
 }
 
 void DataFile::SetChangeListener(void (*listener)()) {

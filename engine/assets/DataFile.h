@@ -27,9 +27,13 @@ public:
     static bool Commit(const std::string& tempPath, const std::string& path);
 
     static bool Remove(const std::string& path);
-    // Renames a file that cannot be read to path + ".damaged", replacing an older one, so
-    // that it is kept for inspection and no longer loaded.
-    static bool MoveAside(const std::string& path);
+    // Renames a file that cannot be read to a name of its own beside it (path + ".damaged",
+    // then ".damaged-2", ...), never over an earlier one, so that it is kept for inspection
+    // and no longer loaded. The new name, or nothing when it could not be moved.
+    static std::optional<std::string> MoveAside(const std::string& path);
+    // Removes the new files that WriteTemp left beside `path` when the program stopped before
+    // their rename; the number removed.
+    static int RemoveLeftoverTemps(const std::string& path);
 
     // Called after every change that reached the data folder (a commit, a removal, a file
     // moved aside), e.g. to copy the folder to a browser's lasting storage.

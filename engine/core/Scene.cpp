@@ -28,6 +28,13 @@ bool Scene::HasScreen(const std::string& name) {
     return Instance().builders.count(name) > 0;
 }
 
+std::vector<std::string> Scene::ScreenNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : Instance().builders)
+        names.push_back(name);
+    return names;
+}
+
 void Scene::LoadScreen(const std::string& name) {
     Scene& s = Instance();
     if (!s.builders.count(name)) {

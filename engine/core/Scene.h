@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,7 @@ public:
 
     static void RegisterScreen(const std::string& name, Builder builder);
     static bool HasScreen(const std::string& name);
+    static std::vector<std::string> ScreenNames(); // every registered screen, by name
     // Takes effect at the end of the current frame (or at once before the first frame).
     static void LoadScreen(const std::string& name);
     static bool ApplyPendingLoad();

@@ -21,6 +21,12 @@ void MemberReader::String(std::string_view name, std::string& out) {
     }
 }
 
+void MemberReader::String(std::string_view name, std::optional<std::string>& out) {
+    std::string text;
+    String(name, text);
+    if (Ok()) out = std::move(text);
+}
+
 void MemberReader::Int32Array(std::string_view name, Int32ArrayPtr& out) {
     if (!Ok()) return;
     const Member* member = object.Find(name);

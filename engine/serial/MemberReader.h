@@ -3,6 +3,7 @@
 #include "engine/serial/ClassObject.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,7 @@ public:
     void Int64(std::string_view name, int64_t& out) { Primitive(name, out); }
     void Float(std::string_view name, float& out) { Primitive(name, out); }
     void String(std::string_view name, std::string& out);
+    void String(std::string_view name, std::optional<std::string>& out);
     void Int32Array(std::string_view name, Int32ArrayPtr& out);
     void Int32List(std::string_view name, Int32ArrayPtr& out);
     void StringList(std::string_view name, std::shared_ptr<std::vector<std::string>>& out);

@@ -36,6 +36,10 @@ void MemberWriter::String(std::string_view name, const std::string& value) {
     Add(name, TypeInfo::String(), value);
 }
 
+void MemberWriter::String(std::string_view name, const std::optional<std::string>& value) {
+    String(name, value.value_or(""));
+}
+
 void MemberWriter::Int32Array(std::string_view name, const Int32ArrayPtr& array) {
     Add(name, TypeInfo::PrimitiveArray(PrimitiveType::Int32), array ? Value(array) : Value());
 }

@@ -4,6 +4,7 @@
 #include "engine/serial/GenericList.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ public:
     void Int64(std::string_view name, int64_t value);
     void Float(std::string_view name, float value);
     void String(std::string_view name, const std::string& value);
+    void String(std::string_view name, const char* value) { String(name, std::string(value)); }
+    // A null text is written as empty text.
+    void String(std::string_view name, const std::optional<std::string>& value);
     void Int32Array(std::string_view name, const Int32ArrayPtr& array);
     void Int32List(std::string_view name, const Int32ArrayPtr& list);
     void StringList(std::string_view name, const std::shared_ptr<std::vector<std::string>>& list);

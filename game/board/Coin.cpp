@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectMap.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Picture.h"
@@ -58,6 +59,6 @@ void Coin::Arrive() {
     if (gameObject->IsDestroyed()) return;
     engine::GameObject::Destroy(gameObject);
     Player& player = *Player::player;
-    player.gold += 1;
+    player.gold = engine::SaturatingAdd(player.gold, 1);
     player.needSave = true;
 }

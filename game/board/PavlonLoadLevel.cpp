@@ -14,9 +14,26 @@
 #include "game/content/Data.h"
 #include "game/content/LevelNames.h"
 #include "game/profile/Player.h"
+#include "game/puzzle/LevelPictureLimit.h"
 #include "game/puzzle/SavedBoard.h"
 
+#include <algorithm>
+
 namespace {
+
+// A saved board read from a file may name colours the level does not have: those are dropped,
+// and a selected colour that is not one of the level's gives way to the first.
+void KeepColorsOfTheLevel(Player& player, int32_t colorCount) {
+    const auto ofTheLevel = [&](int32_t id) { return id >= 0 && id < colorCount; };
+    if (player.completeColors) {
+        std::vector<int32_t> kept;
+        for (const int32_t id : *player.completeColors)
+            if (ofTheLevel(id) && std::find(kept.begin(), kept.end(), id) == kept.end())
+                kept.push_back(id);
+        *player.completeColors = std::move(kept);
+    }
+    if (!ofTheLevel(player.clr)) player.clr = 0;
+}
 
 engine::GameObject* NewChild(engine::GameObject& parent, const char* name, engine::Vector2 at) {
     engine::GameObject* child = parent.AddChild(name);
@@ -198,6 +215,7 @@ void Pavlon::ResumeSavedBoard() {
     mistakes = player.mistakes;
     time = static_cast<float>(player.leveltime);
     RestoreMarks(*player.currentLevel);
+    KeepColorsOfTheLevel(player, static_cast<int32_t>(pages.size()));
     completeColors =
         player.completeColors ? player.completeColors : std::make_shared<std::vector<int32_t>>();
     SelectColor(player.clr);
@@ -214,7 +232,9 @@ engine::Sequence Pavlon::LoadLevel(int v, int l, std::shared_ptr<const engine::P
 
     levelName = LevelNames::PicturePath(v, l);
     const std::shared_ptr<const engine::Picture> picture =
-        given ? given : (volume ? engine::Assets::LoadPicture(levelName) : nullptr);
+        given ? given
+              : (volume ? engine::Assets::LoadPicture(levelName, game::maxLevelPictureSide)
+                        : nullptr);
     if (!picture) {
         engine::Log::Warning("no level picture " + levelName);
         loading = false;

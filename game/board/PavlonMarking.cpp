@@ -1,5 +1,6 @@
 // Marks on the board: the board judges them, the screen plays and draws what they did.
 #include "engine/core/GameObject.h"
+#include "engine/core/Saturating.h"
 #include "engine/platform/Platform.h"
 #include "game/audio/AudioManager.h"
 #include "game/board/Cell.h"
@@ -51,7 +52,7 @@ void Pavlon::SaveCounters() {
     player.vol = vol;
     player.lvl = lvl;
     player.mistakes = mistakes;
-    player.leveltime = static_cast<int32_t>(std::trunc(time));
+    player.leveltime = engine::SaturatingInt32(time);
     player.needSave = true;
 }
 

@@ -12,10 +12,22 @@ constexpr const char* kChinese = "chinese";
 constexpr const char* kKorean = "korean";
 constexpr const char* kFallback = "fallback";
 
-void AddFamily(const char* name, const std::string& regular, const std::string& bold) {
-    engine::Fonts::AddFamily(name, engine::Assets::FullPath("fonts/" + regular),
-                             bold.empty() ? std::string{}
-                                          : engine::Assets::FullPath("fonts/" + bold));
+struct Family {
+    const char* name;
+    const char* regular;
+    const char* bold; // empty: the regular face is emboldened
+};
+
+constexpr Family kFamilies[] = {
+    {kLatin, "latin-regular.ttf", "latin-bold.ttf"},
+    {kJapanese, "japanese-regular.otf", "japanese-bold.otf"},
+    {kChinese, "chinese-regular.otf", "chinese-bold.otf"},
+    {kKorean, "korean-regular.otf", "korean-bold.otf"},
+    {kFallback, "fallback.ttf", ""},
+};
+
+std::string AssetPath(const char* file) {
+    return std::string("fonts/") + file;
 }
 
 // The BCP 47 tag of a language code, which line breaking is tailored by.
@@ -31,12 +43,25 @@ std::string TagFor(const std::string* langCode) {
 
 void Typefaces::Register() {
     engine::Fonts::Reset();
-    AddFamily(kLatin, "latin-regular.ttf", "latin-bold.ttf");
-    AddFamily(kJapanese, "japanese-regular.otf", "japanese-bold.otf");
-    AddFamily(kChinese, "chinese-regular.otf", "chinese-bold.otf");
-    AddFamily(kKorean, "korean-regular.otf", "korean-bold.otf");
-    AddFamily(kFallback, "fallback.ttf", ""); // one weight: bold is emboldened
+    for (const Family& family : kFamilies)
+        engine::Fonts::AddFamily(family.name, engine::Assets::FullPath(AssetPath(family.regular)),
+                                 *family.bold ? engine::Assets::FullPath(AssetPath(family.bold))
+                                              : std::string{});
     Follow(nullptr);
+}
+
+std::vector<std::string> Typefaces::StartFontAssets() {
+    const Family& latin = kFamilies[0];
+    return {AssetPath(latin.regular), AssetPath(latin.bold)};
+}
+
+std::vector<std::string> Typefaces::FontAssets() {
+    std::vector<std::string> files;
+    for (const Family& family : kFamilies) {
+        files.push_back(AssetPath(family.regular));
+        if (*family.bold) files.push_back(AssetPath(family.bold));
+    }
+    return files;
 }
 
 std::vector<std::string> Typefaces::OrderFor(const std::string* langCode) {

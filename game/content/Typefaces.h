@@ -12,6 +12,11 @@ public:
     // Tells the engine the font files (in place of any before); texts are drawn as in English
     // until a language is chosen.
     static void Register();
+    // The asset paths of the font files Register tells the engine.
+    static std::vector<std::string> FontAssets();
+    // Those of them that every build has from its start: the Latin faces. A browser fetches the
+    // faces of the other scripts after its first frame.
+    static std::vector<std::string> StartFontAssets();
     // The families to draw the texts of a language code with, first choice first.
     static std::vector<std::string> OrderFor(const std::string* langCode);
     // Draws every text from now on as the texts of this language (null: no code, English).

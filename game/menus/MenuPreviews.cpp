@@ -15,6 +15,7 @@
 #include "game/menus/LevelSlot.h"
 #include "game/menus/Menu.h"
 #include "game/profile/Player.h"
+#include "game/puzzle/LevelPictureLimit.h"
 
 #include <algorithm>
 
@@ -83,7 +84,8 @@ std::shared_ptr<engine::Picture> Menu::SpriteFromArray(const std::vector<engine:
 
 std::shared_ptr<engine::Picture> Menu::PreviewLevel(int vol, int level,
                                                     const PreviewAction& action) {
-    const auto source = engine::Assets::LoadPicture(LevelNames::PicturePath(vol, level));
+    const auto source =
+        engine::Assets::LoadPicture(LevelNames::PicturePath(vol, level), game::maxLevelPictureSide);
     if (!source) return nullptr;
     const int w = source->Width(), h = source->Height();
     int ccount = 0;

@@ -3,9 +3,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LongLived.h"
+#include "engine/core/Saturating.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "game/profile/ProfileStore.h"
+#include "game/profile/SaveProblems.h"
 
 #include <algorithm>
 
@@ -45,7 +47,7 @@ void Player::UpdateScore() {
     score = 0;
     if (!levels) return;
     for (const auto& record : *levels)
-        if (record.count > 0) score += record.count;
+        if (record.count > 0) score = engine::SaturatingAdd(score, record.count);
 }
 
 std::string Player::LanguageCodeFor(const std::string& systemLanguage) {
@@ -128,6 +130,9 @@ void Player::Update() {
         Save();
         needSave = false;
     }
+    if (const auto problem = SaveProblems::Untold();
+        problem && !pause && tellPlayer && tellPlayer(SaveProblems::Text(*problem)))
+        SaveProblems::Told(*problem);
 }
 
 void Player::OnDestroy() {

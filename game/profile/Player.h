@@ -1,45 +1,33 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/profile/ProfileTypes.h"
+#include "game/profile/PlayerData.h"
 
 #include <optional>
 #include <string>
 
 // The active profile in memory. One instance lives for the whole run; copies in later screens
 // destroy themselves. Changes set needSave and the record writes itself in its next frame.
-class Player : public engine::Cloneable<Player> {
+// The stored fields come from PlayerData; the ones here are never stored.
+class Player : public engine::Cloneable<Player>, public PlayerData {
 public:
     static inline Player* player = nullptr;
 
-    IntList completeColors;
-    int32_t gold = 0;
-    int32_t hints = 0;
-    int32_t undos = 0;
-    int32_t leveltime = 0;
-    int32_t mistakes = 0;
-    int32_t vol = 0;
-    int32_t sfx = 0;
-    int32_t lvl = 0;
-    int32_t clr = 0;
-    int32_t cover = 0;
-    std::optional<std::string> name;
-    float time = 0;
     int32_t id = 0;
-    int32_t tutorial = 0;
-    int32_t hard = 0;
-    StringList settings;
-    LevelList levels;
-    IntList currentLevel;
-    int32_t score = 0;
-    int32_t stars = 0;
-    std::optional<std::string> lang;
-    int32_t depletedLifes = 0;
     bool pause = false;
     bool menu = false;
     bool levelComplete = false;
     bool needSave = false;
-    bool orvane = false;
+
+    // Hands every field to `m` by name: the stored ones in stored order, then the others.
+    template <class Members, class Record> static void VisitFields(Members& m, Record& p) {
+        VisitMembers(m, p);
+        m.Int32("id", p.id);
+        m.Bool("pause", p.pause);
+        m.Bool("menu", p.menu);
+        m.Bool("levelComplete", p.levelComplete);
+        m.Bool("needSave", p.needSave);
+    }
 
     int32_t GetLevelStars(const std::string& levid) const;
     StringIntPair* GetLevelStats(const std::string& levid) const;
@@ -68,4 +56,7 @@ public:
 
     // Asks the quit question; installed by the windows that own the message box.
     static inline void (*quitQuestion)() = nullptr;
+    // Shows a text to the player unless a message is already up; true when it was shown.
+    // Installed by the same windows; a problem with the files waits for it.
+    static inline bool (*tellPlayer)(const std::string& text) = nullptr;
 };

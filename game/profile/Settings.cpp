@@ -28,7 +28,7 @@ void Settings::OnDestroy() {
 }
 
 void Settings::Load() {
-    if (const auto record = ReadStoredRecord<SettingsData>(FilePath())) {
+    if (const auto record = StoredFile::Read<SettingsData>(FilePath())) {
         profile = record->profile;
         sound = record->sound;
         music = record->music;
@@ -55,7 +55,7 @@ void Settings::Save() const {
     record.levelsPlayed = levelsPlayed;
     record.appRated = appRated;
     record.lastAppRateTime = lastAppRateTime;
-    WriteStoredRecord(FilePath(), record);
+    StoredFile::Write(FilePath(), record.ToBytes());
 }
 
 void Settings::ApplyVolumes() const {

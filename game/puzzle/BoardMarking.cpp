@@ -1,4 +1,5 @@
 // Judging one mark against the picture: paint, wrong mark, empty mark or nothing.
+#include "engine/core/Saturating.h"
 #include "game/puzzle/Board.h"
 #include "game/puzzle/SavedBoard.h"
 
@@ -58,7 +59,7 @@ bool Board::ActOnCell(BoardPage& page, int x, int y, MarkResult& result,
     case CellState::Empty:
         if (currentMode == MarkMode::Paint) {
             c.SetWrong();
-            ++mistakes;
+            mistakes = engine::SaturatingAdd(mistakes, 1);
             result.sound = MarkResult::Sound::Bad;
         } else if (!HasPaintedCellElsewhere(page.clr, x, y)) {
             result.sound = MarkResult::Sound::Good;
@@ -91,7 +92,7 @@ void Board::PaintCell(BoardPage& page, int x, int y, MarkResult& result,
     if (currentMode == MarkMode::Paint) {
         result.sound = MarkResult::Sound::Good;
     } else {
-        ++mistakes;
+        mistakes = engine::SaturatingAdd(mistakes, 1);
         result.sound = MarkResult::Sound::Bad;
         result.paintedByMistake = true;
     }

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/LocalizedString.h"
 #include "game/profile/Player.h"
+#include "game/windows/PlayerNotice.h"
 #include "game/windows/QuitQuestion.h"
 
 namespace {
@@ -23,6 +24,7 @@ void MessageBox::Start() {
     okCenterPosition = (okDefaultPosition + cancel->gameObject->localPosition) * 0.5f;
     wnd = this;
     Player::quitQuestion = QuitQuestion::Ask;
+    Player::tellPlayer = PlayerNotice::Tell;
     HideWindow();
 }
 

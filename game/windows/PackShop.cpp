@@ -1,6 +1,7 @@
 #include "game/windows/PackShop.h"
 
 #include "engine/core/ObjectMap.h"
+#include "engine/core/Saturating.h"
 #include "engine/ui/Button.h"
 #include "game/audio/AudioManager.h"
 #include "game/profile/Player.h"
@@ -45,7 +46,7 @@ void PackShop::Buy(int offer) {
         if (Bank::wnd) Bank::wnd->Show();
         return;
     }
-    Stock() += ShopOffers::count.at(offer);
+    Stock() = engine::SaturatingAdd(Stock(), ShopOffers::count.at(offer));
     player->gold -= price;
     player->needSave = true;
     OK();

@@ -48,6 +48,10 @@ std::string Text(const std::string& v) {
     return out + "\"";
 }
 
+std::string OptionalText(const std::optional<std::string>& v) {
+    return Text(v.value_or(""));
+}
+
 template <class List, class Item> std::string Join(const List& list, Item item) {
     if (!list) return "null";
     std::string out = "[";
@@ -70,7 +74,7 @@ std::string Dump(const PlayerData& p) {
         << "vol=" << p.vol << "\n"
         << "lvl=" << p.lvl << "\n"
         << "clr=" << p.clr << "\n"
-        << "name=" << Text(p.name) << "\n"
+        << "name=" << OptionalText(p.name) << "\n"
         << "sfx=" << p.sfx << "\n"
         << "time=" << Float(p.time) << "\n"
         << "tutorial=" << p.tutorial << "\n"
@@ -90,7 +94,7 @@ std::string Dump(const PlayerData& p) {
         << "gold=" << p.gold << "\n"
         << "hints=" << p.hints << "\n"
         << "undos=" << p.undos << "\n"
-        << "lang=" << Text(p.lang) << "\n"
+        << "lang=" << OptionalText(p.lang) << "\n"
         << "depletedLifes=" << p.depletedLifes << "\n";
     return out.str();
 }

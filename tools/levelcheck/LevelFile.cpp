@@ -1,10 +1,10 @@
 #include "tools/levelcheck/LevelFile.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include "engine/assets/PngReader.h"
+#include "game/puzzle/LevelPictureLimit.h"
+
 #include <algorithm>
 #include <charconv>
-#include <memory>
 
 namespace {
 
@@ -44,24 +44,8 @@ std::vector<LevelFile> LevelFile::FindAll(const std::filesystem::path& assetsDir
 
 std::optional<game::ColorGrid> LevelFile::Load(const std::filesystem::path& path,
                                                std::string& error) {
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(
-        IMG_Load(path.string().c_str()), SDL_FreeSurface);
-    if (!loaded) {
-        error = IMG_GetError();
-        return {};
-    }
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
-        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) {
-        error = SDL_GetError();
-        return {};
-    }
-    const int width = rgba->w;
-    const int height = rgba->h;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
-    const auto* rows = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < height; ++y)
-        std::copy_n(rows + static_cast<std::ptrdiff_t>(y) * rgba->pitch, width * 4,
-                    pixels.begin() + static_cast<std::ptrdiff_t>(y) * width * 4);
-    return game::ColorGrid::FromRgba(width, height, pixels, game::ColorGrid::RowOrder::TopFirst);
+    const auto image = engine::PngReader::Load(path.string(), game::maxLevelPictureSide, error);
+    if (!image) return {};
+    return game::ColorGrid::FromRgba(image->width, image->height, image->rgba,
+                                     game::ColorGrid::RowOrder::TopFirst);
 }

@@ -4,8 +4,6 @@
 #include "tools/levelcheck/LevelVerdict.h"
 
 #include <CLI/CLI.hpp>
-#include <SDL.h>
-#include <SDL_image.h>
 #include <chrono>
 #include <iomanip>
 #include <iostream>
@@ -74,10 +72,6 @@ int main(int argc, char** argv) {
                  "print each picture as line logic alone leaves it ('?' = open cell)");
     CLI11_PARSE(app, argc, argv);
 
-    if (SDL_Init(0) != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-        std::cerr << "levelcheck: cannot start the picture loader: " << SDL_GetError() << "\n";
-        return 1;
-    }
     const auto started = std::chrono::steady_clock::now();
     std::vector<LevelFile> files;
     if (!singleLevel.empty()) {
@@ -109,8 +103,6 @@ int main(int argc, char** argv) {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     std::cout << files.size() << " levels, " << byLineLogic << " by line logic alone, " << unfair
               << " not fair, " << took.count() << " s\n";
-    IMG_Quit();
-    SDL_Quit();
     if (files.empty()) {
         std::cerr << "levelcheck: no level pictures found\n";
         return 1;

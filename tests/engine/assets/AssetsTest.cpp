@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Picture.h"
 
 #include <SDL.h>
@@ -74,6 +75,30 @@ TEST_F(AssetsTest, ForgettingTheMissesKeepsWhatWasLoaded) {
     EXPECT_NE(Assets::LoadPicture("vol1/2"), nullptr);
     EXPECT_EQ(Assets::LoadPicture("vol1/1"), loaded) << "what was loaded stays shared";
     EXPECT_TRUE(Assets::MissingPictures().empty());
+}
+
+TEST_F(AssetsTest, APictureBeyondItsLimitOrNotWhatItsNameSaysReadsAsMissing) {
+    WritePicture("vol1/3.png");
+    Log::ClearRecent();
+    EXPECT_EQ(Assets::LoadPicture("vol1/3", 1), nullptr);
+    ASSERT_FALSE(Log::Recent().empty());
+    EXPECT_NE(Log::Recent().back().find("larger than 1 x 1"), std::string::npos);
+    Assets::ForgetPictures();
+    EXPECT_NE(Assets::LoadPicture("vol1/3", 2), nullptr);
+    EXPECT_EQ(Assets::LoadPicture("vol1/3", 1), nullptr) << "a loaded picture keeps to the limit";
+
+    std::FILE* svg = std::fopen((folder / "vol1/4.png").c_str(), "wb");
+    std::fputs("<svg xmlns='http://www.w3.org/2000/svg' width='99999999' height='99999999'/>", svg);
+    std::fclose(svg);
+    EXPECT_EQ(Assets::LoadPicture("vol1/4"), nullptr);
+
+    // JPEG pictures, the supplied splash pictures, still load.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SaveJPG(surface, (folder / "splash0.jpg").c_str(), 90), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+    const auto jpeg = Assets::LoadPicture("splash0");
+    ASSERT_NE(jpeg, nullptr);
+    EXPECT_EQ(jpeg->Width(), 4);
 }
 
 TEST_F(AssetsTest, AFileRequestReadsLocalText) {

@@ -66,14 +66,8 @@ TEST_F(DataFileTest, FailsToWriteIntoAMissingFolder) {
     EXPECT_FALSE(DataFile::WriteAtomically((folder / "missing" / "x.dat").string(), newBytes));
 }
 
-TEST_F(DataFileTest, RemovesAndMovesAside) {
+TEST_F(DataFileTest, Removes) {
     EXPECT_FALSE(DataFile::Remove(path));
-    ASSERT_TRUE(DataFile::WriteAtomically(path, oldBytes));
-    ASSERT_TRUE(DataFile::MoveAside(path));
-    ASSERT_TRUE(DataFile::WriteAtomically(path, newBytes));
-    ASSERT_TRUE(DataFile::MoveAside(path)) << "replaces the older damaged file";
-    EXPECT_FALSE(DataFile::Exists(path));
-    EXPECT_EQ(*DataFile::ReadAll(path + ".damaged"), newBytes);
     ASSERT_TRUE(DataFile::WriteAtomically(path, oldBytes));
     EXPECT_TRUE(DataFile::Remove(path));
     EXPECT_FALSE(DataFile::Exists(path));
@@ -105,6 +99,54 @@ TEST_F(DataFileTest, TellsItsListenerOfEveryChangeAndOfNothingElse) {
     ASSERT_TRUE(DataFile::Remove(path));
     EXPECT_EQ(changesHeard, 5);
     DataFile::SetChangeListener(nullptr);
+}
+
+TEST_F(DataFileTest, EveryFileMovedAsideKeepsANameOfItsOwn) {
+    // A folder where the first name would go is stepped over, like an earlier damaged file.
+    std::filesystem::create_directory(path + ".damaged-2");
+    const std::vector<std::vector<uint8_t>> damaged = {{1}, {2, 2}, {3, 3, 3}};
+    std::vector<std::string> names;
+    for (const auto& bytes : damaged) {
+        ASSERT_TRUE(DataFile::WriteAtomically(path, bytes));
+        const auto aside = DataFile::MoveAside(path);
+        ASSERT_TRUE(aside);
+        EXPECT_FALSE(DataFile::Exists(path));
+        names.push_back(*aside);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{path + ".damaged", path + ".damaged-3",
+                                               path + ".damaged-4"}));
+    for (size_t i = 0; i < damaged.size(); ++i)
+        EXPECT_EQ(*DataFile::ReadAll(names[i]), damaged[i]) << names[i];
+}
+
+TEST_F(DataFileTest, AFileThatCannotBeMovedAsideStaysWhereItIs) {
+    ASSERT_TRUE(DataFile::WriteAtomically(path, oldBytes));
+    EXPECT_FALSE(DataFile::MoveAside((folder / "missing.dat").string()));
+    for (int copy = 1; copy <= 1000; ++copy)
+        std::filesystem::create_directory(path + ".damaged" +
+                                          (copy > 1 ? "-" + std::to_string(copy) : ""));
+    EXPECT_FALSE(DataFile::MoveAside(path)) << "every name is taken";
+    EXPECT_EQ(*DataFile::ReadAll(path), oldBytes);
+}
+
+TEST_F(DataFileTest, RemovesOnlyItsOwnLeftoverTemps) {
+    const auto left = DataFile::WriteTemp(path, newBytes);
+    ASSERT_TRUE(left);
+    const std::vector<std::string> others = {
+        path + ".damaged", path + ".damaged-2", path + ".ABC12",   path + ".ABC1234",
+        path + ".AB-123",  path + "XABC123",    "other.dat.ABC123"};
+    for (const std::string& name : others) {
+        const std::string file = name.starts_with("/") ? name : (folder / name).string();
+        ASSERT_TRUE(DataFile::WriteAtomically(file, oldBytes)) << file;
+    }
+    std::filesystem::create_directory(path + ".QWERTY"); // not a file of ours
+    ASSERT_TRUE(DataFile::WriteAtomically(path, oldBytes));
+
+    EXPECT_EQ(DataFile::RemoveLeftoverTemps(path), 1);
+    EXPECT_FALSE(std::filesystem::exists(*left));
+    EXPECT_EQ(*DataFile::ReadAll(path), oldBytes);
+    EXPECT_EQ(FilesInFolder(), others.size() + 2);
+    EXPECT_EQ(DataFile::RemoveLeftoverTemps(path), 0);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/profile/Player.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -43,6 +44,19 @@ TEST_F(Coins, TenCoinsGiveTenGoldOneByOneAsTheyArrive) {
         seen = player.gold;
     }
     EXPECT_EQ(player.gold, gold + 10);
+}
+
+TEST_F(Coins, GoldAtTheLargestCountStaysThere) {
+    Pavlon& b = Open({"rr", "rr"});
+    Player& player = *Player::player;
+    player.tutorial = -1;
+    player.gold = std::numeric_limits<int32_t>::max();
+    b.pages[0].At(0, 0).coin = true;
+    Tap(0, 0);
+    for (int frame = 0; frame < 600 && Flying() > 0; ++frame)
+        Frames(1);
+    EXPECT_EQ(Flying(), 0);
+    EXPECT_EQ(player.gold, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(Coins, DuringTheTutorialTheCoinStaysOnThePaintedCell) {

@@ -36,6 +36,19 @@ TEST_F(LevelConstruction, OnePixelGivesOnePageWithOneCellAndTwoClues) {
     EXPECT_TRUE(board.hasChanged);
 }
 
+TEST_F(LevelConstruction, APictureFarLargerThanALevelIsRefusedAsAMissingOne) {
+    WritePicture("vol3/1", {"rr", "rb"}, kColors);
+    WritePicture("vol3/2", std::vector<std::string>(101, std::string(101, 'r')), kColors);
+    Pavlon& board = OpenBoard(3, 1);
+    Build(board, 3, 2);
+    EXPECT_EQ(board.w, 2) << "the old board stays";
+    EXPECT_EQ(board.pages.size(), 2u);
+    EXPECT_FALSE(board.loading);
+    WritePicture("vol3/2", std::vector<std::string>(25, std::string(25, 'r')), kColors);
+    Build(board, 3, 2);
+    EXPECT_EQ(board.w, 25) << "the largest shipped size is built";
+}
+
 TEST_F(LevelConstruction, PaletteInOrderOfFirstAppearanceFromTheBottomRow) {
     // Top row first: blue first appears in the second row from the bottom.
     WritePicture("vol3/2", {"rrr", "rbr", "r.r"}, kColors);

@@ -2,17 +2,23 @@
 #include "engine/assets/DataFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "game/profile/Player.h"
 #include "game/profile/PlayerData.h"
 #include "game/profile/ProfileStore.h"
+#include "game/profile/SaveProblems.h"
 #include "game/profile/Settings.h"
 #include "game/profile/SettingsData.h"
+#include "game/profile/StoredFile.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <limits>
 #include <random>
 
 namespace {
@@ -27,6 +33,7 @@ protected:
                   ("huegrid-profiles-" + std::to_string(name())))
                      .string();
         engine::Assets::SetDataFolder(folder);
+        StoredFile::StartRun();
     }
     void TearDown() override {
         engine::Engine::Reset();
@@ -41,9 +48,28 @@ protected:
         return *engine::Scene::Root().AddChild("Settings")->AddComponent<Settings>();
     }
     static void Frame() { engine::Engine::RunFrame(1.0f / 60, nullptr); }
+    static std::string Contents(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static bool LogSays(const std::string& words) {
+        for (const std::string& line : engine::Log::Recent())
+            if (line.find(words) != std::string::npos) return true;
+        return false;
+    }
     std::string Slot(int n) const { return folder + "/profile" + std::to_string(n) + ".dat"; }
     void WriteRecord(int slot, const PlayerData& record) const {
         ASSERT_TRUE(engine::DataFile::WriteAtomically(Slot(slot), record.ToBytes()));
+    }
+
+    static PlayerData FinishedRecord() {
+        PlayerData record;
+        record.tutorial = -1;
+        record.vol = 1;
+        record.lvl = 2;
+        record.name = "player";
+        record.lang = "en";
+        return record;
     }
 
     std::string folder;
@@ -166,6 +192,166 @@ TEST_F(ProfileFiles, ADamagedProfileLoadsAsMissingAndIsKeptAside) {
     EXPECT_FALSE(player.Load());
     EXPECT_EQ(player.gold, 12);
     EXPECT_TRUE(std::filesystem::exists(Slot(1) + ".damaged"));
+}
+
+TEST_F(ProfileFiles, EveryDamagedProfileIsKeptUnderANameOfItsOwn) {
+    std::filesystem::create_directory(Slot(0) + ".damaged"); // in the way of the first name
+    std::ofstream(Slot(0), std::ios::binary) << "first damage";
+    engine::Log::ClearRecent();
+    Player& player = NewPlayer();
+    EXPECT_EQ(Contents(Slot(0) + ".damaged-2"), "first damage");
+    EXPECT_TRUE(LogSays("kept as " + Slot(0) + ".damaged-2"));
+
+    player.tutorial = -1;
+    player.Save(); // the slot is free again
+    std::ofstream(Slot(0), std::ios::binary) << "second damage";
+    EXPECT_FALSE(player.Load());
+    EXPECT_EQ(Contents(Slot(0) + ".damaged-2"), "first damage");
+    EXPECT_EQ(Contents(Slot(0) + ".damaged-3"), "second damage");
+    EXPECT_FALSE(SaveProblems::Untold());
+}
+
+TEST_F(ProfileFiles, ADamagedProfileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    // Every name a damaged file could take is held by an earlier one.
+    for (int copy = 1; copy <= 1000; ++copy)
+        std::ofstream(Slot(0) + ".damaged" + (copy > 1 ? "-" + std::to_string(copy) : ""))
+            << "earlier";
+    std::ofstream(Slot(0), std::ios::binary) << "damaged";
+    engine::Log::ClearRecent();
+    Player& player = NewPlayer();
+    EXPECT_EQ(player.gold, 100);
+    EXPECT_TRUE(LogSays("could not be moved aside"));
+    EXPECT_FALSE(LogSays("kept as"));
+    EXPECT_EQ(SaveProblems::Untold(), SaveProblems::Kind::DamagedKept);
+
+    player.tutorial = -1;
+    player.gold = 5;
+    player.Save();
+    player.needSave = true;
+    Frame();
+    EXPECT_EQ(Contents(Slot(0)), "damaged");
+    EXPECT_EQ(Contents(Slot(0) + ".damaged"), "earlier");
+
+    // Another slot saves as ever; deleting the damaged profile frees its slot.
+    player.id = 1;
+    player.Save();
+    EXPECT_TRUE(std::filesystem::exists(Slot(1)));
+    player.id = 0;
+    player.DeleteProfile();
+    player.tutorial = -1;
+    player.gold = 6;
+    player.Save();
+    ASSERT_TRUE(player.Load());
+    EXPECT_EQ(player.gold, 6);
+}
+
+TEST_F(ProfileFiles, AFailedSaveIsReportedOnceARunAndTheNextSaveTriesAgain) {
+    Player& player = NewPlayer();
+    player.tutorial = -1;
+    player.Save();
+    EXPECT_FALSE(SaveProblems::Untold()) << "nothing to tell while saves succeed";
+
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "a file where the data folder was";
+    player.gold = 7;
+    player.Save();
+    EXPECT_TRUE(LogSays("could not save " + Slot(0)));
+    ASSERT_EQ(SaveProblems::Untold(), SaveProblems::Kind::NotSaved);
+    SaveProblems::Told(SaveProblems::Kind::NotSaved);
+    player.Save();
+    EXPECT_FALSE(SaveProblems::Untold()) << "told once a run";
+
+    std::filesystem::remove(folder);
+    std::filesystem::create_directories(folder);
+    player.Save();
+    player.gold = 0;
+    ASSERT_TRUE(player.Load());
+    EXPECT_EQ(player.gold, 7);
+    EXPECT_FALSE(SaveProblems::Untold());
+}
+
+TEST_F(ProfileFiles, ANewRunRemovesTheLeftoversOfCutShortSaves) {
+    const std::vector<std::string> leftovers = {Slot(0) + ".Ab12Cd", Slot(4) + ".ZZZZZZ",
+                                                folder + "/settings.dat.q1w2e3"};
+    const std::vector<std::string> others = {Slot(0), Slot(0) + ".damaged",
+                                             folder + "/notes.dat.Ab12Cd"};
+    for (const std::string& file : leftovers)
+        std::ofstream(file) << "cut short";
+    for (const std::string& file : others)
+        std::ofstream(file) << "kept";
+    StoredFile::StartRun();
+    for (const std::string& file : leftovers)
+        EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    for (const std::string& file : others)
+        EXPECT_EQ(Contents(file), "kept") << file;
+}
+
+TEST_F(ProfileFiles, CountsAndLivesFromAFileAreBroughtIntoRange) {
+    constexpr int32_t most = std::numeric_limits<int32_t>::max();
+    constexpr int32_t least = std::numeric_limits<int32_t>::min();
+    struct Case {
+        int32_t PlayerData::*field;
+        const char* name;
+        int32_t stored;
+        int32_t loaded;
+    };
+    const std::vector<Case> cases = {
+        {&PlayerData::gold, "gold", -5, 0},
+        {&PlayerData::gold, "gold", most, most},
+        {&PlayerData::hints, "hints", -1, 0},
+        {&PlayerData::undos, "undos", least, 0},
+        {&PlayerData::mistakes, "mistakes", -2, 0},
+        {&PlayerData::mistakes, "mistakes", most, most},
+        {&PlayerData::leveltime, "leveltime", -9, 0},
+        {&PlayerData::depletedLifes, "depletedLifes", 100, 3},
+        {&PlayerData::depletedLifes, "depletedLifes", -4, 0},
+        {&PlayerData::depletedLifes, "depletedLifes", 2, 2},
+    };
+    Player& player = NewPlayer();
+    for (const Case& c : cases) {
+        PlayerData record = FinishedRecord();
+        record.*c.field = c.stored;
+        WriteRecord(0, record);
+        ASSERT_TRUE(player.Load());
+        EXPECT_EQ(player.*c.field, c.loaded) << c.name << " " << c.stored;
+    }
+}
+
+TEST_F(ProfileFiles, ALevelThatIsNotInTheTableGivesWayToTheFirstLevel) {
+    struct Case {
+        int32_t vol, lvl;
+        bool kept;
+    };
+    const std::vector<Case> cases = {{1, 1, true},  {1000, 1, true}, {0, 0, true},  {77, 3, false},
+                                     {1, 0, false}, {1, 999, false}, {-1, 1, false}};
+    Player& player = NewPlayer();
+    for (const Case& c : cases) {
+        PlayerData record = FinishedRecord();
+        record.vol = c.vol;
+        record.lvl = c.lvl;
+        record.clr = 2;
+        record.mistakes = 1;
+        record.depletedLifes = 1;
+        record.currentLevel = std::make_shared<std::vector<int32_t>>(300, 1);
+        WriteRecord(0, record);
+        ASSERT_TRUE(player.Load());
+        const std::string label = std::to_string(c.vol) + "_" + std::to_string(c.lvl);
+        EXPECT_EQ(player.vol, c.kept ? c.vol : 0) << label;
+        EXPECT_EQ(player.lvl, c.kept ? c.lvl : 0) << label;
+        ASSERT_TRUE(player.currentLevel) << label;
+        EXPECT_EQ(player.currentLevel->size(), c.kept ? 300u : 0u) << label;
+        EXPECT_EQ(player.mistakes, c.kept ? 1 : 0) << label;
+        EXPECT_EQ(player.depletedLifes, c.kept ? 1 : 0) << label;
+    }
+}
+
+TEST_F(ProfileFiles, TheScoreOfHugeStarCountsStopsAtTheLargestCount) {
+    PlayerData record = FinishedRecord();
+    record.levels = std::make_shared<std::vector<StringIntPair>>(std::vector<StringIntPair>{
+        {"1_1", std::numeric_limits<int32_t>::max(), 1, 0}, {"1_2", 3, 1, 0}});
+    WriteRecord(0, record);
+    Player& player = NewPlayer();
+    EXPECT_EQ(player.score, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(ProfileFiles, TheDisplayOptionsNeverSurviveARestart) {

@@ -1,5 +1,6 @@
+#include "engine/assets/PngReader.h"
 #include "game/puzzle/ColorGrid.h"
-#include "game/puzzle/PngDecoder.h"
+#include "game/puzzle/LevelPictureLimit.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -34,7 +35,8 @@ std::vector<Cell> Column(int x, int fromY, int toY) {
 
 ColorGrid LoadLevel(const std::string& name) {
     std::string error;
-    const auto image = PngDecoder::Load(std::string(HUEGRID_ASSETS_DIR) + "/" + name, error);
+    const auto image = engine::PngReader::Load(std::string(HUEGRID_ASSETS_DIR) + "/" + name,
+                                               maxLevelPictureSide, error);
     if (!image) ADD_FAILURE() << name << ": " << error;
     if (!image) return {};
     return ColorGrid::FromRgba(image->width, image->height, image->rgba,

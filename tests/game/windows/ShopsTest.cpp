@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,17 @@ TEST_F(ShopsTest, APurchaseAddsThePackAndTakesThePriceOrOpensTheCoinShop) {
             if (BankShown()) Tap(*Bank::wnd->close);
             if (shop.IsShown()) Tap(*shop.close);
         }
+    }
+}
+
+TEST_F(ShopsTest, AStockAtTheLargestCountStaysThere) {
+    for (const PackShopCase& shopCase : PackShops()) {
+        Profile().gold = 500;
+        Profile().*shopCase.stock = std::numeric_limits<int32_t>::max() - 3;
+        shopCase.window().Show();
+        shopCase.window().buy[2]->Click();
+        EXPECT_EQ(Profile().*shopCase.stock, std::numeric_limits<int32_t>::max()) << shopCase.shop;
+        EXPECT_EQ(Profile().gold, 290) << shopCase.shop;
     }
 }
 

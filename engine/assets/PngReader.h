@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Reads PNG pictures through libpng, any colour type and depth, as 8-bit RGBA. A picture wider
+// or taller than the limit the caller gives is refused from its header, before its pixels are
+// read, so that a small file cannot ask for gigabytes; so is anything that is not a PNG.
+// The one reader of pictures for the game, the level validator and the fuzz target.
+class PngReader {
+public:
+    struct Image {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> rgba; // top row first
+    };
+
+    // No PNG file the game reads comes near this; a larger file is refused unread.
+    static constexpr std::size_t maxFileBytes = 32u << 20;
+
+    // The picture, or nothing with the reason in error.
+    static std::optional<Image> Decode(std::span<const std::uint8_t> file, int maxSide,
+                                       std::string& error);
+    static std::optional<Image> Load(const std::string& path, int maxSide, std::string& error);
+};
+
+} // namespace engine

@@ -1,0 +1,23 @@
+// Any bytes given to the picture reader, with the level pictures' size limit, end in a picture
+// or an error, never a crash, a hang or an allocation without bound; a picture read is never
+// larger than the limit.
+#include "engine/assets/PngReader.h"
+#include "game/puzzle/LevelPictureLimit.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string error;
+    const auto image = engine::PngReader::Decode(std::span<const uint8_t>(data, size),
+                                                 game::maxLevelPictureSide, error);
+    if (image &&
+        (image->width > game::maxLevelPictureSide || image->height > game::maxLevelPictureSide ||
+         image->rgba.size() != static_cast<size_t>(image->width) * image->height * 4))
+        std::abort();
+    if (!image && error.empty()) std::abort();
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/profile/PlayerData.h"
+
+#include <cstdint>
+
+// The ranges the game keeps a profile's values in. A file may hold anything; what the game
+// cannot play with is brought into range as the profile loads, and ordinary values stay as
+// they are.
+namespace ProfileRanges {
+
+inline constexpr int32_t maxDepletedLifes = 3; // three lives a level
+
+// Counts are not negative, lives used lie in 0..3, and a level that is not in the volume
+// table gives way to the game's first level with a fresh board.
+void BringIntoRange(PlayerData& record);
+
+} // namespace ProfileRanges

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// Tells the player something the game cannot keep quiet about (a problem with its files) in
+// the message box, with a lone OK button.
+namespace PlayerNotice {
+
+// False while there is no message box or it already shows something: the notice then waits.
+bool Tell(const std::string& text);
+
+} // namespace PlayerNotice

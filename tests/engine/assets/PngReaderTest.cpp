@@ -1,0 +1,161 @@
+#include "engine/assets/PngReader.h"
+
+#include "game/puzzle/LevelPictureLimit.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <string>
+#include <vector>
+#include <zlib.h>
+
+namespace engine {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A PNG written by libpng from `pixels` (top row first) in the given format.
+Bytes Written(int width, int height, png_uint_32 format, const Bytes& pixels,
+              const Bytes& colormap = {}) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = format;
+    image.colormap_entries = static_cast<png_uint_32>(colormap.size() / 4);
+    png_alloc_size_t size = 0;
+    const void* map = colormap.empty() ? nullptr : colormap.data();
+    EXPECT_NE(png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, map), 0);
+    Bytes file(size);
+    EXPECT_NE(png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, map), 0)
+        << image.message;
+    file.resize(size);
+    return file;
+}
+
+Bytes Opaque(int width, int height) {
+    return Bytes(static_cast<size_t>(width) * height * 4, 255);
+}
+
+// The header's width and height replaced, with its checksum made right again.
+Bytes WithSize(Bytes file, png_uint_32 width, png_uint_32 height) {
+    for (int i = 0; i < 4; ++i) {
+        file[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+        file[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+    }
+    const uLong crc = crc32(0, file.data() + 12, 17);
+    for (int i = 0; i < 4; ++i)
+        file[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    return file;
+}
+
+TEST(PngReaderTest, ReadsEveryKindOfPngAsRgba) {
+    const Bytes expected = {255, 0, 0, 255, 0, 0, 255, 128, 10, 20, 30, 255, 0, 0, 0, 0};
+    struct Case {
+        const char* name;
+        Bytes file;
+        Bytes rgba;
+    };
+    const std::vector<Case> cases = {
+        {"rgba", Written(2, 2, PNG_FORMAT_RGBA, expected), expected},
+        {"rgb",
+         Written(2, 2, PNG_FORMAT_RGB, {255, 0, 0, 0, 0, 255, 10, 20, 30, 0, 0, 0}),
+         {255, 0, 0, 255, 0, 0, 255, 255, 10, 20, 30, 255, 0, 0, 0, 255}},
+        {"grey", Written(2, 1, PNG_FORMAT_GRAY, {0, 200}), {0, 0, 0, 255, 200, 200, 200, 255}},
+        {"grey and alpha",
+         Written(2, 1, PNG_FORMAT_GA, {7, 255, 9, 0}),
+         {7, 7, 7, 255, 9, 9, 9, 0}},
+        {"palette", Written(2, 2, PNG_FORMAT_RGBA_COLORMAP, {0, 1, 2, 3}, expected), expected},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto image = PngReader::Decode(c.file, 100, error);
+        ASSERT_TRUE(image) << c.name << ": " << error;
+        EXPECT_EQ(image->width, 2) << c.name;
+        EXPECT_EQ(image->rgba, c.rgba) << c.name;
+    }
+}
+
+TEST(PngReaderTest, RefusesWhatIsNotAWholePng) {
+    const Bytes good = Written(3, 3, PNG_FORMAT_RGBA, Opaque(3, 3));
+    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='99999' "
+                            "height='99999'><rect width='99999' height='99999'/></svg>";
+    Bytes flipped = good;
+    flipped[good.size() - 20] ^= 0x55; // inside the picture data: its checksum no longer fits
+    const std::vector<std::pair<const char*, Bytes>> cases = {
+        {"nothing", {}},
+        {"svg", Bytes(svg.begin(), svg.end())},
+        {"jpeg", {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0}},
+        {"damaged data", flipped},
+    };
+    for (const auto& [name, file] : cases) {
+        std::string error;
+        EXPECT_FALSE(PngReader::Decode(file, 100, error)) << name;
+        EXPECT_FALSE(error.empty()) << name;
+    }
+    // Cut anywhere before the end of its pixels, a file is refused; only its closing chunk
+    // (12 bytes) can go missing, as every pixel has been read by then.
+    const size_t endMarker = 12;
+    for (size_t length = 0; length < good.size(); ++length) {
+        std::string error;
+        EXPECT_EQ(bool(PngReader::Decode(std::span(good).first(length), 100, error)),
+                  length >= good.size() - endMarker)
+            << length << " of " << good.size();
+    }
+}
+
+TEST(PngReaderTest, RefusesAPictureLargerThanTheLimitFromItsHeader) {
+    std::string error;
+    EXPECT_TRUE(
+        PngReader::Decode(Written(100, 100, PNG_FORMAT_RGBA, Opaque(100, 100)), 100, error));
+    EXPECT_FALSE(PngReader::Decode(Written(101, 3, PNG_FORMAT_RGBA, Opaque(101, 3)), 100, error));
+    EXPECT_FALSE(PngReader::Decode(Written(3, 101, PNG_FORMAT_RGBA, Opaque(3, 101)), 100, error));
+    // A header asking for 40 gigabytes of pixels, with a few bytes of data behind it.
+    const Bytes bomb = WithSize(Written(1, 1, PNG_FORMAT_RGBA, Opaque(1, 1)), 100000, 100000);
+    EXPECT_FALSE(PngReader::Decode(bomb, 100, error));
+    EXPECT_NE(error.find("100000 x 100000 is larger than 100 x 100"), std::string::npos) << error;
+}
+
+TEST(PngReaderTest, ReadsEveryShippedLevelPictureAsSdlImageDoes) {
+    int levels = 0;
+    for (const auto& folder : std::filesystem::directory_iterator(HUEGRID_ASSETS_DIR)) {
+        if (!folder.path().filename().string().starts_with("vol")) continue;
+        for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+            const std::string stem = file.path().stem().string();
+            if (file.path().extension() != ".png" ||
+                stem.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            std::string error;
+            const auto image =
+                PngReader::Load(file.path().string(), game::maxLevelPictureSide, error);
+            ASSERT_TRUE(image) << file.path() << ": " << error;
+            SDL_Surface* loaded = IMG_Load(file.path().c_str());
+            ASSERT_NE(loaded, nullptr);
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            ASSERT_EQ(image->width, rgba->w);
+            ASSERT_EQ(image->height, rgba->h);
+            for (int y = 0; y < rgba->h; ++y)
+                ASSERT_EQ(
+                    0, std::memcmp(static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                                   image->rgba.data() + y * rgba->w * 4, rgba->w * 4))
+                    << file.path() << " row " << y;
+            SDL_FreeSurface(rgba);
+            SDL_FreeSurface(loaded);
+            ++levels;
+        }
+    }
+    EXPECT_GE(levels, 294);
+}
+
+TEST(PngReaderTest, LoadRefusesWhatIsNoFile) {
+    std::string error;
+    EXPECT_FALSE(PngReader::Load("/nonexistent/1.png", 100, error));
+    EXPECT_FALSE(PngReader::Load(std::filesystem::temp_directory_path().string(), 100, error));
+    EXPECT_FALSE(error.empty());
+}
+
+} // namespace
+} // namespace engine

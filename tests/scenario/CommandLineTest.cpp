@@ -1,0 +1,113 @@
+// The program's flags and script lines: what cannot be taken as it stands stops the run with a
+// clear word, and a missing assets folder ends it before a blank screen.
+#include "app/Program.h"
+#include "app/ProgramOptions.h"
+#include "game/content/Typefaces.h"
+#include "scenario/ScenarioFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::optional<int> Parse(std::vector<std::string> words, ProgramOptions& options) {
+    words.insert(words.begin(), "huegrid");
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    return ParseOptions(static_cast<int>(argv.size()), argv.data(), options);
+}
+
+TEST(CommandLine, AFlagThatCannotBeTakenAsItStandsEndsTheRunWithStatusTwo) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"--size", "720x1280junk"},
+        {"--size", "720"},
+        {"--size", "x1280"},
+        {"--size", "10x10"},
+        {"--size", "-720x1280"},
+        {"--fixed-dt", "nan"},
+        {"--fixed-dt", "inf"},
+        {"--fixed-dt", "2"},
+        {"--fixed-dt", "0.1s"},
+        {"--frames", "99999999999999999999"},
+        {"--frames", "-5"},
+        {"--frames", "1e3"},
+        {"--seed", "99999999999999999999"},
+        {"--seed", "-2"},
+        {"--script", std::filesystem::temp_directory_path()},
+        {"--script", "/nonexistent/run.script"},
+        {"--variant", "tablet"},
+        {"--no-such-flag"}};
+    for (const auto& words : refused) {
+        ProgramOptions options;
+        testing::internal::CaptureStderr();
+        const std::optional<int> status = Parse(words, options);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 2) << words[0] << " " << (words.size() > 1 ? words[1] : "");
+        EXPECT_NE(said.find(words[0]), std::string::npos) << said;
+    }
+}
+
+TEST(CommandLine, FlagsAsTheyShouldBeAreTaken) {
+    ProgramOptions options;
+    EXPECT_EQ(Parse({"--size", "1366x768", "--fixed-dt", "0.02", "--frames", "2147483647", "--seed",
+                     "9223372036854775807", "--variant", "phone"},
+                    options),
+              std::nullopt);
+    EXPECT_EQ(options.width, 1366);
+    EXPECT_EQ(options.height, 768);
+    EXPECT_FLOAT_EQ(options.fixedDt, 0.02f);
+    EXPECT_EQ(options.frames, 2147483647);
+    EXPECT_EQ(options.seed, 9223372036854775807);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Parse({"--help"}, options), 0);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("--assets"), std::string::npos);
+}
+
+TEST(CommandLine, AScriptLineAskingForMoreFramesThanARunHoldsStopsTheRun) {
+    for (const char* script : {"frames 1e300\n", "wait 1e300\n", "frames 2147483648\n",
+                               "wait 1e9\n", "frames 1.5\n", "wait -1\n"})
+        EXPECT_EQ(RunScenario(script).status, 2) << script;
+    EXPECT_EQ(RunScenario("frames 2\nwait 0.1\n").status, 0);
+}
+
+// Runs the program on an assets folder; its exit status and what it said.
+std::pair<int, std::string> RunOnAssets(const std::string& folder) {
+    ProgramOptions options;
+    options.headless = true;
+    options.assetsDir = folder;
+    options.dataDir = FreshFolder("assetcheck");
+    options.frames = 1;
+    testing::internal::CaptureStderr();
+    const int status = Program(options).Run();
+    return {status, testing::internal::GetCapturedStderr()};
+}
+
+TEST(CommandLine, AMissingOrIncompleteAssetsFolderIsNamedAndEndsTheRun) {
+    const auto [missingStatus, missingSaid] = RunOnAssets("/nonexistent/assets");
+    EXPECT_NE(missingStatus, 0);
+    EXPECT_NE(missingSaid.find("the assets folder /nonexistent/assets is missing"),
+              std::string::npos)
+        << missingSaid;
+
+    const std::string empty = FreshFolder("noassets");
+    const auto [emptyStatus, emptySaid] = RunOnAssets(empty);
+    EXPECT_NE(emptyStatus, 0);
+    EXPECT_NE(emptySaid.find(empty), std::string::npos) << emptySaid;
+    EXPECT_NE(emptySaid.find(Typefaces::StartFontAssets().front()), std::string::npos) << emptySaid;
+
+    // Fonts alone are not enough: the first levels must be there too.
+    const std::string fontsOnly = FreshFolder("fontsonly");
+    std::filesystem::copy(std::string(HUEGRID_ASSETS_DIR) + "/fonts", fontsOnly + "/fonts");
+    const auto [fontsStatus, fontsSaid] = RunOnAssets(fontsOnly);
+    EXPECT_NE(fontsStatus, 0);
+    EXPECT_NE(fontsSaid.find("vol1/1"), std::string::npos) << fontsSaid;
+    EXPECT_EQ(fontsSaid.find("fonts/"), std::string::npos) << fontsSaid;
+
+    EXPECT_EQ(RunOnAssets(HUEGRID_ASSETS_DIR).first, 0);
+}
+
+} // namespace
