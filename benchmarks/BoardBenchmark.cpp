@@ -1,16 +1,10 @@
 // CPU cost of building the largest shipped level and of one frame with it on the screen
 // (update, and the draw list that finds nothing changed, headless).
-#include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/SequenceRunner.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Window.h"
 #include "game/board/Pavlon.h"
-#include "game/boot/Splash.h"
-#include "game/content/Typefaces.h"
-#include "screens/Screens.h"
+#include "support/HeadlessGame.h"
 #include "support/LargestLevel.h"
 
 #include <benchmark/benchmark.h>
@@ -20,21 +14,12 @@ namespace {
 using bench::LargestLevel;
 using bench::Level;
 
-class Screen {
+class Screen : public bench::HeadlessGame {
 public:
-    Screen() : window(true, 720, 1280, "bench") {
-        engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
-        Typefaces::Register();
-        Splash::enabled = false;
-        RegisterScreens();
-        engine::Scene::LoadScreen("game");
-        Frame();
-        board = engine::Scene::Root().GetComponentInChildren<Pavlon>(true);
+    Screen() : board(Find<Pavlon>()) {
         while (board->loading)
             Frame(); // the level the screen opens with
     }
-    ~Screen() { engine::Engine::Reset(); }
-    void Frame() { engine::Engine::RunFrame(1.0f / 60, &window.GetRenderer()); }
     // Builds the level, frames without drawing, and returns the fixed steps it waited for.
     long Build(const Level& level) {
         const long before = engine::SequenceRunner::Instance().FixedStepCount();
@@ -43,10 +28,7 @@ public:
             engine::Engine::RunFrame(1.0f / 60, nullptr);
         return engine::SequenceRunner::Instance().FixedStepCount() - before;
     }
-    Pavlon* board = nullptr;
-
-private:
-    engine::Window window;
+    Pavlon* board;
 };
 
 void BuildLargestLevel(benchmark::State& state) {

@@ -1,20 +1,14 @@
 // CPU cost of the level browser's previews (one level and the whole of the largest volume,
 // drawn headless) and of one frame of the browser with that volume open.
 #include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/platform/Window.h"
 #include "engine/render/Picture.h"
-#include "game/boot/Splash.h"
 #include "game/content/Data.h"
 #include "game/content/LevelNames.h"
-#include "game/content/Typefaces.h"
 #include "game/menus/LevelSlot.h"
 #include "game/menus/Menu.h"
 #include "game/profile/Player.h"
 #include "game/puzzle/LevelPictureLimit.h"
-#include "screens/Screens.h"
+#include "support/HeadlessGame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,22 +32,13 @@ const DataTypes::Volumes& LargestVolume() {
     return *best;
 }
 
-class Browser {
+class Browser : public bench::HeadlessGame {
 public:
-    Browser() : window(true, 720, 1280, "bench") {
-        engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
-        Typefaces::Register();
-        Splash::enabled = false;
-        RegisterScreens();
-        engine::Scene::LoadScreen("game");
-        Frame();
-        menu = engine::Scene::Root().GetComponentInChildren<Menu>(true);
+    Browser() : menu(Find<Menu>()) {
         Player::player->menu = true;
         for (int i = 0; i < 90; ++i)
             Frame(); // the browser fades in
     }
-    ~Browser() { engine::Scene::Clear(); }
-    void Frame() { engine::Engine::RunFrame(1.0f / 60, &window.GetRenderer()); }
     // Opens the volume as its tile would and lets the browser draw its previews.
     void Open(const DataTypes::Volumes& volume) {
         menu->PopulateLevels(volume.id);
@@ -61,10 +46,7 @@ public:
         menu->volumes->SetActive(false);
         Frame();
     }
-    Menu* menu = nullptr;
-
-private:
-    engine::Window window;
+    Menu* menu;
 };
 
 void PreviewOfOneLevel(benchmark::State& state) {
