@@ -66,7 +66,8 @@ json OutOfLivesState(const OutOfLives* revive) {
 
 json BankState(const Bank* bank) {
     json state = Shown(bank);
-    state["message"] = TextsOn(Child(bank, "message"));
+    state["held"] = bank && bank->held ? json(bank->held->text) : json(nullptr);
+    state["shortage"] = bank && bank->shortage && bank->shortage->ActiveSelf();
     state["close"] = TextsOn(bank ? bank->close : nullptr);
     return state;
 }

@@ -39,7 +39,7 @@ void OutOfLives::Revive() {
     Player* player = Player::player;
     if (!player) return;
     if (player->gold < price) {
-        if (Bank::wnd) Bank::wnd->Show();
+        if (Bank::wnd) Bank::wnd->ShowShortOfCoins();
         return;
     }
     // Never below no used lives, whatever opened the window.

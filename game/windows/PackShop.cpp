@@ -38,7 +38,7 @@ void PackShop::Buy(int offer) {
     if (!player) return;
     const int32_t price = ShopOffers::price.at(offer);
     if (player->gold < price) {
-        if (Bank::wnd) Bank::wnd->Show();
+        if (Bank::wnd) Bank::wnd->ShowShortOfCoins();
         return;
     }
     Stock() = engine::SaturatingAdd(Stock(), ShopOffers::count.at(offer));
