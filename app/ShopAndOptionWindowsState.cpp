@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/windows/Bank.h"
@@ -37,8 +38,12 @@ const engine::GameObject* Child(const engine::Component* window, const char* nam
     return window ? window->gameObject->Find(name) : nullptr;
 }
 
+// Whether the window is open, and how dark its backdrop has faded.
 json Shown(const Window* window) {
-    return {{"shown", window && window->IsShown()}};
+    const engine::Image* backdrop =
+        window ? window->gameObject->GetComponent<engine::Image>() : nullptr;
+    return {{"shown", window && window->IsShown()},
+            {"backdrop", backdrop ? json(backdrop->color.a) : json(nullptr)}};
 }
 
 json PackShopState(const PackShop* shop) {
@@ -61,7 +66,8 @@ json OutOfLivesState(const OutOfLives* revive) {
 
 json BankState(const Bank* bank) {
     json state = Shown(bank);
-    state["message"] = TextsOn(Child(bank, "message"));
+    state["held"] = bank && bank->held ? json(bank->held->text) : json(nullptr);
+    state["shortage"] = bank && bank->shortage && bank->shortage->ActiveSelf();
     state["close"] = TextsOn(bank ? bank->close : nullptr);
     return state;
 }

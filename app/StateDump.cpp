@@ -120,18 +120,25 @@ json Counter(const Pavlon& b) {
             {"at", shown ? Pixels(b.counter->LocalToRoot().Apply({0, 0})) : json(nullptr)}};
 }
 
-// What a solved level shows: which buttons lead on, the title and the stars.
+// What a solved level shows: which buttons lead on, the title, the stars and the solve's
+// time and mistakes.
 json WinDisplay(const Pavlon& b) {
-    const engine::Text* title =
-        b.levelTitle ? b.levelTitle->GetComponentInChildren<engine::Text>(true) : nullptr;
+    const bool titled = Shown(b.levelTitle);
+    const auto shownText = [titled](const engine::Text* label) {
+        return titled && label ? json(label->text) : json(nullptr);
+    };
     int stars = 0;
     for (const engine::GameObject* star : b.stars)
         stars += Shown(star) ? 1 : 0;
     return {{"continueButton", Shown(b.continueButton)},
             {"continueRightButton", Shown(b.continueRightButton)},
             {"didYouKnowButton", Shown(b.didYouKnowButton)},
-            {"levelTitle", Shown(b.levelTitle) && title ? json(title->text) : json(nullptr)},
-            {"stars", stars}};
+            {"levelTitle",
+             shownText(b.levelTitle ? b.levelTitle->GetComponentInChildren<engine::Text>(true)
+                                    : nullptr)},
+            {"stars", stars},
+            {"time", shownText(b.levelTime)},
+            {"mistakes", shownText(b.levelMistakes)}};
 }
 
 json BoardState(const Pavlon& b) {

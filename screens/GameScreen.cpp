@@ -11,6 +11,7 @@
 #include "game/board/Coin.h"
 #include "game/board/Number.h"
 #include "game/board/Pavlon.h"
+#include "game/content/LocalizedString.h"
 #include "screens/InGameBar.h"
 #include "screens/LayoutBuilder.h"
 #include "screens/LevelBrowserLayout.h"
@@ -26,6 +27,7 @@
 namespace {
 
 constexpr int kCoinFrames = 8;
+constexpr float kStarsY = -70; // below the level's title
 
 engine::Image* FullScreenBackground(engine::GameObject& root, const char* name) {
     engine::GameObject* object = Layout::Stretched(root, name);
@@ -122,24 +124,50 @@ engine::GameObject* WinButton(engine::GameObject& root, const char* name, const 
     return object;
 }
 
-// What a solved level shows: the title with its stars, the flare behind the board and the
-// buttons that lead on.
+// White text with a dark outline, legible on any background.
+engine::Text* WinText(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                      engine::Vector2 size, float fontSize) {
+    engine::Text* text = Layout::AddText(*Layout::Object(parent, name, at, size), "", fontSize,
+                                         engine::Color::White());
+    text->bold = true;
+    text->wrap = false;
+    text->outlineWidth = fontSize / 16;
+    text->outlineColor = {0.1f, 0.15f, 0.3f, 0.7f};
+    return text;
+}
+
+// One figure of the solve beside the stars: its caption above its value.
+engine::Text* SolveFigure(engine::GameObject& title, const std::string& name,
+                          const std::string& key, float x) {
+    engine::GameObject* figure = Layout::Object(title, name, {x, kStarsY}, {240, 120});
+    engine::Text* caption = WinText(*figure, "caption", {0, 32}, {240, 50}, 36);
+    caption->text = key;
+    caption->gameObject->AddComponent<LocalizedString>();
+    return WinText(*figure, "value", {0, -22}, {240, 66}, 56);
+}
+
+// What a solved level shows: the title, the stars earned over the outlines of all three, the
+// time and the mistakes of the solve, the flare behind the board and the buttons that lead on.
 void WinDisplay(engine::GameObject& root, Pavlon& board) {
     // Centred on its place below the top edge, so the stars stay clear of the shrunken picture.
     board.levelTitle = AnchoredToEdge(root, "levelTitle", 1, {1100, 260});
     board.levelTitle->Rect().pivot = {0.5f, 0.5f};
-    engine::GameObject* titleText =
-        Layout::Object(*board.levelTitle, "title", {0, 40}, {1100, 120});
-    engine::Text* title = Layout::AddText(*titleText, "", 84, engine::Color::White());
-    title->bold = true;
-    title->outlineWidth = 5;
-    title->outlineColor = {0.1f, 0.15f, 0.3f, 0.7f};
+    WinText(*board.levelTitle, "title", {0, 40}, {1100, 120}, 84)->wrap = true;
+    constexpr float kStarStep = 120;
+    constexpr engine::Vector2 kStarSize{110, 110};
+    engine::GameObject* outlines = Layout::Object(*board.levelTitle, "outlines");
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject* star = Layout::Object(*board.levelTitle, std::to_string(i),
-                                                  {(i - 1) * 120.0f, -70}, {110, 110});
+        const engine::Vector2 at{(i - 1) * kStarStep, kStarsY};
+        Layout::AddImage(*Layout::Object(*outlines, std::to_string(i), at, kStarSize), "star_empty")
+            ->raycastTarget = false;
+        engine::GameObject* star =
+            Layout::Object(*board.levelTitle, std::to_string(i), at, kStarSize);
         Layout::AddImage(*star, "star")->raycastTarget = false;
         board.stars.push_back(star);
     }
+    constexpr float kFigureX = 1.5f * kStarStep + 180;
+    board.levelTime = SolveFigure(*board.levelTitle, "time", "time", -kFigureX);
+    board.levelMistakes = SolveFigure(*board.levelTitle, "mistakes", "mistakes", kFigureX);
     board.continueButton = WinButton(root, "continueButton", "continue");
     board.continueRightButton = WinButton(root, "continueRightButton", "continue");
     board.didYouKnowButton = WinButton(root, "didYouKnowButton", "didyouknow");

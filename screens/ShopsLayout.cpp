@@ -1,7 +1,9 @@
 #include "screens/ShopsLayout.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLines.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/windows/Bank.h"
@@ -12,6 +14,7 @@
 #include "screens/LayoutBuilder.h"
 #include "screens/WindowParts.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -25,6 +28,10 @@ constexpr Vector2 kWideButtonSize{400, 150};
 constexpr float kAmountFontSize = 58;
 constexpr float kPriceFontSize = 50;
 constexpr float kBodyFontSize = 52;
+constexpr Vector2 kWalletSize{380, 96};
+constexpr float kTextGap = 10;
+constexpr float kPriceChip = 76;
+constexpr engine::Color kWarningColor{0.75f, 0.22f, 0.18f, 1};
 
 // The picture that says what a window is about, on a round badge above its content.
 void Badge(engine::GameObject& window, Vector2 panel, const std::string& picture) {
@@ -103,25 +110,132 @@ void BuildOutOfLives(engine::GameObject& root) {
     PriceLine(*revive->buy, std::to_string(OutOfLives::price), -26);
 }
 
-// Coins cannot be bought: the coin shop shows where they come from, a coin on painted cells.
+// The coins held, on a pill like the bar's counter: the coin at its left end.
+engine::Text* Wallet(engine::GameObject& window, Vector2 centre) {
+    engine::GameObject* pill = Layout::Object(window, "wallet", centre, kWalletSize);
+    Layout::AddImage(*pill, "input_field")->raycastTarget = false;
+    Icon(*pill, "coin", "coin", {-kWalletSize.x / 2 + 60, 0}, {84, 84});
+    engine::Text* count = Label(*pill, "held", {40, 0}, {kWalletSize.x - 170, 80}, 60);
+    count->bold = true;
+    count->wrap = false;
+    count->color = kTitleColor;
+    return count;
+}
+
+// A corner of a board: a cell just painted, a coin rising from it under the player's finger.
+void CoinUnderCell(engine::GameObject& window, Vector2 centre, float side) {
+    constexpr int kCells = 3;
+    const float cell = side / kCells;
+    engine::GameObject* board = Layout::Object(window, "cells", centre, {side, side});
+    Layout::AddImage(*board)->raycastTarget = false;
+    auto* grid = board->AddComponent<engine::GridLines>();
+    grid->cellSize = {cell, cell};
+    grid->color = {0.78f, 0.79f, 0.84f, 1};
+    constexpr engine::Color kBlue{0.42f, 0.70f, 0.92f, 1};
+    constexpr engine::Color kGreen{0.58f, 0.80f, 0.44f, 1};
+    struct Painted {
+        int x, y;
+        engine::Color color;
+    };
+    constexpr std::array<Painted, 6> kPainted{{{0, 0, kBlue},
+                                               {1, 0, kBlue},
+                                               {0, 1, kBlue},
+                                               {1, 1, kGreen},
+                                               {1, 2, kGreen},
+                                               {2, 2, kGreen}}};
+    const auto at = [&](int x, int y) { return Vector2{(x - 1) * cell, (y - 1) * cell}; };
+    for (const Painted& p : kPainted)
+        Icon(*board, "cell", "cell_tile", at(p.x, p.y), {cell, cell})->color = p.color;
+    Icon(*board, "coin", "coin", at(1, 1) + Vector2{0, cell * 0.75f}, {cell * 0.9f, cell * 0.9f});
+    // The fingertip, near the top of the picture, rests on the painted cell.
+    Icon(*board, "hand", "hand", at(1, 1) + Vector2{cell * 0.25f, -cell * 0.55f},
+         {cell * 1.2f, cell * 1.2f});
+}
+
+// What coins buy, each with its price: a hint, an undo, a revive.
+void Prices(engine::GameObject& window, Vector2 left, float width) {
+    struct Price {
+        const char* picture;
+        int32_t coins;
+    };
+    const std::array<Price, 3> kPrices{{{"icon_hint", ShopOffers::price[0]},
+                                        {"icon_undo", ShopOffers::price[0]},
+                                        {"heart", OutOfLives::price}}};
+    engine::GameObject* row =
+        Layout::Object(window, "prices", left + Vector2{width / 2, 0}, {width, kPriceChip});
+    const float step = std::min(width / 3, 200.0f);
+    for (size_t i = 0; i < kPrices.size(); ++i) {
+        const Vector2 at{-width / 2 + kPriceChip / 2 + step * static_cast<float>(i), 0};
+        engine::GameObject* chip =
+            Layout::Object(*row, std::to_string(i), at, {kPriceChip, kPriceChip});
+        Icon(*chip, "badge", "button_small_round", {0, 0}, {kPriceChip, kPriceChip});
+        Icon(*chip, "icon", kPrices[i].picture, {0, 3}, {kPriceChip * 0.6f, kPriceChip * 0.6f});
+        engine::Text* price =
+            Label(*chip, "price", {kPriceChip / 2 + 55, 0}, {100, kPriceChip}, 40);
+        price->text = std::to_string(kPrices[i].coins);
+        price->bold = true;
+        price->wrap = false;
+        price->hAlign = engine::Text::HAlign::Left;
+    }
+}
+
+// A text that starts at the left of its box, the box given by its upper left corner.
+engine::Text* TextBox(engine::GameObject& window, const std::string& key, Vector2 upperLeft,
+                      Vector2 size, float fontSize) {
+    engine::Text* text = LocalizedLabel(
+        window, key, key, upperLeft + Vector2{size.x / 2, -size.y / 2}, size, fontSize);
+    text->hAlign = engine::Text::HAlign::Left;
+    return text;
+}
+
+// How coins are found and what they buy, filling a column from its upper left corner down to
+// `bottom`.
+void AboutCoins(engine::GameObject& window, Vector2 upperLeft, float width, float bottom,
+                float fontSize) {
+    constexpr float kSpendHeight = 64;
+    const float earnHeight = upperLeft.y - bottom - kSpendHeight - kPriceChip - 2 * kTextGap;
+    TextBox(window, "coinsearn", upperLeft, {width, earnHeight}, fontSize);
+    const Vector2 spendAt = upperLeft - Vector2{0, earnHeight + kTextGap};
+    TextBox(window, "coinsspend", spendAt, {width, kSpendHeight}, fontSize - 4);
+    Prices(window, {upperLeft.x, bottom + kPriceChip / 2}, width);
+}
+
+// Coins cannot be bought: the coin shop shows the coins held, that coins lie under painted
+// cells, and what they buy. A tall window stacks its picture above the text; a wide one sets
+// them side by side.
 void BuildBank(engine::GameObject& root) {
     engine::GameObject* window = Backdrop(root, "Bank", engine::Color::Clear());
     auto* bank = window->AddComponent<Bank>();
-    const Vector2 panel = PanelSize({1040, 760});
+    const engine::Vector2 screen = engine::Scene::ScreenSize();
+    const bool tall = screen.y > screen.x;
+    const Vector2 panel = PanelSize(tall ? Vector2{1000, 1180} : Vector2{1200, 760});
     Panel(*window, panel);
-    Title(*window, "coins", {0, TitleY(panel)}, panel.x - 2 * kInset);
-    constexpr float kTile = 130;
-    constexpr std::array<engine::Color, 3> kPaint{
-        {{0.96f, 0.58f, 0.45f, 1}, {0.42f, 0.70f, 0.92f, 1}, {0.58f, 0.80f, 0.44f, 1}}};
-    const float tilesY = TitleY(panel) - 80 - kTile / 2;
-    engine::GameObject* tiles = Layout::Object(*window, "cells", {0, tilesY});
-    for (int i = 0; i < static_cast<int>(kPaint.size()); ++i)
-        Icon(*tiles, std::to_string(i), "cell_tile", {(i - 1) * kTile, 0}, {kTile, kTile})->color =
-            kPaint[i];
-    Icon(*tiles, "coin", "coin", {0, 0}, {kTile * 0.7f, kTile * 0.7f});
-    Vector2 centre, size;
-    BodyBox(panel, tilesY - kTile / 2 - 20, centre, size);
-    LocalizedLabel(*window, "message", "notenoughcoins", centre, size, kBodyFontSize);
+    bank->held = Wallet(*window, {0, TitleY(panel)});
+
+    const float left = -panel.x / 2 + kInset;
+    const float width = panel.x - 2 * kInset;
+    const float bottom = ButtonRowY(panel) + kButtonSize.y / 2 + 2 * kTextGap;
+    float top = TitleY(panel) - kWalletSize.y / 2 - kTextGap;
+    constexpr float kShortageHeight = 64;
+    // Kept free when the shop was not opened by a purchase: a gap below the coins held.
+    engine::Text* shortage =
+        TextBox(*window, "notenoughcoins", {left, top}, {width, kShortageHeight}, 36);
+    shortage->bold = true;
+    shortage->wrap = false; // one headline line, however long the language makes it
+    shortage->color = kWarningColor;
+    shortage->hAlign = engine::Text::HAlign::Center;
+    bank->shortage = shortage->gameObject;
+    top -= kShortageHeight + kTextGap;
+
+    if (tall) {
+        constexpr float kPictureSide = 330;
+        CoinUnderCell(*window, {0, top - kPictureSide / 2}, kPictureSide);
+        AboutCoins(*window, {left, top - kPictureSide - 3 * kTextGap}, width, bottom, 44);
+    } else {
+        const float side = std::min(top - bottom, width * 0.25f);
+        CoinUnderCell(*window, {left + side / 2, (top + bottom) / 2}, side);
+        AboutCoins(*window, {left + side + kButtonGap, top}, width - side - kButtonGap, bottom, 38);
+    }
     bank->close = CloseButton(*window, panel);
 }
 

@@ -31,6 +31,8 @@ void Pavlon::RemapReferences(const engine::ObjectMap& map) {
     map.RemapInPlace(background1);
     map.RemapInPlace(background2);
     map.RemapInPlace(counterLabel);
+    map.RemapInPlace(levelTime);
+    map.RemapInPlace(levelMistakes);
     map.RemapInPlace(tutorialLabel);
     map.RemapInPlace(UICanvasGroup);
 }
@@ -84,10 +86,13 @@ void Pavlon::Update() {
         loadingBar->SetActive(turning);
         if (turning) loadingBar->localRotation = -30 * engine::Time::fixedTime;
     }
-    if (!colors.empty() && completeColors->size() == colors.size()) RunWinSequence();
+    const bool won = !colors.empty() && completeColors->size() == colors.size();
+    if (won) RunWinSequence();
     ChangeLevelAndClock();
     const float swell = fit * (1 + 0.3f * std::sin(3.14159265f * win) - 0.5f * win);
     gameObject->localScale = {swell, swell};
+    // Once the board has its size for this frame: what of the win display it leaves free.
+    if (won) RevealWinDisplay();
     CrossFadeBackground();
 }
 

@@ -44,6 +44,8 @@ public:
     std::vector<std::shared_ptr<engine::Picture>> covers; // one per tile-cover choice
     engine::GameObject* loadingBar = nullptr;
     engine::GameObject* levelTitle = nullptr;
+    engine::Text* levelTime = nullptr;     // the time the solve took, on the win screen
+    engine::Text* levelMistakes = nullptr; // its mistakes
     engine::GameObject* continueButton = nullptr;
     engine::GameObject* continueRightButton = nullptr;
     engine::GameObject* didYouKnowButton = nullptr;
@@ -146,6 +148,7 @@ private:
     void RunWinSequence();
     void FirstFrameOfWin(int earned);
     void FadeBoardForWin();
+    void RevealWinDisplay();
     void AttachWinButtons();
     void ChangeLevelAndClock();
     void CrossFadeBackground();

@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GridLines.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,7 @@
 #include "game/board/Cell.h"
 #include "game/board/ObjectLooks.h"
 #include "game/board/Pavlon.h"
+#include "game/board/SolveTimeText.h"
 #include "game/content/LevelNames.h"
 #include "game/content/LocalizedString.h"
 #include "game/content/StorePage.h"
@@ -24,8 +26,47 @@
 #include "game/windows/MessageBox.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
+
+// An upright rectangle in root units.
+struct RootBox {
+    float left, bottom, right, top;
+
+    bool Overlaps(const RootBox& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
+// The layout rectangle of an object, in root units.
+RootBox BoxOf(const engine::GameObject& object) {
+    engine::Vector2 lowerLeft, size;
+    object.LocalRect(lowerLeft, size);
+    const engine::Affine toRoot = object.LocalToRoot();
+    const engine::Vector2 a = toRoot.Apply(lowerLeft);
+    const engine::Vector2 b = toRoot.Apply(lowerLeft + size);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// The rectangles in which an object and its children draw something.
+std::vector<RootBox> DrawnBoxes(const engine::GameObject& object) {
+    std::vector<engine::Graphic*> graphics;
+    object.GetComponentsInChildren(graphics);
+    std::vector<RootBox> boxes;
+    for (const engine::Graphic* graphic : graphics)
+        if (graphic->color.a > 0) boxes.push_back(BoxOf(*graphic->gameObject));
+    return boxes;
+}
+
+bool AnyOverlap(const std::vector<RootBox>& these, const std::vector<RootBox>& those) {
+    return std::ranges::any_of(these, [&](const RootBox& box) {
+        return std::ranges::any_of(those,
+                                   [&](const RootBox& other) { return box.Overlaps(other); });
+    });
+}
 
 void OnClick(engine::GameObject* object, std::function<void()> handler) {
     if (!object) return;
@@ -53,9 +94,6 @@ void Pavlon::RunWinSequence() {
     if (win == 0) FirstFrameOfWin(earned);
 
     win = std::min(win + 0.7f * engine::Time::deltaTime, 1.0f);
-    for (engine::GameObject* shown :
-         {continueButton, didYouKnowButton, continueRightButton, levelTitle})
-        SetGroupAlpha(shown, win);
     SetGroupAlpha(backContainer, 1 - win);
     SetGroupAlpha(fieldBackground, 1 - win);
     FadeBoardForWin();
@@ -75,7 +113,10 @@ void Pavlon::FirstFrameOfWin(int earned) {
     if (levelTitle)
         if (auto* label = levelTitle->GetComponentInChildren<engine::Text>(true))
             label->text = LocalizedString::Localize(LevelNames::TitleKey(vol, lvl), false);
-    player.LevelComplete(id, earned, static_cast<int32_t>(time), mistakes);
+    const auto seconds = static_cast<int32_t>(time);
+    player.LevelComplete(id, earned, seconds, mistakes);
+    if (levelTime) levelTime->text = SolveTimeText(seconds);
+    if (levelMistakes) levelMistakes->text = std::to_string(mistakes);
     AudioManager::Sfx("win");
     if (levelTitle) levelTitle->SetActive(true);
     if (flare) flare->SetActive(true);
@@ -83,6 +124,30 @@ void Pavlon::FirstFrameOfWin(int earned) {
     if (continueButton) continueButton->SetActive(!hasFact);
     if (continueRightButton) continueRightButton->SetActive(hasFact);
     if (didYouKnowButton) didYouKnowButton->SetActive(hasFact);
+}
+
+// The win display comes in at the pace of the win, but each part only once it is clear of
+// the shrinking grid and of the bar fading out, and then over half a second: nothing of it is
+// drawn over them while the board fades. A part still covered when the win ends comes in then.
+void Pavlon::RevealWinDisplay() {
+    constexpr float kRevealPerSecond = 2;
+    std::vector<RootBox> taken;
+    if (win < 1) {
+        taken.push_back(BoxOf(*field));
+        if (UICanvasGroup && engine::CanvasGroup::AlphaOf(*UICanvasGroup->gameObject) > 0)
+            std::ranges::copy(DrawnBoxes(*UICanvasGroup->gameObject), std::back_inserter(taken));
+    }
+    for (engine::GameObject* shown :
+         {continueButton, didYouKnowButton, continueRightButton, levelTitle}) {
+        if (!shown || !shown->ActiveSelf()) continue;
+        auto* group = shown->GetComponent<engine::CanvasGroup>();
+        if (!group) continue;
+        const bool clear = !AnyOverlap(DrawnBoxes(*shown), taken);
+        group->alpha =
+            clear ? std::min(win, group->alpha + kRevealPerSecond * engine::Time::deltaTime) : 0;
+        // A part not yet drawn takes no presses.
+        group->blocksRaycasts = group->alpha > 0;
+    }
 }
 
 void Pavlon::FadeBoardForWin() {

@@ -253,7 +253,9 @@ void UI::UpdateLives() {
     const Player& player = *Player::player;
     for (size_t i = 0; i < hearts.size(); ++i)
         Show(hearts[i], static_cast<int>(i) + 1 <= game::kLives - player.depletedLifes);
-    if (!player.pause && player.depletedLifes > game::kLives - 1 && OutOfLives::wnd) {
+    // Shown once: an open revive window is never opened again over itself.
+    if (!player.pause && player.depletedLifes > game::kLives - 1 && OutOfLives::wnd &&
+        !OutOfLives::wnd->IsShown()) {
         Pavlon* board = pavlon;
         OutOfLives::wnd->Show([board] { board->Reload(); });
     }

@@ -4,19 +4,31 @@
 
 namespace engine {
 class Button;
-}
+class GameObject;
+class Text;
+} // namespace engine
 
-// The coin shop. Coins cannot be bought: it tells the player where coins come from.
+// The coin shop. Coins cannot be bought: it shows the coins held, where coins come from and
+// what they buy.
 class Bank : public engine::Cloneable<Bank, Window> {
 public:
     static inline Bank* wnd = nullptr;
 
     engine::Button* close = nullptr;
+    engine::Text* held = nullptr;           // the coins the player holds
+    engine::GameObject* shortage = nullptr; // says that a purchase needs more coins
 
     void Show();
+    // Opened by a purchase that costs more coins than the player holds.
+    void ShowShortOfCoins();
     void OK();
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     void RemapReferences(const engine::ObjectMap& map) override;
+
+private:
+    void Open(bool shortOfCoins);
+    void ShowHeld();
 };

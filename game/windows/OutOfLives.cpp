@@ -12,11 +12,6 @@ void OutOfLives::Start() {
     buy->AddListener([this] { Revive(); });
 }
 
-void OutOfLives::Update() {
-    // Keeps the game paused under a coin shop opened and closed on top of this one.
-    if (Player::player) Player::player->pause = true;
-}
-
 void OutOfLives::OnDestroy() {
     if (wnd == this) wnd = nullptr;
 }
@@ -44,7 +39,7 @@ void OutOfLives::Revive() {
     Player* player = Player::player;
     if (!player) return;
     if (player->gold < price) {
-        if (Bank::wnd) Bank::wnd->Show();
+        if (Bank::wnd) Bank::wnd->ShowShortOfCoins();
         return;
     }
     // Never below no used lives, whatever opened the window.

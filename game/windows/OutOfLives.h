@@ -27,8 +27,9 @@ public:
     // One life back for the price, or the coin shop when the coins do not suffice.
     void Revive();
 
+    bool HoldsPause() const override { return true; }
+
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
     void RemapReferences(const engine::ObjectMap& map) override;
 };

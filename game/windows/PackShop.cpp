@@ -16,11 +16,6 @@ void PackShop::Start() {
         buy[i]->AddListener([this, i] { Buy(static_cast<int>(i)); });
 }
 
-void PackShop::Update() {
-    // Keeps the game paused under a coin shop opened and closed on top of this one.
-    if (Player::player) Player::player->pause = true;
-}
-
 void PackShop::RemapReferences(const engine::ObjectMap& map) {
     map.RemapInPlace(close);
     for (engine::Button*& button : buy)
@@ -43,7 +38,7 @@ void PackShop::Buy(int offer) {
     if (!player) return;
     const int32_t price = ShopOffers::price.at(offer);
     if (player->gold < price) {
-        if (Bank::wnd) Bank::wnd->Show();
+        if (Bank::wnd) Bank::wnd->ShowShortOfCoins();
         return;
     }
     Stock() = engine::SaturatingAdd(Stock(), ShopOffers::count.at(offer));

@@ -21,8 +21,9 @@ public:
     // Offer i: a pack when the coins suffice, otherwise the coin shop.
     void Buy(int offer);
 
+    bool HoldsPause() const override { return true; }
+
     void Start() override;
-    void Update() override;
     void RemapReferences(const engine::ObjectMap& map) override;
 
 protected:

@@ -7,12 +7,21 @@
 class Window : public engine::Component {
 public:
     bool IsShown() const;
+    // A window that holds the game paused for as long as it is open, also under a window
+    // opened and closed on top of it.
+    virtual bool HoldsPause() const { return false; }
+
+    void Update() override;
 
 protected:
     void ShowWindow();
     void HideWindow();
-    // The closing operation: the click sound, the game runs again, the window goes.
+    // The closing operation: the click sound, the window goes, and the game runs again unless
+    // a window that holds the pause is still open beneath.
     void CloseAndResume();
     // Darkens the backdrop from clear over about a second; a new fade replaces a running one.
     void StartBackdropFade();
+
+private:
+    static bool AnotherHoldsThePause();
 };

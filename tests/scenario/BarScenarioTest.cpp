@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -188,6 +189,47 @@ TEST(BarScenario, TheThirdLostLifeOpensTheReviveWindowOnce) {
     EXPECT_EQ(dump["ui"]["hearts"], 1);
     EXPECT_FALSE(Shown(dump, "OutOfLives"));
     EXPECT_FALSE(dump["player"]["pause"].get<bool>());
+}
+
+// A coin shop opened from a window that holds the pause, and closed again: the window beneath
+// stays as it was (its backdrop does not fade in a second time) and the clock stays stopped.
+TEST(BarScenario, ACoinShopClosingOverAShopOrTheReviveWindowLeavesItAndTheClockAsTheyWere) {
+    struct Case {
+        std::string window;
+        std::string open;           // opens the window, through the bar or through play
+        std::string notEnoughCoins; // the purchase that opens the coin shop
+        PlayerData profile;
+    };
+    PlayerData lastLife = FinishedTutorialProfile();
+    lastLife.depletedLifes = 2;
+    lastLife.gold = 10;
+    PlayerData noHints = FinishedTutorialProfile();
+    noHints.hints = 0;
+    noHints.gold = 10;
+    const std::vector<Case> cases{
+        {"OutOfLives", WrongTap(OpeningBoard(), 0), "click OutOfLives/buy\n", lastLife},
+        {"HintShop", "click UI/hint\n", "click HintShop/buy/0\n", noHints}};
+    for (const Case& c : cases) {
+        const MidDump underBank, firstFrame, later;
+        const json dump =
+            RunGame(c.open + "wait 1.5\n" + c.notEnoughCoins + "wait 1.5\n" + underBank.Command() +
+                        "click Bank/close\n" + firstFrame.Command() + "frames 1\n" +
+                        later.Command() + "wait 1\n",
+                    c.profile)
+                .dump;
+        const json before = underBank.Read();
+        ASSERT_TRUE(Shown(before, "Bank")) << c.window;
+        ASSERT_TRUE(Shown(before, c.window)) << c.window;
+        const float backdrop = before["windows"][c.window]["backdrop"];
+        EXPECT_GE(backdrop, 0.6f) << c.window;
+        for (const json& after : {firstFrame.Read(), later.Read(), dump}) {
+            EXPECT_FALSE(Shown(after, "Bank")) << c.window;
+            EXPECT_TRUE(Shown(after, c.window)) << c.window;
+            EXPECT_EQ(after["windows"][c.window]["backdrop"], backdrop) << c.window;
+            EXPECT_TRUE(after["player"]["pause"].get<bool>()) << c.window;
+            EXPECT_EQ(after["board"]["time"], before["board"]["time"]) << c.window;
+        }
+    }
 }
 
 TEST(BarScenario, ASolvedLevelFadesTheBarOut) {

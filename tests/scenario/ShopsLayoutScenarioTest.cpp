@@ -43,7 +43,8 @@ const std::vector<WindowCase>& Windows() {
          }},
         {"Bank",
          [] {
-             Bank::wnd->Show();
+             // Opened by a purchase it shows everything it has.
+             Bank::wnd->ShowShortOfCoins();
              return Bank::wnd->gameObject;
          }},
         {"Options",

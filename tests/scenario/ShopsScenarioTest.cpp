@@ -1,6 +1,7 @@
 #include "game/profile/Player.h"
 #include "game/windows/HintShop.h"
 #include "game/windows/OutOfLives.h"
+#include "scenario/ScenarioFixture.h"
 #include "scenario/ShopsWindowRun.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,30 @@ TEST(ShopsScenario, AReviveWithoutEnoughCoinsKeepsTheGamePausedAfterTheCoinShop)
     EXPECT_EQ(dump["player"]["pause"], true);
     EXPECT_EQ(dump["player"]["gold"], 49);
     EXPECT_EQ(dump["player"]["depletedLifes"], 3);
+}
+
+// The coin shop shows the coins held; it says that more are needed only when a purchase
+// opened it.
+TEST(ShopsScenario, TheCoinShopShowsTheCoinsHeldAndWhetherAPurchaseWantsMore) {
+    struct Case {
+        std::string open;
+        bool shortage;
+    };
+    const std::vector<Case> cases{{"click UI/addCoins\n", false},
+                                  {"click UI/hint\nwait 1\nclick HintShop/buy/1\n", true}};
+    for (const Case& c : cases) {
+        ScenarioOptions options;
+        PlayerData profile = FinishedTutorialProfile();
+        profile.gold = 47;
+        profile.hints = 0;
+        options.profile = profile;
+        const ScenarioResult run = RunScenario("wait 2.5\n" + c.open + "wait 1\n", options);
+        ASSERT_EQ(run.status, 0) << c.open;
+        const auto& bank = run.dump["windows"]["Bank"];
+        EXPECT_TRUE(bank["shown"].get<bool>()) << c.open;
+        EXPECT_EQ(bank["held"], "47") << c.open;
+        EXPECT_EQ(bank["shortage"], c.shortage) << c.open;
+    }
 }
 
 TEST(ShopsScenario, TheWindowsShowAmountsAndPricesInThePlayersLanguage) {

@@ -37,5 +37,6 @@ void BoardShots(Set& set);
 void BrowserShots(Set& set);
 void MenuShots(Set& set);
 void TextShots(Set& set);
+void WindowShots(Set& set);
 
 } // namespace Shots

@@ -2,7 +2,8 @@
 // windows) into OUTDIR. Sets: board (a level in play, solved levels and the quit question in
 // every language), browser (the level browser's panels), menus (the start screens, the profile
 // and name windows and the splash), both in English and Japanese, text (French, Japanese and
-// Chinese windows, names typed with an input method). No set: all.
+// Chinese windows, names typed with an input method), windows (the coin shop, the revive window
+// and a level won with one star). No set: all.
 #include "Shots.h"
 
 #include <cstdio>
@@ -13,9 +14,10 @@ int main(int argc, char** argv) {
     const std::map<std::string, void (*)(Shots::Set&)> sets{{"board", Shots::BoardShots},
                                                             {"browser", Shots::BrowserShots},
                                                             {"menus", Shots::MenuShots},
-                                                            {"text", Shots::TextShots}};
+                                                            {"text", Shots::TextShots},
+                                                            {"windows", Shots::WindowShots}};
     if (argc < 2 || std::string(argv[1]) == "--help") {
-        std::puts("usage: shots OUTDIR [board|browser|menus|text ...]\n"
+        std::puts("usage: shots OUTDIR [board|browser|menus|text|windows ...]\n"
                   "  writes review screenshots of the screens into OUTDIR");
         return argc >= 2 ? 0 : 2;
     }

@@ -43,6 +43,8 @@ const std::vector<std::string> kDesktopKeys =
           "toomanyprofiles continue moreoptions scoreprofile score defaultplayer mainmenu "
           "notenoughcoins didyouknow");
 
+const std::vector<std::string> kCoinShopKeys = Words("coinsearn coinsspend");
+
 const std::vector<std::string> kEnglishGermanOnlyKeys =
     Words("scrolllist descriptionpc help_6 help_7 helptap helpclick");
 
@@ -79,6 +81,7 @@ std::vector<std::string> ExpectedKeys() {
         for (const std::string& level : levels)
             AddCountryLevel(keys, volume, level);
     }
+    keys.insert(keys.end(), kCoinShopKeys.begin(), kCoinShopKeys.end());
     return keys;
 }
 
@@ -131,7 +134,7 @@ TEST(LangTableTest, EveryLineIsWellFormed) {
 
 TEST(LangTableTest, HoldsEveryKeyInRowOrder) {
     const std::vector<std::string> expected = ExpectedKeys();
-    ASSERT_EQ(expected.size(), 563u);
+    ASSERT_EQ(expected.size(), 565u);
     EXPECT_EQ(FirstDifference(expected, ActualKeys()), "");
 }
 

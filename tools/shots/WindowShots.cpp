@@ -1,0 +1,51 @@
+// The coin shop, opened from the bar and by a purchase short of coins, the revive window it
+// comes from, and a level won with one star: while the board fades and once it has.
+#include "Shots.h"
+
+#include <sstream>
+
+namespace Shots {
+namespace {
+
+// Taps on `count` cells that the first page must leave empty: each is a mistake.
+std::string WrongTaps(const nlohmann::json& board, int count) {
+    std::ostringstream taps;
+    const auto& cells = board["pages"][0]["cells"];
+    for (size_t y = 0; y < cells.size() && count > 0; ++y)
+        for (size_t x = 0; x < cells[y].size() && count > 0; ++x)
+            if (cells[y][x] == -1) {
+                taps << "cell " << x << " " << y << "\n";
+                --count;
+            }
+    return taps.str();
+}
+
+} // namespace
+
+void WindowShots(Set& set) {
+    for (const Window& window : kWindows) {
+        const std::string shape = window.name;
+        for (const char* lang : {"en", "de", "ja"})
+            set.Run("wait 3\nclick UI/addCoins\nwait 1.2\nscreenshot " +
+                        set.File("coin_shop_" + shape + "_" + lang) + "\n",
+                    On(window, lang, 9, 2));
+
+        const ScenarioOptions fresh = On(window, "en", 9, 2);
+        const nlohmann::json board = set.Run("wait 3\n", fresh).dump["board"];
+        ScenarioOptions lastLife = fresh;
+        lastLife.profile->depletedLifes = 2;
+        lastLife.profile->gold = 20;
+        set.Run("wait 3\n" + WrongTaps(board, 1) + "wait 1.2\nscreenshot " +
+                    set.File("revive_" + shape) + "\nclick OutOfLives/buy\nwait 1.2\nscreenshot " +
+                    set.File("coin_shop_short_" + shape) + "\n",
+                lastLife);
+
+        // Two mistakes leave one star of three.
+        set.Run("wait 3\n" + WrongTaps(board, 2) + SolvingTaps(board) + "wait 0.4\nscreenshot " +
+                    set.File("won_fading_" + shape) + "\nwait 1.8\nscreenshot " +
+                    set.File("won_one_star_" + shape) + "\n",
+                fresh);
+    }
+}
+
+} // namespace Shots
