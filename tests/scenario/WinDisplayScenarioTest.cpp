@@ -1,12 +1,12 @@
 // The win screen of a solved level: the stars earned over the outlines of all three, the time
 // and the mistakes of the solve, and nothing of it drawn over the grid while the board fades.
+#include "engine/assets/PngReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "game/board/Pavlon.h"
-#include "game/puzzle/PngDecoder.h"
 #include "scenario/ScenarioFixture.h"
 #include "scenario/ShopsWindowRun.h"
 
@@ -121,8 +121,9 @@ TEST(WinDisplayScenario, NothingOfItIsDrawnOverTheGridWhileTheBoardFades) {
         // Then the whole display is there, and it leads on.
         ASSERT_EQ(run.Script("wait 0.6\n"), 0);
         for (engine::GameObject* part : WinDisplayParts(board)) {
-            if (part->ActiveSelf())
+            if (part->ActiveSelf()) {
                 EXPECT_EQ(engine::CanvasGroup::AlphaOf(*part), 1) << label << " " << part->name;
+            }
         }
         EXPECT_TRUE(OverTheGrid(board).empty()) << label << ": the shrunken picture is clear";
         ASSERT_EQ(run.Script("click continueRightButton\nwait 1.2\n"), 0) << label;
@@ -131,7 +132,7 @@ TEST(WinDisplayScenario, NothingOfItIsDrawnOverTheGridWhileTheBoardFades) {
 }
 
 // The colour of the screenshot's pixel under the centre of an object.
-std::array<int, 3> PixelUnder(const game::PngDecoder::Image& shot, const engine::GameObject& o) {
+std::array<int, 3> PixelUnder(const engine::PngReader::Image& shot, const engine::GameObject& o) {
     const engine::Vector2 at =
         engine::Renderer::Current()->UnitsToPixels(o.LocalToRoot().Apply({0, 0}));
     const size_t i =
@@ -167,7 +168,7 @@ TEST(WinDisplayScenario, ShowsTheStarsEarnedOverOutlinesWithTheTimeAndMistakesOf
 
         // On screen: a gold star where one was earned, a grey outline where none was.
         std::string error;
-        const auto picture = game::PngDecoder::Load(shot, error);
+        const auto picture = engine::PngReader::Load(shot, 4096, error);
         ASSERT_TRUE(picture) << error;
         const Pavlon& board = Board();
         for (int i = 0; i < 3; ++i) {

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/content/Data.h"
 #include "game/content/LevelNames.h"
@@ -249,11 +250,14 @@ private:
         WaitFor(level, "continue button", [&](const json&) {
             for (const char* name : {"continueButton", "continueRightButton"}) {
                 const engine::GameObject* object = engine::Scene::Root().Find(name);
-                if (object && object->ActiveInHierarchy()) button = name;
+                // It takes presses once it is drawn, clear of the fading board.
+                if (object && object->ActiveInHierarchy() &&
+                    engine::CanvasGroup::AlphaOf(*object) == 1)
+                    button = name;
             }
             return !button.empty();
         });
-        Do(level, "wait 0.5\nclick " + button + "\nwait 1.2\n");
+        Do(level, "click " + button + "\nwait 1.2\n");
         DismissMessage(level);
         if (!run.Dump()["player"]["menu"]) Fail(level, "the browser did not come to the front");
     }
