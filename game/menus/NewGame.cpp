@@ -19,17 +19,13 @@ template <typename Control> Control* Child(engine::GameObject& window, const cha
 } // namespace
 
 void NewGame::Start() {
-    wnd = this;
+    TakeSlot();
     HideWindow();
     byes = Child<engine::Button>(*gameObject, "msgboxyes");
     bno = Child<engine::Button>(*gameObject, "msgboxno");
     bok = Child<engine::Button>(*gameObject, "msgboxok");
     input = Child<engine::InputField>(*gameObject, "InputField");
     if (input) input->AddSubmitListener([this](const std::string&) { Accept(); });
-}
-
-void NewGame::OnDestroy() {
-    if (wnd == this) wnd = nullptr;
 }
 
 void NewGame::RemapReferences(const engine::ObjectMap& map) {

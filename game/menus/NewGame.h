@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/windows/PopWindow.h"
+#include "game/windows/WindowSlot.h"
 
 #include <functional>
 #include <string>
@@ -12,11 +13,9 @@ class InputField;
 
 // The name window: the player types a name and accepts it with Yes or OK (Enter too), or
 // cancels with No. A name of blanks only is refused and the field keeps the focus.
-class NewGame : public engine::Cloneable<NewGame, PopWindow> {
+class NewGame : public WindowSlot<NewGame, PopWindow> {
 public:
     using NameAction = std::function<void(const std::string&)>;
-
-    static inline NewGame* wnd = nullptr;
 
     // showCancel: Yes and No, else a single OK.
     void Show(bool showCancel, NameAction ok, std::function<void()> cancel = {});
@@ -28,7 +27,6 @@ public:
     const engine::Button* Ok() const { return bok; }
 
     void Start() override;
-    void OnDestroy() override;
     void RemapReferences(const engine::ObjectMap& map) override;
 
 private:

@@ -30,7 +30,7 @@ void OnClick(engine::GameObject& window, const char* name, std::function<void()>
 } // namespace
 
 void Profiles::Start() {
-    wnd = this;
+    TakeSlot();
     HideWindow();
     activeId = -1;
     selection = gameObject->Find("selected");
@@ -46,10 +46,6 @@ void Profiles::Start() {
         if (NewGame::wnd) NewGame::wnd->Show(true, [this](const std::string& n) { Create(n); });
     });
     OnClick(*gameObject, "delete", [this] { Delete(); });
-}
-
-void Profiles::OnDestroy() {
-    if (wnd == this) wnd = nullptr;
 }
 
 void Profiles::RemapReferences(const engine::ObjectMap& map) {

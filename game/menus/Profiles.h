@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/windows/PopWindow.h"
+#include "game/windows/WindowSlot.h"
 
 #include <vector>
 
@@ -12,9 +13,8 @@ class GameObject;
 // The profile window: up to five profiles with their stars, filled from the top in slot order;
 // the player marks one and selects it, creates a new one through the name window, or deletes
 // the marked one.
-class Profiles : public engine::Cloneable<Profiles, PopWindow> {
+class Profiles : public WindowSlot<Profiles, PopWindow> {
 public:
-    static inline Profiles* wnd = nullptr;
     static constexpr int kSlots = 5;
 
     void Show();
@@ -27,7 +27,6 @@ public:
     int ActiveId() const { return activeId; }
 
     void Start() override;
-    void OnDestroy() override;
     void RemapReferences(const engine::ObjectMap& map) override;
 
 private:

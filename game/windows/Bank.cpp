@@ -9,7 +9,7 @@
 #include <string>
 
 void Bank::Start() {
-    wnd = this;
+    TakeSlot();
     HideWindow();
     close->AddListener([this] { OK(); });
 }
@@ -18,10 +18,6 @@ void Bank::Update() {
     Window::Update();
     // Coins still flying to the counter land while the window is open.
     ShowHeld();
-}
-
-void Bank::OnDestroy() {
-    if (wnd == this) wnd = nullptr;
 }
 
 void Bank::RemapReferences(const engine::ObjectMap& map) {

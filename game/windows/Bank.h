@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/windows/Window.h"
+#include "game/windows/WindowSlot.h"
 
 namespace engine {
 class Button;
@@ -10,10 +11,8 @@ class Text;
 
 // The coin shop. Coins cannot be bought: it shows the coins held, where coins come from and
 // what they buy.
-class Bank : public engine::Cloneable<Bank, Window> {
+class Bank : public WindowSlot<Bank, Window> {
 public:
-    static inline Bank* wnd = nullptr;
-
     engine::Button* close = nullptr;
     engine::Text* held = nullptr;           // the coins the player holds
     engine::GameObject* shortage = nullptr; // says that a purchase needs more coins
@@ -25,7 +24,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void RemapReferences(const engine::ObjectMap& map) override;
 
 private:

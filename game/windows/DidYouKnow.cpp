@@ -5,12 +5,8 @@
 #include "engine/ui/Text.h"
 
 void DidYouKnow::Start() {
-    wnd = this;
+    TakeSlot();
     HideWindow();
-}
-
-void DidYouKnow::OnDestroy() {
-    if (wnd == this) wnd = nullptr;
 }
 
 void DidYouKnow::RemapReferences(const engine::ObjectMap& map) {

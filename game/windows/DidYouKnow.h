@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/windows/Window.h"
+#include "game/windows/WindowSlot.h"
 
 #include <string>
 
@@ -11,10 +12,8 @@ class Text;
 
 // The fact window shown after a country level is solved. It does not pause the game, but
 // closing it lets the game run again.
-class DidYouKnow : public engine::Cloneable<DidYouKnow, Window> {
+class DidYouKnow : public WindowSlot<DidYouKnow, Window> {
 public:
-    static inline DidYouKnow* wnd = nullptr;
-
     engine::Button* ok = nullptr;
     engine::Text* text = nullptr;
 
@@ -23,6 +22,5 @@ public:
     void OK();
 
     void Start() override;
-    void OnDestroy() override;
     void RemapReferences(const engine::ObjectMap& map) override;
 };

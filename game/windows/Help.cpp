@@ -5,16 +5,12 @@
 #include "game/audio/AudioManager.h"
 
 void Help::Start() {
-    wnd = this;
+    TakeSlot();
     HideWindow();
     ok->AddListener([this] {
         AudioManager::Sfx("btn");
         HideWindow();
     });
-}
-
-void Help::OnDestroy() {
-    if (wnd == this) wnd = nullptr;
 }
 
 void Help::RemapReferences(const engine::ObjectMap& map) {

@@ -3,11 +3,7 @@
 #include "game/profile/Player.h"
 
 void HintShop::Register() {
-    wnd = this;
-}
-
-void HintShop::OnDestroy() {
-    if (wnd == this) wnd = nullptr;
+    TakeSlot();
 }
 
 int32_t& HintShop::Stock() {

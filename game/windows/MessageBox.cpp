@@ -22,14 +22,10 @@ void SetCaption(engine::Text& caption, const std::string& key) {
 void MessageBox::Start() {
     okDefaultPosition = ok->gameObject->localPosition;
     okCenterPosition = (okDefaultPosition + cancel->gameObject->localPosition) * 0.5f;
-    wnd = this;
+    TakeSlot();
     Player::quitQuestion = QuitQuestion::Ask;
     Player::tellPlayer = PlayerNotice::Tell;
     HideWindow();
-}
-
-void MessageBox::OnDestroy() {
-    if (wnd == this) wnd = nullptr;
 }
 
 void MessageBox::RemapReferences(const engine::ObjectMap& map) {

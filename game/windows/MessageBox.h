@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "game/windows/Window.h"
+#include "game/windows/WindowSlot.h"
 
 #include <functional>
 #include <string>
@@ -13,11 +14,9 @@ class Text;
 
 // The general message box: a text with an OK button and an optional cancel button. It pauses
 // the game while open; either button closes it.
-class MessageBox : public engine::Cloneable<MessageBox, Window> {
+class MessageBox : public WindowSlot<MessageBox, Window> {
 public:
     using Action = std::function<void()>;
-
-    static inline MessageBox* wnd = nullptr;
 
     engine::Button* ok = nullptr;
     engine::Button* cancel = nullptr;
@@ -36,7 +35,6 @@ public:
     void OK();
 
     void Start() override;
-    void OnDestroy() override;
     void RemapReferences(const engine::ObjectMap& map) override;
 
 private:

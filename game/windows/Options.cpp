@@ -41,7 +41,7 @@ std::string Options::IDToLang(int id) {
 }
 
 void Options::Start() {
-    wnd = this;
+    TakeSlot();
     HideWindow();
     BindChoices(covers, selection, [](int i) { Player::player->cover = i; });
     BindChoices(langIcons, langSelection, [](int i) { Player::player->lang = IDToLang(i); });
@@ -50,10 +50,6 @@ void Options::Start() {
 
 void Options::Update() {
     ShowDescription();
-}
-
-void Options::OnDestroy() {
-    if (wnd == this) wnd = nullptr;
 }
 
 void Options::RemapReferences(const engine::ObjectMap& map) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/windows/Window.h"
+#include "game/windows/WindowSlot.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,11 +17,9 @@ class Text;
 // The profile's options: language, difficulty and the picture on painted cells. Each array is
 // indexed by the value it stands for. The choices apply at once; Cancel takes back the cover
 // and the difficulty, but a chosen language stays.
-class Options : public engine::Cloneable<Options, Window> {
+class Options : public WindowSlot<Options, Window> {
 public:
     using Action = std::function<void()>;
-
-    static inline Options* wnd = nullptr;
 
     engine::Button* ok = nullptr;
     engine::Button* cancel = nullptr;
@@ -41,7 +40,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void RemapReferences(const engine::ObjectMap& map) override;
 
 private:

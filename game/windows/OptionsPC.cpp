@@ -19,7 +19,7 @@ template <typename Control> Control* FindControl(engine::GameObject& window, con
 } // namespace
 
 void OptionsPC::Start() {
-    wnd = this;
+    TakeSlot();
     HideWindow();
     soundVolume = FindControl<engine::Slider>(*gameObject, "soundvolume");
     musicVolume = FindControl<engine::Slider>(*gameObject, "musicvolume");
@@ -44,10 +44,6 @@ void OptionsPC::Start() {
             AudioManager::Sfx("btn");
             engine::Platform::SetFullscreen(on);
         });
-}
-
-void OptionsPC::OnDestroy() {
-    if (wnd == this) wnd = nullptr;
 }
 
 void OptionsPC::RemapReferences(const engine::ObjectMap& map) {

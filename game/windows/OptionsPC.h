@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/windows/PopWindow.h"
+#include "game/windows/WindowSlot.h"
 
 namespace engine {
 class Slider;
@@ -9,15 +10,12 @@ class Toggle;
 
 // The device's settings: the sound and music volumes, which follow their sliders at once and
 // are stored on close. It pops open and leads to the profile's options.
-class OptionsPC : public engine::Cloneable<OptionsPC, PopWindow> {
+class OptionsPC : public WindowSlot<OptionsPC, PopWindow> {
 public:
-    static inline OptionsPC* wnd = nullptr;
-
     void Show();
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void RemapReferences(const engine::ObjectMap& map) override;
 
 private:

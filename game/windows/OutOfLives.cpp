@@ -7,13 +7,9 @@
 #include "game/windows/Bank.h"
 
 void OutOfLives::Start() {
-    wnd = this;
+    TakeSlot();
     HideWindow();
     buy->AddListener([this] { Revive(); });
-}
-
-void OutOfLives::OnDestroy() {
-    if (wnd == this) wnd = nullptr;
 }
 
 void OutOfLives::RemapReferences(const engine::ObjectMap& map) {

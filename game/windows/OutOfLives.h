@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/windows/Window.h"
+#include "game/windows/WindowSlot.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,11 +12,10 @@ class Button;
 
 // Shown when every life is used: buy one life back, or restart the level. It has no close
 // button, and the game stays paused while it is open.
-class OutOfLives : public engine::Cloneable<OutOfLives, Window> {
+class OutOfLives : public WindowSlot<OutOfLives, Window> {
 public:
     using Action = std::function<void()>;
 
-    static inline OutOfLives* wnd = nullptr;
     static constexpr int32_t price = 50;
 
     engine::Button* restart = nullptr;
@@ -30,6 +30,5 @@ public:
     bool HoldsPause() const override { return true; }
 
     void Start() override;
-    void OnDestroy() override;
     void RemapReferences(const engine::ObjectMap& map) override;
 };

@@ -3,11 +3,7 @@
 #include "game/profile/Player.h"
 
 void UndoShop::Register() {
-    wnd = this;
-}
-
-void UndoShop::OnDestroy() {
-    if (wnd == this) wnd = nullptr;
+    TakeSlot();
 }
 
 int32_t& UndoShop::Stock() {

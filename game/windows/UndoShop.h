@@ -2,15 +2,13 @@
 
 #include "game/windows/PackShop.h"
 #include "game/windows/ShopOffers.h"
+#include "game/windows/WindowSlot.h"
 
 // Sells packs of undos.
-class UndoShop : public engine::Cloneable<UndoShop, PackShop> {
+class UndoShop : public WindowSlot<UndoShop, PackShop> {
 public:
-    static inline UndoShop* wnd = nullptr;
     static constexpr auto price = ShopOffers::price;
     static constexpr auto count = ShopOffers::count;
-
-    void OnDestroy() override;
 
 protected:
     int32_t& Stock() override;

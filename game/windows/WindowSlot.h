@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// The screen's one window of a kind, reached from anywhere as Derived::wnd: the window takes
+// the slot when it starts and gives it up when it goes.
+template <typename Derived, typename Base>
+class WindowSlot : public engine::Cloneable<Derived, Base> {
+public:
+    static inline Derived* wnd = nullptr;
+
+    void OnDestroy() override {
+        if (wnd == this) wnd = nullptr;
+    }
+
+protected:
+    void TakeSlot() { wnd = static_cast<Derived*>(this); }
+};
