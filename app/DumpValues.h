@@ -3,14 +3,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 // Small pieces shared by the parts of the state dump.
 namespace DumpValues {
 
 inline bool Shown(const engine::GameObject* object) {
     return object && object->ActiveInHierarchy();
+}
+
+// What a label says; empty without a label.
+inline std::string TextOf(const engine::Text* label) {
+    return label ? label->text : std::string();
 }
 
 // A short fingerprint of a picture's pixels (FNV-1a), so that a test sees when it was redrawn

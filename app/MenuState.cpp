@@ -12,11 +12,8 @@
 namespace MenuState {
 namespace {
 using DumpValues::Shown;
+using DumpValues::TextOf;
 using nlohmann::json;
-
-std::string TextOf(const engine::Text* label) {
-    return label ? label->text : std::string();
-}
 
 json Picture(const LevelSlot& tile) {
     return DumpValues::Fingerprint(tile.preview ? tile.preview->sprite.get() : nullptr);

@@ -1,5 +1,6 @@
 #include "app/ShopAndOptionWindowsState.h"
 
+#include "app/DumpValues.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -89,7 +90,7 @@ json ButtonTexts(const std::vector<engine::Button*>& buttons) {
 json OptionsState(const Options* options) {
     json state = Shown(options);
     if (!options) return state;
-    state["message"] = options->message ? options->message->text : std::string();
+    state["message"] = DumpValues::TextOf(options->message);
     state["selection"] = ShownMark(options->selection);
     state["langSelection"] = ShownMark(options->langSelection);
     state["checkers"] = ShownMark(options->checkers);

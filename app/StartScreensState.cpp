@@ -17,11 +17,8 @@
 namespace StartScreensState {
 namespace {
 using DumpValues::Shown;
+using DumpValues::TextOf;
 using nlohmann::json;
-
-std::string TextOf(const engine::Text* label) {
-    return label ? label->text : std::string();
-}
 
 json MenuMobileState(const MenuMobile& menu) {
     return {{"solved1", TextOf(menu.solved1)},

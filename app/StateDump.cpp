@@ -194,21 +194,17 @@ json AudioState() {
             {"musicPlaying", music && music->CurrentTrackPlaying()}};
 }
 
-json LabelText(const engine::Text* label) {
-    return label ? label->text : std::string();
-}
-
 json MessageBoxState(const MessageBox* box) {
     if (!box) return {{"shown", false}, {"message", ""}, {"okText", ""}, {"cancelText", ""}};
     return {{"shown", box->IsShown()},
-            {"message", LabelText(box->message)},
-            {"okText", LabelText(box->okText)},
-            {"cancelText", LabelText(box->cancelText)}};
+            {"message", DumpValues::TextOf(box->message)},
+            {"okText", DumpValues::TextOf(box->okText)},
+            {"cancelText", DumpValues::TextOf(box->cancelText)}};
 }
 
 json DidYouKnowState(const DidYouKnow* facts) {
     if (!facts) return {{"shown", false}, {"text", ""}};
-    return {{"shown", facts->IsShown()}, {"text", LabelText(facts->text)}};
+    return {{"shown", facts->IsShown()}, {"text", DumpValues::TextOf(facts->text)}};
 }
 
 // Every window of the current screen by its class, read through its registered slot.
@@ -252,13 +248,13 @@ json BarState(const UI& ui) {
             {"modeSelected", ShownList(ui.modeSelected)},
             {"hearts", hearts},
             {"addMoreHints", Shown(ui.addMoreHints)},
-            {"hintLabel", LabelText(ui.hintLabel)},
-            {"undoCount", LabelText(ui.undoCount)},
-            {"coinsCount", LabelText(ui.coinsCount)},
-            {"time", LabelText(ui.time)},
-            {"mistakes", LabelText(ui.mistakes)},
-            {"size", LabelText(ui.size)},
-            {"colorsLeft", LabelText(ui.colorsLeft)},
+            {"hintLabel", DumpValues::TextOf(ui.hintLabel)},
+            {"undoCount", DumpValues::TextOf(ui.undoCount)},
+            {"coinsCount", DumpValues::TextOf(ui.coinsCount)},
+            {"time", DumpValues::TextOf(ui.time)},
+            {"mistakes", DumpValues::TextOf(ui.mistakes)},
+            {"size", DumpValues::TextOf(ui.size)},
+            {"colorsLeft", DumpValues::TextOf(ui.colorsLeft)},
             {"alpha", engine::CanvasGroup::AlphaOf(*ui.gameObject)},
             {"blocksPresses", !engine::CanvasGroup::LetsPressesThrough(*ui.gameObject)},
             {"t", ui.t}};

@@ -36,4 +36,12 @@ engine::Button* RoundButton(engine::GameObject& parent, const std::string& name,
     return button;
 }
 
+engine::Button* RoundButton(engine::GameObject& parent, const std::string& name,
+                            const std::string& icon, engine::Vector2 at, float scale) {
+    engine::Button* button = RoundButton(parent, name, icon);
+    button->gameObject->localPosition = at;
+    button->gameObject->localScale = {scale, scale};
+    return button;
+}
+
 } // namespace Controls

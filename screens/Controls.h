@@ -22,5 +22,8 @@ engine::Button* MakeButton(engine::GameObject& object, engine::Image& face,
 // A round blue button with a white icon on its face (the face sits a little above centre).
 engine::Button* RoundButton(engine::GameObject& parent, const std::string& name,
                             const std::string& icon);
+// The same, placed at a point of its parent and scaled.
+engine::Button* RoundButton(engine::GameObject& parent, const std::string& name,
+                            const std::string& icon, engine::Vector2 at, float scale);
 
 } // namespace Controls

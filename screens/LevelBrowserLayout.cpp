@@ -84,14 +84,6 @@ GameObject* Card(GameObject& parent, const std::string& name, Vector2 at, Vector
     return card;
 }
 
-engine::Button* Round(GameObject& menu, const std::string& name, const std::string& icon,
-                      Vector2 at, float scale) {
-    engine::Button* button = Controls::RoundButton(menu, name, icon);
-    button->gameObject->localPosition = at;
-    button->gameObject->localScale = {scale, scale};
-    return button;
-}
-
 GameObject* Logo(GameObject& menu, const std::string& name, const std::string& art, Vector2 at,
                  Vector2 box) {
     GameObject* logo = Layout::Object(menu, name, at, box);
@@ -130,14 +122,17 @@ void BuildHeader(GameObject& root, Menu& menu, const BrowserGeometry& g) {
     const float y = g.header.y, halfW = g.headerSize.x / 2, r = g.round;
     const float step = 116 * r;
     float left = -halfW + 20 + 52 * r;
-    menu.mainMenuButtonMobile = Round(root, "mainMenuButtonMobile", "icon_home", {left, y}, r);
+    menu.mainMenuButtonMobile =
+        Controls::RoundButton(root, "mainMenuButtonMobile", "icon_home", {left, y}, r);
     if (GameVariant::IsDesktop()) left += step;
-    menu.mainMenuButton = Round(root, "mainMenuButton", "icon_profiles", {left, y}, r);
-    menu.backButton = Round(root, "backButton", "icon_back", {left + step, y}, r);
+    menu.mainMenuButton =
+        Controls::RoundButton(root, "mainMenuButton", "icon_profiles", {left, y}, r);
+    menu.backButton = Controls::RoundButton(root, "backButton", "icon_back", {left + step, y}, r);
 
     const float right = halfW - 20 - 52 * r;
-    menu.button = Round(root, "button", "icon_play", {right, y}, r);
-    menu.addMoreCoins = Round(root, "addMoreCoins", "icon_coins", {right - step, y}, r);
+    menu.button = Controls::RoundButton(root, "button", "icon_play", {right, y}, r);
+    menu.addMoreCoins =
+        Controls::RoundButton(root, "addMoreCoins", "icon_coins", {right - step, y}, r);
     GameObject* coins = Layout::Object(root, "coinsCount", {right - step - 170, y}, {200, 80});
     engine::Image* coin =
         Layout::AddImage(*Layout::Object(*coins, "coin", {-70, 0}, {64, 64}), "coin");
@@ -173,7 +168,8 @@ void BuildTools(GameObject& root, Menu& menu, const BrowserGeometry& g) {
         const float k = static_cast<float>(i) - (count - 1) / 2;
         const Vector2 at = g.tall ? Vector2{g.tools.x + k * 260, g.tools.y}
                                   : Vector2{g.tools.x, g.tools.y - k * columnStep};
-        *tools[i].first = Round(root, tools[i].second.first, tools[i].second.second, at, g.round);
+        *tools[i].first =
+            Controls::RoundButton(root, tools[i].second.first, tools[i].second.second, at, g.round);
         if (tools[i].first == &menu.sound) soundAt = at;
         if (i == 1) helpAt = at;
     }
@@ -182,7 +178,7 @@ void BuildTools(GameObject& root, Menu& menu, const BrowserGeometry& g) {
         root, g.tall ? soundAt + Vector2{0, 150} : soundAt - Vector2{g.toolsSize.x / 2 + 200, 0});
     // The other help button exists too, in the same place; the browser shows one of them.
     engine::Button*& other = desktop ? menu.help : menu.helpPC;
-    other = Round(root, desktop ? "help" : "helpPC", "icon_help", helpAt, g.round);
+    other = Controls::RoundButton(root, desktop ? "help" : "helpPC", "icon_help", helpAt, g.round);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/boot/Rotate.h"
 #include "game/content/LocalizedString.h"
 #include "game/menus/MainMenu.h"
 #include "screens/LayoutBuilder.h"
@@ -17,12 +16,9 @@
 #include "screens/WindowsLayout.h"
 
 namespace {
-using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 using namespace WindowParts;
-
-constexpr Color kRayTint{1.0f, 0.93f, 0.7f, 0.85f};
 
 struct Metrics {
     float logoY, logoWidth, raySize;
@@ -80,9 +76,7 @@ void BuildMainMenuScreen(GameObject& root) {
     GameObject* menu = root.AddChild("MainMenu");
     menu->AddComponent<MainMenu>();
 
-    GameObject* rays = Layout::Object(*menu, "rays", {0, m.logoY}, {m.raySize, m.raySize});
-    Layout::AddImage(*rays, "rays", kRayTint)->raycastTarget = false;
-    rays->AddComponent<Rotate>()->speed = 6;
+    MenuParts::Rays(*menu, {0, m.logoY}, m.raySize);
     GameObject* logo = Layout::Object(*menu, "logo", {0, m.logoY}, {m.logoWidth, m.logoWidth / 4});
     engine::Image* logoImage = Layout::AddImage(*logo, "logo_huegrid");
     logoImage->aspect = engine::Image::Aspect::Fit;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/boot/Rotate.h"
 #include "game/boot/VersionID.h"
 #include "game/content/LocalizedString.h"
 #include "screens/LayoutBuilder.h"
@@ -48,6 +49,13 @@ void VersionLabel(GameObject& parent, Vector2 at) {
     label->wrap = false;
     label->hAlign = engine::Text::HAlign::Right;
     object->AddComponent<VersionID>();
+}
+
+void Rays(engine::GameObject& parent, engine::Vector2 at, float side) {
+    constexpr engine::Color kRayTint{1.0f, 0.93f, 0.7f, 0.85f};
+    engine::GameObject* rays = Layout::Object(parent, "rays", at, {side, side});
+    Layout::AddImage(*rays, "rays", kRayTint)->raycastTarget = false;
+    rays->AddComponent<Rotate>()->speed = 6;
 }
 
 } // namespace MenuParts

@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/boot/Rotate.h"
 #include "game/menus/MenuMobile.h"
 #include "screens/Controls.h"
 #include "screens/LayoutBuilder.h"
@@ -19,11 +18,8 @@
 #include <string>
 
 namespace {
-using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
-
-constexpr Color kRayTint{1.0f, 0.93f, 0.7f, 0.85f};
 
 struct Metrics {
     bool tall;
@@ -95,14 +91,6 @@ engine::Button* GameCard(GameObject& root, const std::string& name, const std::s
     return button;
 }
 
-engine::Button* Round(GameObject& root, const std::string& name, const std::string& icon,
-                      Vector2 at, float scale) {
-    engine::Button* button = Controls::RoundButton(root, name, icon);
-    button->gameObject->localPosition = at;
-    button->gameObject->localScale = {scale, scale};
-    return button;
-}
-
 } // namespace
 
 void BuildMobileMenuScreen(GameObject& root) {
@@ -114,10 +102,7 @@ void BuildMobileMenuScreen(GameObject& root) {
     auto* menu = object->AddComponent<MenuMobile>();
     // A soft sunburst turning slowly behind the two games.
     const float raySize = m.tall ? 2200.0f : 1500.0f;
-    GameObject* rays =
-        Layout::Object(*object, "rays", {0, (m.cards[0].y + m.cards[1].y) / 2}, {raySize, raySize});
-    Layout::AddImage(*rays, "rays", kRayTint)->raycastTarget = false;
-    rays->AddComponent<Rotate>()->speed = 6;
+    MenuParts::Rays(*object, {0, (m.cards[0].y + m.cards[1].y) / 2}, raySize);
 
     menu->game1 =
         GameCard(*object, "game1", "logo_huegrid", "game1_art", m.cards[0], m.card, menu->solved1);
@@ -125,16 +110,18 @@ void BuildMobileMenuScreen(GameObject& root) {
         GameCard(*object, "game2", "logo_orvane", "game2_art", m.cards[1], m.card, menu->solved2);
 
     const float edge = m.half.x - 90 * m.round;
-    menu->sound = Round(*object, "sound", "icon_sound", {-edge, m.top}, m.round);
-    menu->addMoreCoins = Round(*object, "addMoreCoins", "icon_coins", {edge, m.top}, m.round);
+    menu->sound = Controls::RoundButton(*object, "sound", "icon_sound", {-edge, m.top}, m.round);
+    menu->addMoreCoins =
+        Controls::RoundButton(*object, "addMoreCoins", "icon_coins", {edge, m.top}, m.round);
     menu->coins = MenuParts::Coins(*object, {edge - 230 * m.round, m.top}, m.round);
-    menu->musicState =
-        MenuParts::MusicStateLabel(*object, {-edge + 260 * m.round, m.top - (m.tall ? 0 : 0)});
+    menu->musicState = MenuParts::MusicStateLabel(*object, {-edge + 260 * m.round, m.top});
 
     const float step = m.tall ? 300.0f : 200.0f;
-    menu->help = Round(*object, "help", "icon_help", {-step, m.bottom}, m.round);
-    menu->settings = Round(*object, "settings", "icon_settings", {0, m.bottom}, m.round);
-    menu->review = Round(*object, "review", "icon_review", {step, m.bottom}, m.round);
+    menu->help = Controls::RoundButton(*object, "help", "icon_help", {-step, m.bottom}, m.round);
+    menu->settings =
+        Controls::RoundButton(*object, "settings", "icon_settings", {0, m.bottom}, m.round);
+    menu->review =
+        Controls::RoundButton(*object, "review", "icon_review", {step, m.bottom}, m.round);
     MenuParts::VersionLabel(*object, {m.half.x - 170, -m.half.y + 30});
 
     BuildWindows(root);
