@@ -26,7 +26,6 @@
 #include "game/windows/MessageBox.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -62,9 +61,9 @@ std::vector<RootBox> DrawnBoxes(const engine::GameObject& object) {
 }
 
 bool AnyOverlap(const std::vector<RootBox>& these, const std::vector<RootBox>& those) {
-    return std::ranges::any_of(these, [&](const RootBox& box) {
-        return std::ranges::any_of(those,
-                                   [&](const RootBox& other) { return box.Overlaps(other); });
+    return std::any_of(these.begin(), these.end(), [&](const RootBox& box) {
+        return std::any_of(those.begin(), those.end(),
+                           [&](const RootBox& other) { return box.Overlaps(other); });
     });
 }
 
@@ -134,8 +133,10 @@ void Pavlon::RevealWinDisplay() {
     std::vector<RootBox> taken;
     if (win < 1) {
         taken.push_back(BoxOf(*field));
-        if (UICanvasGroup && engine::CanvasGroup::AlphaOf(*UICanvasGroup->gameObject) > 0)
-            std::ranges::copy(DrawnBoxes(*UICanvasGroup->gameObject), std::back_inserter(taken));
+        if (UICanvasGroup && engine::CanvasGroup::AlphaOf(*UICanvasGroup->gameObject) > 0) {
+            const std::vector<RootBox> bar = DrawnBoxes(*UICanvasGroup->gameObject);
+            taken.insert(taken.end(), bar.begin(), bar.end());
+        }
     }
     for (engine::GameObject* shown :
          {continueButton, didYouKnowButton, continueRightButton, levelTitle}) {
