@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/audio/MusicManager.h"
 #include "game/board/Cell.h"
+#include "game/board/ClueStrip.h"
 #include "game/board/Number.h"
 #include "game/board/ObjectLooks.h"
 #include "game/board/Pavlon.h"
@@ -167,10 +168,11 @@ engine::Sequence Pavlon::BuildClues(const game::ColorGrid& grid) {
 }
 
 void Pavlon::BuildStrips() {
+    const engine::Image* art = back->GetComponent<engine::Image>();
+    const float coverage = art ? ClueStrip::Coverage(*art) : 1;
     for (GameColor& page : pageObjects) {
-        const engine::Color& c = colors[static_cast<size_t>(page.clr)];
-        const engine::Color strip{(c.r * 0.8f + 0.1f) * 0.8f, (c.g * 0.8f + 0.1f) * 0.8f,
-                                  (c.b * 0.8f + 0.1f) * 0.8f, c.a};
+        const engine::Color strip =
+            ClueStrip::ColorFor(colors[static_cast<size_t>(page.clr)], coverage);
         page.back.clear();
         auto addStrip = [&](engine::Vector2 at, engine::Vector2 size, float rotation) {
             engine::GameObject* object = engine::GameObject::Instantiate(*back, backContainer);
