@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/PointerCursor.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -115,9 +116,21 @@ json HintCell(const Pavlon& b) {
 
 json Counter(const Pavlon& b) {
     const bool shown = b.counter && b.counter->ActiveSelf();
+    const engine::GameObject* mark = b.counter ? b.counter->Find("counterMark") : nullptr;
     return {{"shown", shown},
             {"text", b.counterLabel ? json(b.counterLabel->text) : json(nullptr)},
-            {"at", shown ? Pixels(b.counter->LocalToRoot().Apply({0, 0})) : json(nullptr)}};
+            {"at", shown ? Pixels(b.counter->LocalToRoot().Apply({0, 0})) : json(nullptr)},
+            {"mark", mark && mark->ActiveSelf()}};
+}
+
+// The game's own pointer picture, or null while the system's own is on.
+json PointerState() {
+    const engine::Picture* art = engine::PointerCursor::Shown();
+    if (!art) return nullptr;
+    const engine::Vector2 hot = engine::PointerCursor::ShownHotSpot();
+    return {{"picture", DumpValues::Fingerprint(art)},
+            {"size", engine::PointerCursor::ShownSize()},
+            {"hotSpot", {hot.x, hot.y}}};
 }
 
 // What a solved level shows: which buttons lead on, the title, the stars and the solve's
@@ -265,7 +278,8 @@ json BarState(const UI& ui) {
 json Collect() {
     json state{{"screen", engine::Scene::CurrentName()},
                {"windows", WindowsState()},
-               {"audio", AudioState()}};
+               {"audio", AudioState()},
+               {"pointer", PointerState()}};
     state["player"] = Player::player ? PlayerState(*Player::player) : json(nullptr);
     state["settings"] = Settings::settings ? SettingsState(*Settings::settings) : json(nullptr);
     const Pavlon* board = engine::Scene::Root().GetComponentInChildren<Pavlon>(true);

@@ -30,6 +30,9 @@ constexpr int kColorButtons = 6;
 constexpr Color kBadgeColor{0.2f, 0.24f, 0.33f, 1};
 constexpr Color kInviteColor{0.22f, 0.66f, 0.33f, 1};
 constexpr Color kModeFace{0.84f, 0.87f, 0.93f, 1};
+// Marking empty turns every paint stroke into a mistake: while it is chosen it is lit (the
+// amber of its pointer art).
+constexpr Color kModeLit{1, 0.698f, 0.243f, 1};
 constexpr Color kPanelColor{1, 1, 1, 0.9f};
 constexpr Color kCaptionColor{0.38f, 0.41f, 0.5f, 1};
 
@@ -75,9 +78,10 @@ Colorbutton* ColorButton(GameObject& parent, int index) {
     return colorbutton;
 }
 
-// The tile a marking mode is chosen with, and the marker shown in its place once chosen.
+// The tile a marking mode is chosen with, and the marker shown in its place once chosen, on
+// a face of `chosenFace`.
 void ModeChoice(GameObject& buttons, GameObject& markers, int index, const std::string& icon,
-                UI& ui) {
+                Color chosenFace, UI& ui) {
     const std::string name = std::to_string(index);
     GameObject* object = Layout::Object(buttons, name, {0, 0}, {112, 112});
     ui.mode.push_back(
@@ -85,10 +89,28 @@ void ModeChoice(GameObject& buttons, GameObject& markers, int index, const std::
     Overlay(*object, "icon", icon, {0.22f, 0.22f}, {0.78f, 0.78f})->color = {1, 1, 1, 0.55f};
 
     GameObject* marker = Layout::Object(markers, name, {0, 0}, {112, 112});
-    Layout::AddImage(*marker, "colorbutton");
+    Layout::AddImage(*marker, "colorbutton", chosenFace);
     Overlay(*marker, "icon", icon, {0.22f, 0.22f}, {0.78f, 0.78f});
     Covering(*marker, "ring", "colorbutton_active");
     ui.modeSelected.push_back(marker);
+}
+
+// The mark-empty mode's chosen marker in small, on the upper right of the drag counter
+// bubble; its ring keeps it apart from a bubble of the same colour.
+GameObject* CounterMark(GameObject& counter) {
+    GameObject* mark = Layout::Object(counter, "counterMark", {64, 62}, {66, 66});
+    Layout::AddImage(*mark, "colorbutton", kModeLit)->raycastTarget = false;
+    Overlay(*mark, "icon", "mode_empty", {0.1f, 0.1f}, {0.9f, 0.9f});
+    Covering(*mark, "ring", "colorbutton_active");
+    mark->SetActive(false);
+    return mark;
+}
+
+// What shows the chosen marking mode away from its button: nothing for painting, the mode's
+// mark in the counter bubble and on the pointer for marking empty.
+void ModeSigns(UI& ui, Pavlon& board) {
+    ui.counterMarks = {nullptr, board.counter ? CounterMark(*board.counter) : nullptr};
+    ui.modePointers = {{}, {UiArt::Picture("cursor_empty"), {3, 3}}};
 }
 
 GameObject* Hearts(GameObject& parent, const std::string& name, const std::string& picture,
@@ -150,8 +172,8 @@ void BuildPlayPart(GameObject& bar, UI& ui, BarGroups& groups) {
 
     groups.mode = Layout::Object(bar, "mode", {0, 0}, {240, 120});
     groups.modeSelected = Layout::Object(bar, "modeSelected", {0, 0}, {240, 120});
-    ModeChoice(*groups.mode, *groups.modeSelected, 0, "mode_paint", ui);
-    ModeChoice(*groups.mode, *groups.modeSelected, 1, "mode_empty", ui);
+    ModeChoice(*groups.mode, *groups.modeSelected, 0, "mode_paint", Color::White(), ui);
+    ModeChoice(*groups.mode, *groups.modeSelected, 1, "mode_empty", kModeLit, ui);
 
     groups.buttons = Layout::Object(bar, "buttons", {0, 0}, {1140, 150});
     for (int i = 0; i < kColorButtons; ++i)
@@ -172,5 +194,6 @@ void BuildInGameBar(engine::GameObject& root, Pavlon& board) {
     Layout::AddImage(*groups.panel, "panel", kPanelColor)->raycastTarget = true;
     BuildTopPart(*bar, *ui, groups, board);
     BuildPlayPart(*bar, *ui, groups);
+    ModeSigns(*ui, board);
     BarLayout::Place(*ui, groups);
 }

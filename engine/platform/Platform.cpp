@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/PointerCursor.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 
@@ -75,7 +76,7 @@ int Platform::TargetFrameRate() {
 }
 
 void Platform::ResetCursor() {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetCursor(SDL_GetDefaultCursor());
+    PointerCursor::Restore();
 }
 
 void Platform::StartTextInput(int x, int y, int width, int height) {

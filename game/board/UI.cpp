@@ -6,6 +6,7 @@
 #include "engine/core/ObjectMap.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/PointerCursor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -60,6 +61,8 @@ void UI::RemapReferences(const engine::ObjectMap& map) {
     for (engine::Button*& b : mode)
         map.RemapInPlace(b);
     for (engine::GameObject*& o : modeSelected)
+        map.RemapInPlace(o);
+    for (engine::GameObject*& o : counterMarks)
         map.RemapInPlace(o);
     for (engine::GameObject*& o : hearts)
         map.RemapInPlace(o);
@@ -148,6 +151,12 @@ void UI::Update() {
     Fade();
     ShowBoardLabels();
     Slide();
+    ShowModePointer();
+}
+
+void UI::OnDestroy() {
+    if (pointerShown) engine::PointerCursor::Restore();
+    pointerShown = false;
 }
 
 void UI::NoticeBoardChange() {
@@ -195,6 +204,23 @@ void UI::ShowBoardLabels() {
     SetText(size, std::to_string(pavlon->w) + "x" + std::to_string(pavlon->h));
     SetText(colorsLeft,
             std::to_string(ColorCount() - static_cast<int>(pavlon->completeColors->size())));
+}
+
+// The board leaves play behind the level browser, a window, while it is built and once it is
+// solved: the pointer is the system's own there.
+void UI::ShowModePointer() {
+    const Player& player = *Player::player;
+    const bool inPlay = !player.menu && !player.pause && !pavlon->loading && !AllColorsComplete();
+    const size_t m = static_cast<size_t>(pavlon->mode);
+    const ModePointer* wanted =
+        inPlay && m < modePointers.size() && modePointers[m].art ? &modePointers[m] : nullptr;
+    if (wanted) {
+        engine::PointerCursor::Show(wanted->art, wanted->hotSpot, kPointerSize);
+        pointerShown = true;
+    } else if (pointerShown) {
+        engine::PointerCursor::Restore();
+        pointerShown = false;
+    }
 }
 
 void UI::Slide() {
@@ -247,6 +273,8 @@ void UI::SelectPavlonMode(int id) {
     pavlon->mode = static_cast<game::MarkMode>(id);
     if (static_cast<size_t>(id) < modeSelected.size())
         Show(modeSelected[static_cast<size_t>(id)], true);
+    for (size_t i = 0; i < counterMarks.size(); ++i)
+        Show(counterMarks[i], static_cast<int>(i) == id);
 }
 
 void UI::UpdateLives() {

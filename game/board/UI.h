@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@ namespace engine {
 class Button;
 class CanvasGroup;
 class GameObject;
+class Picture;
 class Text;
 } // namespace engine
 class Colorbutton;
@@ -42,9 +45,19 @@ public:
     std::vector<engine::GameObject*> hearts;       // one per life
     engine::GameObject* topUI = nullptr;           // moved down on tall screens
     engine::CanvasGroup* canvasGroup = nullptr;    // the bar's own fade
+    // One per marking mode, so that a mode that turns strokes round cannot go unnoticed: the
+    // mark the drag counter bubble shows while it is chosen, and the pointer's picture while it
+    // is chosen and the board is in play (none: the bubble and the pointer as they are).
+    struct ModePointer {
+        std::shared_ptr<engine::Picture> art;
+        engine::Vector2 hotSpot; // the pixel of the art that points, from its top left
+    };
+    std::vector<engine::GameObject*> counterMarks;
+    std::vector<ModePointer> modePointers;
 
     static constexpr float kTallRatio = 0.6f; // width / height below this is a tall screen
     static constexpr float kTallDrop = 100;   // clear of a tall phone's status bar
+    static constexpr int kPointerSize = 32;   // pixels, the size of a system pointer
 
     float t = 0;         // 0 shown, 1 hidden behind the level browser
     int activeColor = 0; // the board's colour as last seen; differs from the board's -1 at first
@@ -62,6 +75,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void RemapReferences(const engine::ObjectMap& map) override;
 
 private:
@@ -72,6 +86,7 @@ private:
     void Fade();
     void ShowBoardLabels();
     void Slide();
+    void ShowModePointer();
     void DrawButtons(int selected);
     void Hint();
     void Undo();
@@ -79,4 +94,6 @@ private:
     int ColorCount() const;
     bool IsComplete(int id) const;
     bool AllColorsComplete() const;
+
+    bool pointerShown = false; // the bar put a mode's picture on the pointer
 };

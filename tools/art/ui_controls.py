@@ -1,13 +1,14 @@
 #!/usr/bin/python3
-"""Buttons, panels, colour buttons, loading bar, marking modes and the win
-flare; records the slice borders of the nine-sliced ones."""
+"""Buttons, panels, colour buttons, loading bar, marking modes, the mark-empty
+pointer and the win flare; records the slice borders of the nine-sliced ones."""
 import math
 
-from draw import INK, canvas, check_path, fill, radial_gradient, record_slices, rgb, rounded_rect, save, \
+from draw import INK, canvas, check_path, fill, polygon, radial_gradient, record_slices, rgb, rounded_rect, save, \
     vertical_gradient
 
 BUTTON_FACE = "#4f8fe6"
 BUTTON_LIP = "#2f6cc4"
+MODE_LIT = "#ffb23e"  # the lit state of the mark-empty mode (the bar uses the same amber)
 SLICES = {}  # name -> (left, top, right, bottom)
 
 
@@ -194,6 +195,30 @@ def mode_empty():
     save(surface, "ui/mode_empty.png")
 
 
+def cursor_empty():
+    """The pointer while marking empty: an arrow with the mode's mark beside its tip."""
+    surface, ctx = canvas(64, 64)
+    ctx.set_line_width(3)
+    polygon(ctx, [(3, 3), (3, 40), (12, 32), (19, 47), (25, 44), (18, 30), (30, 30)])
+    fill(ctx, "#ffffff")
+    polygon(ctx, [(3, 3), (3, 40), (12, 32), (19, 47), (25, 44), (18, 30), (30, 30)])
+    ctx.set_source_rgba(*rgb(INK))
+    ctx.stroke()
+    rounded_rect(ctx, 30, 30, 31, 31, 8)
+    fill(ctx, MODE_LIT)
+    rounded_rect(ctx, 30, 30, 31, 31, 8)
+    ctx.set_line_width(3)
+    ctx.set_source_rgba(*rgb(INK))
+    ctx.stroke()
+    ctx.set_line_width(4)
+    ctx.move_to(39, 39)
+    ctx.line_to(52, 52)
+    ctx.move_to(52, 39)
+    ctx.line_to(39, 52)
+    ctx.stroke()
+    save(surface, "ui/cursor_empty.png")
+
+
 def main():
     button("button", False)
     button("button_pressed", True)
@@ -209,6 +234,7 @@ def main():
     flare()
     mode_paint()
     mode_empty()
+    cursor_empty()
     SLICES["clue_strip"] = (40, 40, 40, 40)
     record_slices(SLICES)
 
