@@ -35,6 +35,7 @@ private:
 
 void BoardShots(Set& set);
 void BrowserShots(Set& set);
+void MarkShots(Set& set);
 void MenuShots(Set& set);
 void TextShots(Set& set);
 void WindowShots(Set& set);

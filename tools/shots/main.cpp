@@ -3,7 +3,8 @@
 // every language), browser (the level browser's panels), menus (the start screens, the profile
 // and name windows and the splash), both in English and Japanese, text (French, Japanese and
 // Chinese windows, names typed with an input method), windows (the coin shop, the revive window
-// and a level won with one star). No set: all.
+// and a level won with one star), marks (the clue strips of a gold and a cream page, the
+// mark-empty mode on). No set: all.
 #include "Shots.h"
 
 #include <cstdio>
@@ -11,13 +12,12 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    const std::map<std::string, void (*)(Shots::Set&)> sets{{"board", Shots::BoardShots},
-                                                            {"browser", Shots::BrowserShots},
-                                                            {"menus", Shots::MenuShots},
-                                                            {"text", Shots::TextShots},
-                                                            {"windows", Shots::WindowShots}};
+    const std::map<std::string, void (*)(Shots::Set&)> sets{
+        {"board", Shots::BoardShots}, {"browser", Shots::BrowserShots},
+        {"marks", Shots::MarkShots},  {"menus", Shots::MenuShots},
+        {"text", Shots::TextShots},   {"windows", Shots::WindowShots}};
     if (argc < 2 || std::string(argv[1]) == "--help") {
-        std::puts("usage: shots OUTDIR [board|browser|menus|text|windows ...]\n"
+        std::puts("usage: shots OUTDIR [board|browser|marks|menus|text|windows ...]\n"
                   "  writes review screenshots of the screens into OUTDIR");
         return argc >= 2 ? 0 : 2;
     }
