@@ -179,43 +179,42 @@ def mode_paint():
     save(surface, "ui/mode_paint.png")
 
 
+def empty_mark(ctx, x, y, size, face=None):
+    """The mark-empty mode's mark: an outlined tile with an X, on `face` if given."""
+    if face:
+        rounded_rect(ctx, x, y, size, size, 0.225 * size)
+        fill(ctx, face)
+    ctx.set_line_width(0.1 * size)
+    rounded_rect(ctx, x, y, size, size, 0.225 * size)
+    ctx.set_source_rgba(*rgb(INK))
+    ctx.stroke()
+    ctx.set_line_width(0.125 * size)
+    near, far = 0.3 * size, 0.7 * size
+    ctx.move_to(x + near, y + near)
+    ctx.line_to(x + far, y + far)
+    ctx.move_to(x + far, y + near)
+    ctx.line_to(x + near, y + far)
+    ctx.stroke()
+
+
 def mode_empty():
     """Marking mode 'empty': an outlined tile with an X."""
     surface, ctx = canvas(128, 128)
-    ctx.set_line_width(8)
-    rounded_rect(ctx, 24, 24, 80, 80, 18)
-    ctx.set_source_rgba(*rgb(INK))
-    ctx.stroke()
-    ctx.set_line_width(10)
-    ctx.move_to(48, 48)
-    ctx.line_to(80, 80)
-    ctx.move_to(80, 48)
-    ctx.line_to(48, 80)
-    ctx.stroke()
+    empty_mark(ctx, 24, 24, 80)
     save(surface, "ui/mode_empty.png")
 
 
 def cursor_empty():
     """The pointer while marking empty: an arrow with the mode's mark beside its tip."""
     surface, ctx = canvas(64, 64)
-    ctx.set_line_width(3)
-    polygon(ctx, [(3, 3), (3, 40), (12, 32), (19, 47), (25, 44), (18, 30), (30, 30)])
+    arrow = [(3, 3), (3, 40), (12, 32), (19, 47), (25, 44), (18, 30), (30, 30)]
+    polygon(ctx, arrow)
     fill(ctx, "#ffffff")
-    polygon(ctx, [(3, 3), (3, 40), (12, 32), (19, 47), (25, 44), (18, 30), (30, 30)])
-    ctx.set_source_rgba(*rgb(INK))
-    ctx.stroke()
-    rounded_rect(ctx, 30, 30, 31, 31, 8)
-    fill(ctx, MODE_LIT)
-    rounded_rect(ctx, 30, 30, 31, 31, 8)
     ctx.set_line_width(3)
+    polygon(ctx, arrow)
     ctx.set_source_rgba(*rgb(INK))
     ctx.stroke()
-    ctx.set_line_width(4)
-    ctx.move_to(39, 39)
-    ctx.line_to(52, 52)
-    ctx.move_to(52, 39)
-    ctx.line_to(39, 52)
-    ctx.stroke()
+    empty_mark(ctx, 30, 30, 31, MODE_LIT)
     save(surface, "ui/cursor_empty.png")
 
 
