@@ -10,6 +10,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PointerCursor.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
@@ -57,6 +58,7 @@ void Engine::Reset() {
     EventSystem::Reset();
     AudioSystem::ClearRecord();
     Platform::ClearQuit();
+    PointerCursor::Restore();
     Assets::ForgetPictures();
 }
 

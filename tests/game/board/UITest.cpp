@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/PointerCursor.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -289,3 +291,49 @@ TEST_F(Bar, OnATallWindowTheBoardKeepsClearOfTheTopAndBottom) {
 }
 
 } // namespace
+
+// The mark-empty mode's pointer is on while the mode is chosen and the board is in play; each
+// way out of play gives the system's own pointer back, and the pointer follows play back in.
+TEST_F(Bar, TheModesPointerIsOnOnlyWhileTheBoardIsInPlay) {
+    struct Case {
+        const char* what;
+        void (*leave)(Pavlon&);
+        void (*comeBack)(Pavlon&); // null: play does not come back
+    };
+    const Case cases[] = {
+        {"the level browser", [](Pavlon&) { Player::player->menu = true; },
+         [](Pavlon&) { Player::player->menu = false; }},
+        {"a window that pauses", [](Pavlon&) { Player::player->pause = true; },
+         [](Pavlon&) { Player::player->pause = false; }},
+        {"a solved picture",
+         [](Pavlon& board) {
+             for (int id : {0, 1, 2, 3})
+                 board.completeColors->push_back(id);
+         },
+         nullptr},
+        {"another screen", [](Pavlon&) { engine::Scene::LoadScreen("menu"); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        Pavlon& board = Play(kFourColours);
+        const auto art = std::make_shared<engine::Picture>(2, 2, std::vector<uint8_t>(16, 255));
+        bar->modePointers[1].art = art;
+        bar->SelectPavlonMode(1);
+        Frames(1);
+        EXPECT_EQ(engine::PointerCursor::Shown(), art.get()) << c.what;
+        EXPECT_TRUE(bar->counterMarks[1]->ActiveSelf()) << c.what;
+        c.leave(board);
+        Frames(2);
+        EXPECT_EQ(engine::PointerCursor::Shown(), nullptr) << c.what;
+        if (c.comeBack) {
+            c.comeBack(board);
+            Frames(1);
+            EXPECT_EQ(engine::PointerCursor::Shown(), art.get()) << c.what;
+            bar->SelectPavlonMode(0);
+            Frames(1);
+            EXPECT_EQ(engine::PointerCursor::Shown(), nullptr) << c.what;
+            EXPECT_FALSE(bar->counterMarks[1]->ActiveSelf()) << c.what;
+        }
+        TearDown();
+        SetUp();
+    }
+}
