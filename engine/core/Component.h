@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Sequence.h"
 
 #include <memory>
@@ -41,6 +42,11 @@ public:
     // up to the root, that handles it.
     virtual bool HandlesWheel() const { return false; }
     virtual void OnWheel(const PointerEvent&, float /*notches*/) {}
+    // Two fingers moving on a touch screen reach the nearest object under their middle that
+    // handles them: the distance between them grew by `scale`, their middle moved by `pan`
+    // (reference units). The press the first finger made is cancelled when the second lands.
+    virtual bool HandlesPinch() const { return false; }
+    virtual void OnPinch(const PointerEvent&, float /*scale*/, Vector2 /*pan*/) {}
 
     // Instantiate copies components with this and then remaps references into the copy.
     virtual std::unique_ptr<Component> Clone() const = 0;

@@ -85,8 +85,10 @@ void Engine::DeliverInput(Renderer* renderer) {
     Input::BeginFrame();
     for (const Input::Raw& raw : Input::TakeQueued()) {
         const Vector2 units = renderer ? renderer->PixelsToUnits(raw.pixels) : raw.pixels;
+        const Vector2 panUnits =
+            renderer ? renderer->PixelsToUnits(raw.pixels + raw.pan) - units : raw.pan;
         Input::Apply(raw, units);
-        EventSystem::Route(raw, units, &Scene::Root(), &Scene::PersistentRoot());
+        EventSystem::Route(raw, units, &Scene::Root(), &Scene::PersistentRoot(), panUnits);
     }
 }
 

@@ -43,6 +43,18 @@ bool HandlesWheel(const Component& c) {
     return c.HandlesWheel();
 }
 
+bool HandlesPinch(const Component& c) {
+    return c.HandlesPinch();
+}
+
+template <typename Wants>
+GameObject* NearestUnder(Vector2 units, GameObject* screenRoot, GameObject* overlayRoot,
+                         Wants wants) {
+    Graphic* hit = overlayRoot ? Canvas::HitTest(*overlayRoot, units) : nullptr;
+    if (!hit && screenRoot) hit = Canvas::HitTest(*screenRoot, units);
+    return hit ? NearestWanting(hit->gameObject, wants) : nullptr;
+}
+
 // The object above the pressed one that takes over its press once it moves into a drag.
 GameObject* DragTaker(const RoutingState& s, Vector2 units) {
     const Vector2 moved = units - s.pressUnits;
@@ -65,7 +77,7 @@ template <typename Call> void Deliver(GameObject* target, Call call) {
 } // namespace
 
 void EventSystem::Route(const Input::Raw& raw, Vector2 units, GameObject* screenRoot,
-                        GameObject* overlayRoot) {
+                        GameObject* overlayRoot, Vector2 panUnits) {
     RoutingState& s = State();
     if (raw.kind == Input::RawKind::TextTyped || raw.kind == Input::RawKind::TextComposing) {
         if (!s.focus || !s.focus->gameObject || s.focus->gameObject->IsDestroyed()) return;
@@ -73,18 +85,27 @@ void EventSystem::Route(const Input::Raw& raw, Vector2 units, GameObject* screen
         if (raw.kind == Input::RawKind::TextComposing) s.focus->Compose(raw.text, raw.cursor);
         return;
     }
-    if (raw.kind == Input::RawKind::Escape) return;
+    if (raw.kind == Input::RawKind::Escape || raw.kind == Input::RawKind::KeyDown ||
+        raw.kind == Input::RawKind::KeyUp)
+        return;
     PointerEvent event{raw.pixels, units, raw.button, s.pressed};
     switch (raw.kind) {
-    case Input::RawKind::Wheel: {
-        Graphic* hit = overlayRoot ? Canvas::HitTest(*overlayRoot, units) : nullptr;
-        if (!hit && screenRoot) hit = Canvas::HitTest(*screenRoot, units);
-        GameObject* target = hit ? NearestWanting(hit->gameObject, HandlesWheel) : nullptr;
-        Deliver(target, [&](Component& c) {
+    case Input::RawKind::Wheel:
+        Deliver(NearestUnder(units, screenRoot, overlayRoot, HandlesWheel), [&](Component& c) {
             if (c.HandlesWheel()) c.OnWheel(event, raw.wheel);
         });
         break;
-    }
+    case Input::RawKind::Pinch:
+        Deliver(NearestUnder(units, screenRoot, overlayRoot, HandlesPinch), [&](Component& c) {
+            if (c.HandlesPinch()) c.OnPinch(event, raw.scale, panUnits);
+        });
+        break;
+    case Input::RawKind::Cancel:
+        if (GameObject* target = s.pressed) {
+            s.pressed = nullptr;
+            Deliver(target, [&](Component& c) { c.OnPointerCancel(event); });
+        }
+        break;
     case Input::RawKind::Down: {
         if (s.pressed) return; // one press at a time
         Graphic* hit = overlayRoot ? Canvas::HitTest(*overlayRoot, units) : nullptr;

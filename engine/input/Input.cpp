@@ -1,12 +1,16 @@
 #include "engine/input/Input.h"
 
+#include <set>
+
 namespace engine {
 namespace {
+constexpr int kButtons = 3;
 struct InputState {
     std::vector<Input::Raw> queued;
-    bool held[2] = {false, false};
-    bool down[2] = {false, false};
-    bool up[2] = {false, false};
+    bool held[kButtons] = {};
+    bool down[kButtons] = {};
+    bool up[kButtons] = {};
+    std::set<std::string> keys;
     bool escape = false;
     bool key = false;
     Vector2 position;
@@ -16,7 +20,7 @@ InputState& State() {
     return state;
 }
 int Slot(int button) {
-    return button == 1 ? 1 : 0;
+    return button >= 0 && button < kButtons ? button : 0;
 }
 } // namespace
 
@@ -41,6 +45,10 @@ void Input::QueueComposition(const std::string& text, int cursor) {
     Queue({RawKind::TextComposing, {}, 0, text, 0, cursor});
 }
 
+void Input::QueueKey(const std::string& key, bool down) {
+    Queue({down ? RawKind::KeyDown : RawKind::KeyUp, {}, 0, key});
+}
+
 std::vector<Input::Raw> Input::TakeQueued() {
     std::vector<Raw> taken;
     taken.swap(State().queued);
@@ -49,7 +57,7 @@ std::vector<Input::Raw> Input::TakeQueued() {
 
 void Input::BeginFrame() {
     InputState& s = State();
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < kButtons; ++i)
         s.down[i] = s.up[i] = false;
     s.escape = false;
     s.key = false;
@@ -75,8 +83,17 @@ void Input::Apply(const Raw& raw, Vector2 units) {
     case RawKind::TextComposing:
         s.key = true;
         return;
+    case RawKind::KeyDown:
+        s.keys.insert(raw.text);
+        return;
+    case RawKind::KeyUp:
+        s.keys.erase(raw.text);
+        return;
+    case RawKind::Cancel:
+        return;
     case RawKind::Move:
     case RawKind::Wheel:
+    case RawKind::Pinch:
         break;
     }
     s.position = units;
@@ -99,6 +116,9 @@ bool Input::AnyKeyPressed() {
 }
 Vector2 Input::PointerPosition() {
     return State().position;
+}
+bool Input::KeyHeld(const std::string& key) {
+    return State().keys.count(key) > 0;
 }
 void Input::Reset() {
     State() = InputState{};

@@ -13,14 +13,30 @@ class Input {
 public:
     // TextComposing: the text an input method is composing, not yet typed (empty: none);
     // `cursor` is the character of it the method's cursor stands before.
-    enum class RawKind { Down, Move, Up, Escape, TextTyped, Wheel, TextComposing };
+    // Cancel: the press in progress is no press any more (a second finger landed); Pinch: two
+    // fingers moved, `pixels` their middle; KeyDown, KeyUp: a key held, named in `text`.
+    enum class RawKind {
+        Down,
+        Move,
+        Up,
+        Escape,
+        TextTyped,
+        Wheel,
+        TextComposing,
+        Cancel,
+        Pinch,
+        KeyDown,
+        KeyUp
+    };
     struct Raw {
-        RawKind kind;
+        RawKind kind = RawKind::Move;
         Vector2 pixels;
-        int button = 0;
+        int button = 0; // 0 primary, 1 secondary, 2 middle
         std::string text;
         float wheel = 0; // notches turned, positive away from the user
         int cursor = 0;
+        float scale = 1;   // a pinch: how much the fingers' distance grew
+        Vector2 pan{0, 0}; // a pinch: how far the fingers' middle moved, in pixels
     };
 
     static void Queue(const Raw& raw);
@@ -29,6 +45,7 @@ public:
     static void QueueText(const std::string& text);
     static void QueueWheel(Vector2 pixels, float notches);
     static void QueueComposition(const std::string& text, int cursor);
+    static void QueueKey(const std::string& key, bool down);
     static std::vector<Raw> TakeQueued();
 
     static void BeginFrame(); // clears the per-frame flags
@@ -38,8 +55,9 @@ public:
     static bool GetMouseButtonDown(int button); // pressed in this frame
     static bool GetMouseButtonUp(int button);   // released in this frame
     static bool EscapePressed();
-    static bool AnyKeyPressed();      // Escape or typed text in this frame
-    static Vector2 PointerPosition(); // root units
+    static bool AnyKeyPressed();                 // Escape or typed text in this frame
+    static Vector2 PointerPosition();            // root units
+    static bool KeyHeld(const std::string& key); // "space"
     static void Reset();
 };
 

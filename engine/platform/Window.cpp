@@ -106,6 +106,31 @@ Vector2 Window::ToPixels(int x, int y) const {
         {static_cast<float>(renderer->PixelWidth()), static_cast<float>(renderer->PixelHeight())});
 }
 
+// Touch positions come as fractions of the window.
+Vector2 Window::FingerPixels(float x, float y) const {
+    return {x * static_cast<float>(renderer->PixelWidth()),
+            y * static_cast<float>(renderer->PixelHeight())};
+}
+
+// Only a touch screen's fingers make gestures: a touchpad's move the mouse pointer.
+void Window::HandleFinger(const SDL_Event& e) {
+    if (SDL_GetTouchDeviceType(e.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    const Vector2 pixels = FingerPixels(e.tfinger.x, e.tfinger.y);
+    if (e.type == SDL_FINGERDOWN) touch.FingerDown(e.tfinger.fingerId, pixels);
+    if (e.type == SDL_FINGERMOTION) touch.FingerMove(e.tfinger.fingerId, pixels);
+    if (e.type == SDL_FINGERUP) touch.FingerUp(e.tfinger.fingerId);
+}
+
+void Window::HandleKey(const SDL_Event& e) {
+    const SDL_Keycode key = e.key.keysym.sym;
+    if (key == SDLK_SPACE && !e.key.repeat) Input::QueueKey("space", e.type == SDL_KEYDOWN);
+    if (e.type != SDL_KEYDOWN) return;
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) Input::QueueEscape();
+    if (key == SDLK_BACKSPACE) Input::QueueText("\b");
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Input::QueueText("\n");
+    if (key == SDLK_F11 && !e.key.repeat) SetFullscreen(!Fullscreen());
+}
+
 void Window::SetIcon(const Picture& picture) {
     if (!window) return;
     const int w = picture.Width(), h = picture.Height();
@@ -148,8 +173,11 @@ void Window::Handle(const SDL_Event& e, bool& open, bool& pausedChanged, bool& p
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
-        const int button = e.button.button == SDL_BUTTON_RIGHT ? 1 : 0;
+        const int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                           : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                           : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                  : -1;
+        if (button < 0) break;
         Input::QueuePointer(e.type == SDL_MOUSEBUTTONDOWN ? Input::RawKind::Down
                                                           : Input::RawKind::Up,
                             ToPixels(e.button.x, e.button.y), button);
@@ -159,12 +187,13 @@ void Window::Handle(const SDL_Event& e, bool& open, bool& pausedChanged, bool& p
         Input::QueuePointer(Input::RawKind::Move, ToPixels(e.motion.x, e.motion.y));
         break;
     case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-            Input::QueueEscape();
-        if (e.key.keysym.sym == SDLK_BACKSPACE) Input::QueueText("\b");
-        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
-            Input::QueueText("\n");
-        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) SetFullscreen(!Fullscreen());
+    case SDL_KEYUP:
+        HandleKey(e);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        HandleFinger(e);
         break;
     case SDL_MOUSEWHEEL: {
         int x = 0, y = 0;

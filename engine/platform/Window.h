@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/input/TouchGestures.h"
 
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@ class Renderer;
 // size; turns SDL's events into queued input.
 class Window {
 public:
+    // The fingers on the screen, which the platform's touch events and a script's pinches feed.
+    TouchGestures& Touch() { return touch; }
     // With fitDisplay, width x height gives only the shape: the window opens at the largest
     // size of that shape that fits the display's usable area, wholly on it.
     Window(bool headless, int width, int height, const std::string& title, bool fitDisplay = false);
@@ -48,11 +51,15 @@ private:
     static SDL_Rect PlaceOnDisplay(int shapeWidth, int shapeHeight, const SDL_Rect& borders);
     void FitFrame(int shapeWidth, int shapeHeight);
     void Handle(const SDL_Event& e, bool& open, bool& pausedChanged, bool& paused);
+    void HandleKey(const SDL_Event& e);
+    void HandleFinger(const SDL_Event& e);
     Vector2 ToPixels(int x, int y) const;
+    Vector2 FingerPixels(float x, float y) const;
 
     bool headless;
     SDL_Window* window = nullptr;
     std::unique_ptr<Renderer> renderer;
+    TouchGestures touch;
 };
 
 } // namespace engine

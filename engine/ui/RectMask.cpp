@@ -9,12 +9,19 @@
 namespace engine {
 
 bool RectMask::ContainsLocal(Vector2 p) const {
-    return gameObject->RectContainsLocal(p);
+    if (!area) return gameObject->RectContainsLocal(p);
+    const Vector2 far = area->lowerLeft + area->size;
+    return p.x >= area->lowerLeft.x && p.y >= area->lowerLeft.y && p.x <= far.x && p.y <= far.y;
 }
 
 bool RectMask::Begin(Renderer& renderer, const Affine& toUnits) {
     Vector2 ll, size;
-    gameObject->LocalRect(ll, size);
+    if (area) {
+        ll = area->lowerLeft;
+        size = area->size;
+    } else {
+        gameObject->LocalRect(ll, size);
+    }
     const Vector2 a = renderer.UnitsToPixels(toUnits.Apply(ll));
     const Vector2 b = renderer.UnitsToPixels(toUnits.Apply(ll + size));
     renderer.PushClip(static_cast<int>(std::floor(std::min(a.x, b.x))),

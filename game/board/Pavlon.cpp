@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/board/BoardLayout.h"
 #include "game/content/GameVolumes.h"
 #include "game/profile/Player.h"
 
@@ -97,22 +98,16 @@ void Pavlon::Update() {
 }
 
 float Pavlon::Fit() const {
-    const engine::Vector2 screen = engine::Scene::ScreenSize();
-    const float availW = screen.x - 2 * keepClear.x;
-    const float availH = std::min(screen.y * 0.8f, screen.y - 2 * keepClear.y);
-    const float needW = (std::max(w, 10) + 1.5f) * 100 + (1 - win) * maxHNums * 80;
-    const float needH = (std::max(h, 10) + 1.5f) * 100 + (1 - win) * maxVNums * 90;
-    const float fw = needW > availW ? availW / needW : 1;
-    const float fh = needH > availH ? availH / needH : 1;
-    return std::min(fw, fh);
+    return BoardLayout::Fit(Shape(), engine::Scene::ScreenSize(), keepClear, win);
 }
 
 float Pavlon::LayOut() {
-    const float fit = Fit();
+    if (win > 0) boardZoom.Reset(); // a solved picture is shown whole
+    placement = boardZoom.Place(ZoomFrame(Fit()));
     const float slide = t * engine::Scene::ScreenSize().y;
-    gameObject->localPosition = {fit * (maxHNums + 0.5f) * (1 - win) * 70 * 0.5f + slide,
-                                 -fit * (1 - win) * maxVNums * 95 * 0.5f};
-    return fit;
+    gameObject->localPosition = placement.position + engine::Vector2{slide, 0};
+    ShowZoomLayers();
+    return placement.scale;
 }
 
 void Pavlon::ChangeLevelAndClock() {

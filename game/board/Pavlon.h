@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/board/BoardZoom.h"
 #include "game/board/GameColor.h"
 #include "game/puzzle/Board.h"
 
@@ -79,7 +80,11 @@ public:
     float t = 1; // slide: 0 in place, 1 pushed off to the right
     // Room kept free along each side (x) and along the top and bottom (y) for the bar, in units.
     engine::Vector2 keepClear{0, 0};
-    int cover = -1; // tile cover last applied
+    int cover = -1;                            // tile cover last applied
+    BoardZoom boardZoom;                       // the player's zoom and pan
+    BoardZoom::Placement placement;            // where the last layout put the board
+    engine::GameObject* rowClues = nullptr;    // in backContainer: the row clues and strips
+    engine::GameObject* columnClues = nullptr; // ... the column clues and strips
 
     // A picture given here is built instead of the level's asset (tests, benchmarks).
     engine::Sequence LoadLevel(int v, int l,
@@ -99,6 +104,12 @@ public:
     void OnPointerDown(const engine::PointerEvent& data) override;
     void OnPointerMove(const engine::PointerEvent& data) override;
     void OnPointerUp(const engine::PointerEvent& data) override;
+    // A second finger landed: the stroke is taken back, its mistakes still count.
+    void OnPointerCancel(const engine::PointerEvent& data) override;
+    bool HandlesWheel() const override { return true; }
+    void OnWheel(const engine::PointerEvent& data, float notches) override;
+    bool HandlesPinch() const override { return true; }
+    void OnPinch(const engine::PointerEvent& data, float scale, engine::Vector2 pan) override;
     void Reload();
     void LoadNextLevel(int v, int l);
     // Hands the player to the level browser; asks once per profile for a rating.
@@ -109,6 +120,8 @@ public:
     void FieldScreenRect(float& left, float& bottom, float& width, float& height) const;
     // Scale that fits the board and its clues into the screen.
     float Fit() const;
+    BoardShape Shape() const;
+    BoardZoom::Frame ZoomFrame(float fit) const;
 
     void Start() override;
     void Update() override;
@@ -129,7 +142,8 @@ private:
     engine::Sequence BuildClues(const game::ColorGrid& grid);
     void PlaceRowClues(size_t k, float ty);
     void PlaceColumnClues(size_t k, float tx);
-    engine::GameObject* EmitNumber(std::vector<Number*>& line, int num, engine::Vector2 at);
+    engine::GameObject* EmitNumber(engine::GameObject* parent, std::vector<Number*>& line, int num,
+                                   engine::Vector2 at);
     void BuildStrips();
     void BuildSeparators();
     void ResumeSavedBoard();
@@ -145,6 +159,13 @@ private:
     game::GridCell CellUnderPointer(const engine::PointerEvent& data) const;
     // Places the board and returns the fit it used, which also scales it.
     float LayOut();
+    bool MayZoom() const;
+    bool StartsPan(const engine::PointerEvent& data);
+    void PanTo(engine::Vector2 position);
+    void TappedOffTheCells(engine::Vector2 position);
+    void BuildZoomLayers();
+    void ShowZoomLayers();
+    void EndStroke();
     void RunWinSequence();
     void FirstFrameOfWin(int earned);
     void FadeBoardForWin();
@@ -154,5 +175,13 @@ private:
     void CrossFadeBackground();
 
     bool buildRunning = false;
+    bool panning = false;
+    engine::Vector2 panFrom;
+    float lastTapTime = -1;
+    engine::Vector2 lastTapAt;
+    bool zoomLayersShown = false;
+    engine::GameObject* rowBand = nullptr; // the backdrops of the clue areas while zoomed
+    engine::GameObject* columnBand = nullptr;
+    engine::GameObject* cornerBand = nullptr;
     int shownSelections = 0; // the board's selections that the pages' objects show
 };

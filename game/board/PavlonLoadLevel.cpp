@@ -58,6 +58,7 @@ void Pavlon::ResetForBuild(int v, int l) {
     activeColor = -1;
     nextVol = vol = v;
     nextLvl = lvl = l;
+    boardZoom.Reset();
     if (auto* image = field->GetComponent<engine::Image>()) image->color = engine::Color::White();
     SetGroupAlpha(field, 1);
     SetGroupAlpha(fieldBackground, 1);
@@ -111,8 +112,9 @@ engine::Sequence Pavlon::BuildPages(const game::ColorGrid& grid) {
     }
 }
 
-engine::GameObject* Pavlon::EmitNumber(std::vector<Number*>& line, int num, engine::Vector2 at) {
-    engine::GameObject* object = engine::GameObject::Instantiate(*number, backContainer);
+engine::GameObject* Pavlon::EmitNumber(engine::GameObject* parent, std::vector<Number*>& line,
+                                       int num, engine::Vector2 at) {
+    engine::GameObject* object = engine::GameObject::Instantiate(*number, parent);
     object->localPosition = at;
     object->localScale = {1, 1};
     Number* n = object->GetComponent<Number>();
@@ -127,7 +129,7 @@ void Pavlon::PlaceRowClues(size_t k, float ty) {
         *pageObjects[k].hnums.insert(pageObjects[k].hnums.begin(), std::vector<Number*>{});
     float tx = -50.0f * w - off - 100;
     for (const game::Clue& clue : pages[k].hnums.front()) {
-        engine::GameObject* object = EmitNumber(line, clue.num, {tx, ty - 50});
+        engine::GameObject* object = EmitNumber(rowClues, line, clue.num, {tx, ty - 50});
         if (clue.num >= 10) object->localScale = {0.8f, 1};
         tx -= 85;
     }
@@ -139,7 +141,7 @@ void Pavlon::PlaceColumnClues(size_t k, float tx) {
         *pageObjects[k].vnums.insert(pageObjects[k].vnums.begin(), std::vector<Number*>{});
     float ty = off + 50.0f * h + 100;
     for (const game::Clue& clue : pages[k].vnums.front()) {
-        EmitNumber(line, clue.num, {tx + 50, ty});
+        EmitNumber(columnClues, line, clue.num, {tx + 50, ty});
         ty += 90;
     }
 }
@@ -174,8 +176,9 @@ void Pavlon::BuildStrips() {
         const engine::Color strip =
             ClueStrip::ColorFor(colors[static_cast<size_t>(page.clr)], coverage);
         page.back.clear();
-        auto addStrip = [&](engine::Vector2 at, engine::Vector2 size, float rotation) {
-            engine::GameObject* object = engine::GameObject::Instantiate(*back, backContainer);
+        auto addStrip = [&](engine::GameObject* parent, engine::Vector2 at, engine::Vector2 size,
+                            float rotation) {
+            engine::GameObject* object = engine::GameObject::Instantiate(*back, parent);
             object->SetAsFirstSibling();
             object->localScale = {1, 1};
             object->localPosition = at;
@@ -185,11 +188,13 @@ void Pavlon::BuildStrips() {
             page.back.push_back(object);
         };
         for (int j = 0; j < h; ++j)
-            addStrip({static_cast<float>((-80 * maxHNums) / 2 - 50 * w),
+            addStrip(rowClues,
+                     {static_cast<float>((-80 * maxHNums) / 2 - 50 * w),
                       static_cast<float>(50 + 100 * j - 50 * h)},
                      {100.0f * maxHNums + 150, 100}, 0);
         for (int j = 0; j < w; ++j)
-            addStrip({static_cast<float>(50 + 100 * j - 50 * w),
+            addStrip(columnClues,
+                     {static_cast<float>(50 + 100 * j - 50 * w),
                       static_cast<float>((90 * maxVNums) / 2 + 50 * h)},
                      {100.0f * maxVNums + 100, 100}, -90);
     }
@@ -263,6 +268,8 @@ engine::Sequence Pavlon::LoadLevel(int v, int l, std::shared_ptr<const engine::P
     backContainer = gameObject->AddChild("Back Container");
     backContainer->SetAsFirstSibling();
     backContainer->AddComponent<engine::CanvasGroup>();
+    zoomLayersShown = false;
+    BuildZoomLayers();
     StartClues();
     co_await BuildClues(grid);
 

@@ -21,6 +21,9 @@ constexpr float kCounterOffset = 0.07f; // of the screen height
 
 engine::Vector2 Pavlon::PositionToCell(engine::Vector2 position) const {
     if (!field || w <= 0 || h <= 0) return {-1, -1};
+    // Zoomed in, the clue bands lie over the grid's edge and the room ends before the grid.
+    if (!placement.OpensOnCells(gameObject->LocalToRoot().Inverse().Apply(position)))
+        return {-1, -1};
     engine::Vector2 lowerLeft, size;
     field->LocalRect(lowerLeft, size);
     if (size.x <= 0) return {-1, -1};
@@ -38,10 +41,15 @@ game::GridCell Pavlon::CellUnderPointer(const engine::PointerEvent& data) const 
 }
 
 void Pavlon::OnPointerDown(const engine::PointerEvent& data) {
+    if (StartsPan(data)) return;
     PointerDown(CellUnderPointer(data), data.button == kSecondaryButton);
 }
 
 void Pavlon::OnPointerMove(const engine::PointerEvent& data) {
+    if (panning) {
+        PanTo(data.position);
+        return;
+    }
     const game::StrokeMove move = MoveFor(CellUnderPointer(data));
     game::MarkContext context = PlayerContext();
     Play(ApplyMove(move, context));
@@ -65,9 +73,32 @@ void Pavlon::HideCounter() {
 }
 
 void Pavlon::OnPointerUp(const engine::PointerEvent& data) {
+    if (panning) {
+        panning = false;
+        return;
+    }
+    const bool tap = down && selectOnUp;
+    const game::GridCell at = CellUnderPointer(data);
     game::MarkContext context = PlayerContext();
-    if (const std::optional<game::MarkResult> tap = PointerUp(CellUnderPointer(data), context))
-        Play({*tap});
+    Play(PointerUp(at, context));
+    EndStroke();
+    if (tap && !at.Inside()) TappedOffTheCells(data.position);
+}
+
+void Pavlon::OnPointerCancel(const engine::PointerEvent&) {
+    if (panning) {
+        panning = false;
+        return;
+    }
+    const bool open = down;
+    game::MarkContext context = PlayerContext();
+    CancelStroke(context.savedBoard);
+    if (open) Redraw();
+    EndStroke();
+}
+
+// A stroke costs a life when it made a mistake, however many.
+void Pavlon::EndStroke() {
     Player& player = *Player::player;
     if (StrokeMadeMistake() && CostsLives(player.vol))
         player.depletedLifes = std::min(player.depletedLifes + 1, game::kLives);

@@ -106,11 +106,17 @@ public:
     void PointerDown(GridCell at, bool secondary);
     StrokeMove MoveFor(GridCell at);
     std::vector<MarkResult> ApplyMove(const StrokeMove& move, MarkContext& context);
-    // Ends the stroke; the mark of a tap, if it was one inside the grid.
-    std::optional<MarkResult> PointerUp(GridCell at, MarkContext& context);
+    // Ends the stroke: marks a tap's cell, or a locked stroke's line up to the release point.
+    std::vector<MarkResult> PointerUp(GridCell at, MarkContext& context);
     bool StrokeMadeMistake() const { return mistakes != mistakesOnStart; }
+    // Ends the stroke in progress and takes back the cells it marked; its mistakes still
+    // count (a press that turned into a pinch must not try cells for free).
+    void CancelStroke(std::vector<std::int32_t>* savedBoard);
 
 private:
+    StrokeMove LockedLine(GridCell at) const;
+    bool MarkedInStroke(GridCell c) const;
+    void ClearDisplays();
     bool ActOnCell(BoardPage& page, int x, int y, MarkResult& result, const MarkContext& context);
     void PaintCell(BoardPage& page, int x, int y, MarkResult& result, const MarkContext& context);
     bool HasPaintedCellElsewhere(int page, int x, int y) const;

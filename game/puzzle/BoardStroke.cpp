@@ -29,6 +29,13 @@ StrokeMove Board::MoveFor(GridCell p) {
         move.cells.push_back(p);
         return move;
     }
+    return LockedLine(p);
+}
+
+// The locked row or column from the start cell to the pointer's place along it, then its end
+// cell once more.
+StrokeMove Board::LockedLine(GridCell p) const {
+    StrokeMove move;
     const bool horizontal = dir == 1;
     const int from = horizontal ? std::min(start.x, p.x) : std::min(start.y, p.y);
     const int to = horizontal ? std::max(start.x, p.x) : std::max(start.y, p.y);
@@ -50,10 +57,34 @@ std::vector<MarkResult> Board::ApplyMove(const StrokeMove& move, MarkContext& co
     return results;
 }
 
-std::optional<MarkResult> Board::PointerUp(GridCell at, MarkContext& context) {
+bool Board::MarkedInStroke(GridCell c) const {
+    return std::any_of(gameState.begin(), gameState.end(), [&](const GameState& r) {
+        return r.frame == frame && r.x == c.x && r.y == c.y;
+    });
+}
+
+std::vector<MarkResult> Board::PointerUp(GridCell at, MarkContext& context) {
+    const bool open = down;
+    if (!open || !at.Inside()) {
+        down = false;
+        return {};
+    }
+    if (selectOnUp) {
+        down = false;
+        return {SelectCell(activeColor, at.x, at.y, true, context)};
+    }
+    // A quick drag whose first movement already reached its end cell marked only that cell:
+    // the release marks the rest of the locked line. Cells this stroke marked already are
+    // left alone, so that a settled cell is not turned into an empty mark of the player's.
+    std::vector<MarkResult> marks;
+    if (dir != 0 && start.Inside())
+        for (const GridCell& c : LockedLine(at).cells) {
+            if (!down) break;
+            if (!MarkedInStroke(c))
+                marks.push_back(SelectCell(activeColor, c.x, c.y, true, context));
+        }
     down = false;
-    if (!at.Inside() || !selectOnUp) return std::nullopt;
-    return SelectCell(activeColor, at.x, at.y, true, context);
+    return marks;
 }
 
 } // namespace game

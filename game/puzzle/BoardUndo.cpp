@@ -46,8 +46,8 @@ void Board::RestoreRecord(const GameState& record, std::vector<std::int32_t>* sa
     }
 }
 
-std::optional<GameState> Board::Undo(std::vector<std::int32_t>* savedBoard) {
-    if (gameState.empty()) return std::nullopt;
+// Only the player's own empty marks and no crossings stay, until the next refresh.
+void Board::ClearDisplays() {
     for (BoardPage& page : pages) {
         for (BoardCell& c : page.field)
             c.ClearUnused();
@@ -56,6 +56,23 @@ std::optional<GameState> Board::Undo(std::vector<std::int32_t>* savedBoard) {
                 for (Clue& clue : line)
                     clue.crossed = false;
     }
+}
+
+void Board::CancelStroke(std::vector<std::int32_t>* savedBoard) {
+    const bool open = down;
+    down = false;
+    if (!open || gameState.empty() || gameState.back().frame != frame) return;
+    ClearDisplays();
+    while (!gameState.empty() && gameState.back().frame == frame) {
+        RestoreRecord(gameState.back(), savedBoard);
+        gameState.pop_back();
+    }
+    UpdateField(true);
+}
+
+std::optional<GameState> Board::Undo(std::vector<std::int32_t>* savedBoard) {
+    if (gameState.empty()) return std::nullopt;
+    ClearDisplays();
     const int strokeFrame = gameState.back().frame;
     const int strokeColor = gameState.back().clr;
     GameState oldest;

@@ -17,6 +17,7 @@ public:
     ~HookRecorder() override { Record("Freed"); }
 
     bool wantsPointer = false;
+    bool handlesPinch = false;
     GameObject* other = nullptr; // a reference that Instantiate remaps
 
     void Awake() override { Record("Awake"); }
@@ -28,6 +29,9 @@ public:
     void OnPointerDown(const PointerEvent&) override { Record("PointerDown"); }
     void OnPointerMove(const PointerEvent&) override { Record("PointerMove"); }
     void OnPointerUp(const PointerEvent&) override { Record("PointerUp"); }
+    void OnPointerCancel(const PointerEvent&) override { Record("PointerCancel"); }
+    bool HandlesPinch() const override { return handlesPinch; }
+    void OnPinch(const PointerEvent&, float, Vector2) override { Record("PointerPinch"); }
     void RemapReferences(const ObjectMap& map) override { map.RemapInPlace(other); }
 
     void Record(const std::string& hook) { log->push_back(label + "." + hook); }

@@ -77,6 +77,16 @@ TEST(MarkingScenario, AFirstMoveToTwoOneLocksRowZeroButMarksTwoOne) {
     EXPECT_EQ(State(dump, 0, 6, 0), 0);
 }
 
+TEST(MarkingScenario, AQuickDragWhoseFirstMovementReachesItsEndCellPaintsTheWholeLine) {
+    // At 60 frames a second a swipe's first movement can already lie over its end cell.
+    const json dump = RunStrokes("down @0,0\nmove @5,0\nup @5,0\n");
+    for (int x = 0; x <= 5; ++x)
+        EXPECT_EQ(State(dump, 0, x, 0), 1) << x;
+    EXPECT_EQ(State(dump, 0, 6, 0), 0);
+    EXPECT_EQ(dump["board"]["mistakes"], 0);
+    EXPECT_EQ(Records(dump), 6u);
+}
+
 TEST(MarkingScenario, APaintDragOverColourEmptyColourMakesOneMistakeAndCostsOneLife) {
     const json once = RunStrokes("drag 7 1 9 1\n");
     EXPECT_EQ(State(once, 0, 7, 1), 1);

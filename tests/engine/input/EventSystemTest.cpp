@@ -43,6 +43,31 @@ TEST_F(EventSystemTest, PressDragAndReleaseGoToThePressedObject) {
     EXPECT_EQ(EventSystem::Pressed(), nullptr);
 }
 
+TEST_F(EventSystemTest, ACancelEndsThePressWithoutARelease) {
+    AddHandler(*AddBox(Root(), "a", {0, 0}, {100, 100}), "a");
+    Press({0, 0});
+    Input::Raw cancel;
+    cancel.kind = Input::RawKind::Cancel;
+    Input::Queue(cancel);
+    RunFrames(1);
+    EXPECT_EQ(EventSystem::Pressed(), nullptr);
+    MoveTo({10, 0});
+    Release({10, 0});
+    EXPECT_EQ(PointerCalls(), (Calls{"a.PointerDown", "a.PointerCancel"}));
+}
+
+TEST_F(EventSystemTest, APinchReachesTheNearestObjectUnderItsMiddleThatHandlesOne) {
+    GameObject* outer = AddBox(Root(), "outer", {0, 0}, {300, 300});
+    AddHandler(*outer, "outer")->handlesPinch = true;
+    AddHandler(*AddBox(*outer, "inner", {0, 0}, {100, 100}), "inner");
+    Input::Raw pinch;
+    pinch.kind = Input::RawKind::Pinch;
+    pinch.pixels = {0, 0}; // without a renderer, points are in units already
+    Input::Queue(pinch);
+    RunFrames(1);
+    EXPECT_EQ(PointerCalls(), (Calls{"outer.PointerPinch"}));
+}
+
 TEST_F(EventSystemTest, APressBubblesToTheNearestAncestorThatWantsPointerEvents) {
     GameObject* outer = AddBox(Root(), "outer", {0, 0}, {300, 300});
     AddHandler(*outer, "outer");

@@ -58,15 +58,38 @@ protected:
 TEST_F(WindowEvents, PressesReachTheInputWithTheirButton) {
     Push(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 20));
     Push(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 30, 40));
-    Push(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 50, 60)); // not a button of the game
+    Push(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 50, 60)); // pans a zoomed board
+    Push(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 70, 80));     // not a button of the game
     EXPECT_TRUE(Pump());
     const auto queued = Input::TakeQueued();
-    ASSERT_EQ(queued.size(), 2u);
+    ASSERT_EQ(queued.size(), 3u);
     EXPECT_EQ(queued[0].kind, Input::RawKind::Down);
     EXPECT_EQ(queued[0].button, 1);
     EXPECT_EQ(queued[0].pixels, (Vector2{10, 20}));
     EXPECT_EQ(queued[1].kind, Input::RawKind::Up);
     EXPECT_EQ(queued[1].button, 0);
+    EXPECT_EQ(queued[2].button, 2);
+}
+
+TEST_F(WindowEvents, SpaceIsHeldFromItsPressToItsRelease) {
+    SDL_Event down = Key(SDLK_SPACE);
+    SDL_Event repeat = down;
+    repeat.key.repeat = 1;
+    SDL_Event up = down;
+    up.type = SDL_KEYUP;
+    Push(down);
+    Push(repeat);
+    Pump();
+    auto queued = Input::TakeQueued();
+    ASSERT_EQ(queued.size(), 1u);
+    Input::Apply(queued[0], {});
+    EXPECT_TRUE(Input::KeyHeld("space"));
+    Push(up);
+    Pump();
+    queued = Input::TakeQueued();
+    ASSERT_EQ(queued.size(), 1u);
+    Input::Apply(queued[0], {});
+    EXPECT_FALSE(Input::KeyHeld("space"));
 }
 
 TEST_F(WindowEvents, EscapeAndBackAreOneKey) {

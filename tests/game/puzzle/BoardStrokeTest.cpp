@@ -79,6 +79,52 @@ TEST_F(BoardStroke, ALockedMoveMarksFromTheStartAndTheEndCellOnceMore) {
     EXPECT_EQ(move.counted, 4);
 }
 
+TEST_F(BoardStroke, AQuickDragWhoseFirstMoveReachedItsEndPaintsTheWholeLineAtRelease) {
+    struct Case {
+        const char* what;
+        GridCell from, to;
+        std::vector<std::string> picture;
+    };
+    const std::vector<Case> cases = {
+        {"row, rightwards", {0, 0}, {3, 0}, {"oooo", "oooo", "oooo", "####"}},
+        {"row, leftwards", {3, 1}, {1, 1}, {"oooo", "oooo", "o###", "oooo"}},
+        {"column, upwards", {2, 0}, {2, 3}, {"oo#o", "oo#o", "oo#o", "oo#o"}},
+        {"column, downwards", {0, 3}, {0, 2}, {"#ooo", "#ooo", "oooo", "oooo"}},
+    };
+    for (const Case& c : cases) {
+        board = PlayBoard({"rrrr", "rrrr", "rrrr", "rrrr"});
+        Down(c.from.x, c.from.y);
+        Move(c.to.x, c.to.y); // the only movement lies over the end cell already
+        Up(c.to.x, c.to.y);
+        EXPECT_EQ(Picture(board, 0), c.picture) << c.what;
+        EXPECT_EQ(board.mistakes, 0) << c.what;
+    }
+}
+
+TEST_F(BoardStroke, TheReleaseMarksNothingForATapAnUndecidedStrokeOrAReleaseOutside) {
+    board = PlayBoard({"rrrr", "rrrr", "rrrr", "rrrr"});
+    Down(0, 0);
+    Move(2, 2); // diagonal: undecided
+    Up(2, 2);
+    EXPECT_EQ(Picture(board, 0), (std::vector<std::string>{"oooo", "oo#o", "oooo", "oooo"}));
+
+    Down(0, 3);
+    Move(2, 3);
+    Up(-1, -1); // released off the grid
+    EXPECT_EQ(Picture(board, 0), (std::vector<std::string>{"oo#o", "oo#o", "oooo", "oooo"}));
+}
+
+TEST_F(BoardStroke, AReleaseAfterTheStrokeEndedWithItsColourMarksNothingMore) {
+    // Red is only (0, 0): painting it solves red and selects green, which ends the stroke.
+    board = PlayBoard({"gggg", "rggg"});
+    Down(0, 0);
+    Move(0, 0);
+    Move(2, 0);
+    EXPECT_FALSE(board.down);
+    Up(2, 0);
+    EXPECT_EQ(Picture(board, 1), (std::vector<std::string>{"oooo", "=ooo"}));
+}
+
 TEST_F(BoardStroke, APaintDragOverColourEmptyColourMakesOneStrokeWithOneMistake) {
     board = PlayBoard({"rrr", "r.r"});
     Down(0, 0);
