@@ -6,11 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/input/TouchGestures.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Utf8.h"
 #include "game/board/Pavlon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <deque>
@@ -77,6 +79,16 @@ engine::GameObject* FindByPath(engine::GameObject& root, std::string_view path) 
     return object;
 }
 
+constexpr int kMiddleButton = 2;
+constexpr float kFingersApart = 120; // pixels between two fingers as they land
+constexpr int kGestureSteps = 6;
+
+// The button a pointer command names after its point: right, middle or none (the primary).
+int ButtonNamed(const std::vector<std::string>& words, size_t at) {
+    if (at >= words.size()) return 0;
+    return words[at] == "right" ? 1 : words[at] == "middle" ? kMiddleButton : -1;
+}
+
 Pavlon* FindBoard() {
     return engine::Scene::Root().GetComponentInChildren<Pavlon>(true);
 }
@@ -93,6 +105,59 @@ void ScriptDriver::Frames(long count) {
 void ScriptDriver::Pointer(int kind, engine::Vector2 pixels, int button) {
     engine::Input::QueuePointer(static_cast<engine::Input::RawKind>(kind), pixels, button);
     Frames(1);
+}
+
+// As on a phone: the first finger is also the mouse, and each finger event takes one frame.
+void ScriptDriver::TwoFingers(engine::Vector2 middle, float apart, float apartAtEnd,
+                              engine::Vector2 moved) {
+    using Kind = engine::Input::RawKind;
+    engine::TouchGestures& touch = program.GetWindow().Touch();
+    constexpr int64_t first = 1, second = 2;
+    auto place = [&](float spread, engine::Vector2 at, float side) {
+        return at + engine::Vector2{side * spread / 2, 0};
+    };
+    engine::Input::QueuePointer(Kind::Down, place(apart, middle, -1));
+    touch.FingerDown(first, place(apart, middle, -1));
+    Frames(1);
+    touch.FingerDown(second, place(apart, middle, 1));
+    Frames(1);
+    engine::Vector2 mouse = place(apart, middle, -1);
+    for (int i = 1; i <= kGestureSteps; ++i) {
+        const float f = static_cast<float>(i) / kGestureSteps;
+        const float spread = apart + (apartAtEnd - apart) * f;
+        const engine::Vector2 at = middle + moved * f;
+        mouse = place(spread, at, -1);
+        engine::Input::QueuePointer(Kind::Move, mouse);
+        touch.FingerMove(first, mouse);
+        touch.FingerMove(second, place(spread, at, 1));
+        Frames(1);
+    }
+    touch.FingerUp(second);
+    Frames(1);
+    engine::Input::QueuePointer(Kind::Up, mouse);
+    touch.FingerUp(first);
+    Frames(1);
+}
+
+// pinch POINT FACTOR: two fingers spread (or close) by the factor around the point;
+// pan POINT DX DY: two fingers moved together by DX, DY pixels.
+std::string ScriptDriver::Gesture(const std::vector<std::string>& w) {
+    size_t at = 1;
+    engine::Vector2 middle;
+    if (auto error = ParsePoint(w, at, middle); !error.empty()) return error;
+    if (w[0] == "pinch") {
+        double factor = 0;
+        if (at + 1 != w.size() || !ToNumber(w[at], factor) || factor <= 0 || factor > 100)
+            return "pinch wants a point and a factor above 0";
+        TwoFingers(middle, kFingersApart, kFingersApart * static_cast<float>(factor), {0, 0});
+        return {};
+    }
+    double dx = 0, dy = 0;
+    if (at + 2 != w.size() || !ToNumber(w[at], dx) || !ToNumber(w[at + 1], dy))
+        return "pan wants a point and a movement DX DY in pixels";
+    TwoFingers(middle, kFingersApart, kFingersApart,
+               {static_cast<float>(dx), static_cast<float>(dy)});
+    return {};
 }
 
 std::string ScriptDriver::CellCentre(int x, int y, engine::Vector2& pixels) {
@@ -150,8 +215,10 @@ std::string ScriptDriver::Locate(const std::string& target, engine::Vector2& pix
 std::string ScriptDriver::Execute(const std::vector<std::string>& w) {
     using Kind = engine::Input::RawKind;
     const std::string& command = w[0];
-    auto rightAt = [&](size_t at) -> int { return at < w.size() && w[at] == "right" ? 1 : 0; };
-    auto noExtra = [&](size_t at) { return at + static_cast<size_t>(rightAt(at)) == w.size(); };
+    auto noExtra = [&](size_t at) {
+        return at == w.size() || (at + 1 == w.size() && ButtonNamed(w, at) > 0);
+    };
+    auto buttonAt = [&](size_t at) { return std::max(0, ButtonNamed(w, at)); };
 
     if (command == "wait" || command == "frames") {
         double amount = 0;
@@ -170,7 +237,7 @@ std::string ScriptDriver::Execute(const std::vector<std::string>& w) {
         engine::Vector2 pixels;
         if (auto error = ParsePoint(w, at, pixels); !error.empty()) return error;
         if (!noExtra(at)) return "unexpected words after the point";
-        const int button = rightAt(at);
+        const int button = buttonAt(at);
         if (command == "down" || command == "tap")
             Pointer(static_cast<int>(Kind::Down), pixels, button);
         if (command == "move") Pointer(static_cast<int>(Kind::Move), pixels, button);
@@ -210,8 +277,8 @@ std::string ScriptDriver::Execute(const std::vector<std::string>& w) {
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         if (w.size() < 5 || !ToInt(w[1], x1) || !ToInt(w[2], y1) || !ToInt(w[3], x2) ||
             !ToInt(w[4], y2) || !noExtra(5))
-            return "drag wants X1 Y1 X2 Y2 [right]";
-        const int button = rightAt(5);
+            return "drag wants X1 Y1 X2 Y2 [right|middle]";
+        const int button = buttonAt(5);
         engine::Vector2 pixels;
         if (auto error = CellCentre(x1, y1, pixels); !error.empty()) return error;
         if (auto error = CellCentre(x2, y2, pixels); !error.empty()) return error;
@@ -229,9 +296,15 @@ std::string ScriptDriver::Execute(const std::vector<std::string>& w) {
         Pointer(static_cast<int>(Kind::Up), pixels, button);
         return {};
     }
+    if (command == "pinch" || command == "pan") return Gesture(w);
     if (command == "key") {
-        if (w.size() != 2 || w[1] != "escape") return "the only key is escape";
-        engine::Input::QueueEscape();
+        if (w.size() == 2 && w[1] == "escape") {
+            engine::Input::QueueEscape();
+        } else if (w.size() == 3 && w[1] == "space" && (w[2] == "down" || w[2] == "up")) {
+            engine::Input::QueueKey("space", w[2] == "down");
+        } else {
+            return "key wants escape, or space down or space up";
+        }
         Frames(1);
         return {};
     }

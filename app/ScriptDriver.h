@@ -29,6 +29,10 @@ private:
     static std::string ObjectCentre(const std::string& path, engine::Vector2& pixels);
     void Frames(long count);
     void Pointer(int kind, engine::Vector2 pixels, int button);
+    // Two fingers on the touch screen around `middle`, `apart` pixels apart, moved in steps
+    // until they are `apartAtEnd` apart around `middle` + `moved`, then lifted.
+    void TwoFingers(engine::Vector2 middle, float apart, float apartAtEnd, engine::Vector2 moved);
+    std::string Gesture(const std::vector<std::string>& words);
 
     Program& program;
 };

@@ -183,6 +183,7 @@ json BoardState(const Pavlon& b) {
             {"h", b.h},
             {"colors", colors},
             {"fieldRect", {left, screenHeight - bottom - height, width, height}},
+            {"zoom", {{"zoom", b.boardZoom.zoom}, {"pan", {b.boardZoom.pan.x, b.boardZoom.pan.y}}}},
             {"activeColor", b.activeColor},
             {"mode", static_cast<int>(b.mode)},
             {"mistakes", b.mistakes},

@@ -34,6 +34,7 @@ private:
 };
 
 void BoardShots(Set& set);
+void ZoomShots(Set& set);
 void BrowserShots(Set& set);
 void MarkShots(Set& set);
 void MenuShots(Set& set);
