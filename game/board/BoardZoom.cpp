@@ -5,6 +5,7 @@
 namespace {
 
 constexpr float kBandMargin = 15; // board units between the farthest clue and the band's edge
+constexpr float kLargestBandShare = 0.5f;
 
 // The widths of the clue bands, from the grid's edge outwards, in board units.
 float RowBand(const BoardShape& shape) {
@@ -22,9 +23,18 @@ float Within(float value, float a, float b) {
 
 } // namespace
 
+// Cells grow up to a comfortable size, and the clue bands, which grow with them, never take
+// more than half the room: the rest stays for the cells.
 float BoardZoom::LargestZoom(const Frame& frame) {
     const float cell = 100 * frame.fit;
-    return cell > 0 ? std::max(1.0f, kLargestCell / cell) : 1.0f;
+    if (cell <= 0) return 1;
+    const engine::Vector2 room = frame.room.max - frame.room.min;
+    float scale = kLargestCell / 100;
+    if (const float band = RowBand(frame.shape); band > 0)
+        scale = std::min(scale, kLargestBandShare * room.x / band);
+    if (const float band = ColumnBand(frame.shape); band > 0)
+        scale = std::min(scale, kLargestBandShare * room.y / band);
+    return std::max(1.0f, scale / frame.fit);
 }
 
 void BoardZoom::ZoomAt(engine::Vector2 focus, float factor, const Frame& frame) {
