@@ -1,8 +1,12 @@
 #include "engine/render/Picture.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/HalvedPixels.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -53,6 +57,29 @@ Texture* Picture::GetTexture() const {
         if (texture) DoneWithPixels();
     }
     return texture.get();
+}
+
+Texture* Picture::GetTexture(float reduction) const {
+    int level = reduction >= 2 ? static_cast<int>(std::floor(std::log2(reduction))) : 0;
+    level = std::min(level, static_cast<int>(std::log2(std::max(1, std::min(width, height)))));
+    if (level <= 0) return GetTexture();
+    Renderer* renderer = Renderer::Current();
+    if (!renderer) return nullptr;
+    if (static_cast<int>(halved.size()) < level) {
+        // Each copy from the one before, so that every pixel of the picture counts.
+        std::vector<uint8_t> pixels = Rgba();
+        int w = width, h = height;
+        for (int i = 0; i < level; ++i) {
+            int halfW = 0, halfH = 0;
+            pixels = HalvedPixels(pixels, w, h, halfW, halfH);
+            w = halfW;
+            h = halfH;
+            if (i < static_cast<int>(halved.size())) continue;
+            halved.push_back(Texture::FromRgbaBottomRowFirst(*renderer, w, h, pixels));
+        }
+        DoneWithPixels();
+    }
+    return halved[static_cast<size_t>(level - 1)].get();
 }
 
 } // namespace engine

@@ -37,6 +37,10 @@ public:
     const std::vector<uint8_t>& Rgba() const;
 
     Texture* GetTexture() const; // null when nothing can draw (no renderer)
+    // The texture for drawing the picture `reduction` times smaller than it is: a copy halved
+    // as often as fits, so that a small drawing averages the picture's pixels instead of
+    // picking a few of them (a dot would turn into a plus or a dash).
+    Texture* GetTexture(float reduction) const;
 
 private:
     int width;
@@ -44,6 +48,7 @@ private:
     mutable std::vector<uint8_t> rgba; // empty while let go
     Reader reread;
     mutable std::unique_ptr<Texture> texture;
+    mutable std::vector<std::unique_ptr<Texture>> halved; // [i]: 2^(i + 1) times smaller
 };
 
 } // namespace engine

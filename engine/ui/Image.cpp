@@ -70,7 +70,20 @@ void Image::DrawPart(const DrawContext& context, Vector2 ll, Vector2 size, float
     Vector2 corners[4];
     for (int i = 0; i < 4; ++i)
         corners[i] = context.toRoot.Apply(local[i]);
-    const Texture* texture = sprite ? sprite->GetTexture() : nullptr;
+    const Texture* texture = nullptr;
+    if (sprite) {
+        // In the pixels of what is drawn into: the screen or an off-screen surface.
+        const Renderer& r = context.renderer;
+        const Vector2 origin = r.UnitsToPixels(corners[0]);
+        const Vector2 across = r.UnitsToPixels(corners[1]) - origin;
+        const Vector2 up = r.UnitsToPixels(corners[3]) - origin;
+        const float drawnW = std::hypot(across.x, across.y);
+        const float drawnH = std::hypot(up.x, up.y);
+        const float reduction =
+            std::min(std::fabs(u1 - u0) * sprite->Width() / std::max(drawnW, 1e-3f),
+                     std::fabs(v1 - v0) * sprite->Height() / std::max(drawnH, 1e-3f));
+        texture = sprite->GetTexture(reduction);
+    }
     context.renderer.DrawQuad(texture, corners, u0, v0, u1, v1, tint);
 }
 

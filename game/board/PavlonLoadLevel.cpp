@@ -176,13 +176,11 @@ void Pavlon::BuildStrips() {
         const engine::Color strip =
             ClueStrip::ColorFor(colors[static_cast<size_t>(page.clr)], coverage);
         page.back.clear();
-        auto addStrip = [&](engine::GameObject* parent, engine::Vector2 at, engine::Vector2 size,
-                            float rotation) {
+        auto addStrip = [&](engine::GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
             engine::GameObject* object = engine::GameObject::Instantiate(*back, parent);
             object->SetAsFirstSibling();
             object->localScale = {1, 1};
             object->localPosition = at;
-            object->localRotation = rotation;
             object->Rect().sizeDelta = size;
             if (auto* image = object->GetComponent<engine::Image>()) image->color = strip;
             page.back.push_back(object);
@@ -191,12 +189,15 @@ void Pavlon::BuildStrips() {
             addStrip(rowClues,
                      {static_cast<float>((-80 * maxHNums) / 2 - 50 * w),
                       static_cast<float>(50 + 100 * j - 50 * h)},
-                     {100.0f * maxHNums + 150, 100}, 0);
+                     {100.0f * maxHNums + 150, 100});
+        // The strip's art is the same turned a quarter, so a column's strip is drawn upright
+        // at the turned size: a turned picture is placed to less than a pixel, and its nine
+        // parts would part with seams.
         for (int j = 0; j < w; ++j)
             addStrip(columnClues,
                      {static_cast<float>(50 + 100 * j - 50 * w),
                       static_cast<float>((90 * maxVNums) / 2 + 50 * h)},
-                     {100.0f * maxVNums + 100, 100}, -90);
+                     {100, 100.0f * maxVNums + 100});
     }
 }
 

@@ -33,15 +33,18 @@ void BoardShots(Set& set) {
 }
 
 // A 25 x 25 level as it opens, zoomed in with a pinch on a phone and with the wheel on a
-// desktop, and panned to its far corner.
+// desktop, and panned to its far corner; and on a narrow phone, where every piece must still
+// meet its neighbours on whole pixels.
 void ZoomShots(Set& set) {
-    for (const Window& window : kWindows) {
+    constexpr Window kNarrow{"narrow", 600, 1066};
+    for (const Window& window : {kWindows[0], kWindows[1], kNarrow}) {
         const ScenarioOptions options = On(window, "en", 108, 1);
         const std::string name = std::string("zoom_") + window.name;
-        const std::string zoomIn = window.w < window.h ? "pinch @12,12 2.2\n" : "wheel @12,12 4\n";
-        const std::string panOn = window.w < window.h ? "pan @12,12 -300 -300\n"
-                                                      : "down @12,12 middle\nmove @20,4 middle\n"
-                                                        "move @24,0 middle\nup @24,0 middle\n";
+        const bool tall = window.w < window.h;
+        const std::string zoomIn = tall ? "pinch @12,12 2.2\n" : "wheel @12,12 4\n";
+        const std::string panOn = tall ? "pan @12,12 -300 -300\n"
+                                       : "down @12,12 middle\nmove @20,4 middle\n"
+                                         "move @24,0 middle\nup @24,0 middle\n";
         set.Run("wait 3\nscreenshot " + set.File(name + "_whole") + "\n" + zoomIn +
                     "cell 12 12\ncell 13 12\nwait 0.5\nscreenshot " + set.File(name + "_in") +
                     "\n" + panOn + "wait 0.5\nscreenshot " + set.File(name + "_panned") + "\n",
