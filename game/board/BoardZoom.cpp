@@ -112,8 +112,9 @@ BoardZoom::Placement BoardZoom::Place(const Frame& frame) const {
     const float rowEdge = grid.min.x + p.rowShift;
     const float columnEdge = grid.max.y + p.columnShift;
     p.room = room;
-    p.rowBand = {{room.min.x, room.min.y}, {rowEdge, columnEdge}};
-    p.columnBand = {{rowEdge, columnEdge}, {room.max.x, room.max.y}};
+    // A grid smaller than the room leaves room beyond its far edges: the bands end with it.
+    p.rowBand = {{room.min.x, std::max(room.min.y, grid.min.y)}, {rowEdge, columnEdge}};
+    p.columnBand = {{rowEdge, columnEdge}, {std::min(room.max.x, grid.max.x), room.max.y}};
     p.corner = {{room.min.x, columnEdge}, {rowEdge, room.max.y}};
     p.rowClip = {{std::max(room.min.x, rowEdge - rowBand), room.min.y},
                  {rowEdge, std::min(room.max.y, columnEdge)}};

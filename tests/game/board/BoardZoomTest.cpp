@@ -154,4 +154,15 @@ TEST_F(BoardZoomTest, ZoomingKeepsThePointItIsCentredOnAndPanningLeavesNoGapBesi
     EXPECT_EQ(board.boardZoom.Place(frame).position, whole.position);
 }
 
+TEST_F(BoardZoomTest, TheBandsOfASmallGridEndWithItsLines) {
+    // Ten cells a side, zoomed a little: the grid does not reach the room's far edges.
+    Pavlon& board = Board25(kTall, std::vector<std::string>(10, std::string(10, 'r')));
+    const BoardZoom::Frame frame = board.ZoomFrame(board.Fit());
+    board.boardZoom.ZoomAt((frame.room.min + frame.room.max) * 0.5f, 1.3f, frame);
+    const BoardZoom::Placement p = board.boardZoom.Place(frame);
+    const LayoutBox grid = BoardLayout::Grid(board.Shape());
+    ASSERT_LT(p.room.min.y, grid.min.y - 1) << "the grid ends above the room's bottom";
+    EXPECT_NEAR(p.rowBand.min.y, grid.min.y, 0.01f);
+    EXPECT_LE(p.columnBand.max.x, grid.max.x + 0.01f);
+}
 } // namespace
