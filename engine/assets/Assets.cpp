@@ -69,6 +69,30 @@ std::shared_ptr<Picture> ReadPicture(const std::string& file, int maxSide) {
     return picture;
 }
 
+// A PNG is read up to its size here and its pixels when they are first asked for (drawn), so
+// that what is built but never shown (a hidden window, the level browser) costs no memory.
+// JPEG pictures (the splash pictures, drawn at once) are read whole.
+std::shared_ptr<Picture> PictureOnFirstUse(const std::string& file, int maxSide) {
+    std::shared_ptr<Picture> picture;
+    if (file.ends_with(".png")) {
+        std::string error;
+        const auto size = PngReader::LoadSize(file, maxSide, error);
+        if (!size) {
+            Log::Warning("picture " + file + " refused: " + error);
+            return nullptr;
+        }
+        picture = std::make_shared<Picture>(size->width, size->height, std::vector<uint8_t>{});
+    } else {
+        picture = ReadPicture(file, maxSide);
+        if (!picture) return nullptr;
+    }
+    picture->SetReader([file, maxSide] {
+        auto again = ReadPicture(file, maxSide);
+        return again ? again->Rgba() : std::vector<uint8_t>{};
+    });
+    return picture;
+}
+
 std::string Resolve(const std::string& assetPath) {
     const std::string base = Assets::FullPath(assetPath);
     for (const char* ext : {"", ".png", ".jpg"}) {
@@ -100,12 +124,7 @@ std::shared_ptr<Picture> Assets::LoadPicture(const std::string& assetPath, int m
         return picture;
     }
     const std::string file = Resolve(assetPath);
-    auto picture = file.empty() ? nullptr : ReadPicture(file, maxSide);
-    if (picture)
-        picture->SetReader([file, maxSide] {
-            auto again = ReadPicture(file, maxSide);
-            return again ? again->Rgba() : std::vector<uint8_t>{};
-        });
+    auto picture = file.empty() ? nullptr : PictureOnFirstUse(file, maxSide);
     cache[assetPath] = picture;
     return picture;
 }

@@ -23,10 +23,18 @@ public:
     // No PNG file the game reads comes near this; a larger file is refused unread.
     static constexpr std::size_t maxFileBytes = 32u << 20;
 
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+
     // The picture, or nothing with the reason in error.
     static std::optional<Image> Decode(std::span<const std::uint8_t> file, int maxSide,
                                        std::string& error);
     static std::optional<Image> Load(const std::string& path, int maxSide, std::string& error);
+    // Only the size from the file's header, with the same refusals as Load short of a damage
+    // past the header; the pixels are not read.
+    static std::optional<Size> LoadSize(const std::string& path, int maxSide, std::string& error);
 };
 
 } // namespace engine

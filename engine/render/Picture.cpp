@@ -20,7 +20,7 @@ const std::vector<uint8_t>& Picture::Rgba() const {
     if (rgba.size() != size) {
         rgba = reread ? reread() : std::vector<uint8_t>{};
         if (rgba.size() != size) {
-            Log::Warning("picture not read again: drawn transparent");
+            Log::Warning("picture not read: drawn transparent");
             rgba.assign(size, 0);
         }
     }

@@ -14,8 +14,10 @@ class Texture;
 // A picture asset: width, height and RGBA pixels, bottom row first. The texture for drawing is
 // made on first use.
 //
-// A large picture that can be read again from its file lets go of its pixels once it is on the
-// renderer's side (a texture, a scaled copy), and reads them again when they are asked for.
+// A picture made without its pixels (an empty vector) reads them through its reader when they
+// are first asked for. A large picture that can be read again from its file lets go of its
+// pixels once it is on the renderer's side (a texture, a scaled copy), and reads them again
+// when they are asked for.
 class Picture {
 public:
     using Reader = std::function<std::vector<uint8_t>()>;

@@ -55,6 +55,32 @@ TEST_F(AssetsTest, APictureLoadsWithItsBottomRowFirst) {
         << "loaded once";
 }
 
+TEST_F(AssetsTest, APngIsReadUpToItsSizeAndItsPixelsOnFirstUse) {
+    WritePicture("vol1/3.png");
+    const auto picture = Assets::LoadPicture("vol1/3");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Width(), 2);
+    // Replaced before the pixels are asked for: what is read is the file as it is then.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 20, 30, 255));
+    ASSERT_EQ(IMG_SavePNG(surface, (folder / "vol1/3.png").c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+    EXPECT_EQ(picture->GetPixel(0, 0), (Color{10 / 255.0f, 20 / 255.0f, 30 / 255.0f, 1}));
+}
+
+TEST_F(AssetsTest, APngDamagedPastItsHeaderIsTransparentWithALineInTheLog) {
+    WritePicture("vol1/3.png");
+    const auto file = folder / "vol1/3.png";
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 16); // into the data
+    Log::ClearRecent();
+    const auto picture = Assets::LoadPicture("vol1/3");
+    ASSERT_NE(picture, nullptr) << "its header is whole";
+    EXPECT_EQ(picture->GetPixel(1, 1), (Color{0, 0, 0, 0}));
+    ASSERT_FALSE(Log::Recent().empty());
+    EXPECT_NE(Log::Recent().back().find("drawn transparent"), std::string::npos);
+}
+
 TEST_F(AssetsTest, AMissingPictureIsNull) {
     EXPECT_EQ(Assets::LoadPicture("vol1/99"), nullptr);
     EXPECT_FALSE(Assets::Exists("vol1/99"));

@@ -4,11 +4,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <png.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 #include <zlib.h>
 
@@ -155,6 +158,44 @@ TEST(PngReaderTest, LoadRefusesWhatIsNoFile) {
     EXPECT_FALSE(PngReader::Load("/nonexistent/1.png", 100, error));
     EXPECT_FALSE(PngReader::Load(std::filesystem::temp_directory_path().string(), 100, error));
     EXPECT_FALSE(error.empty());
+}
+
+TEST(PngReaderTest, LoadSizeReadsTheHeaderWithTheSameRefusals) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("png_size_" + std::to_string(::getpid()) + ".png");
+    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>";
+    struct Case {
+        const char* name;
+        Bytes file;
+        std::optional<std::pair<int, int>> size;
+    };
+    const std::vector<Case> cases = {
+        {"whole", Written(3, 5, PNG_FORMAT_RGBA, Opaque(3, 5)), std::pair{3, 5}},
+        {"at the limit", Written(100, 1, PNG_FORMAT_GRAY, Bytes(100, 0)), std::pair{100, 1}},
+        {"wider than the limit", Written(101, 3, PNG_FORMAT_RGBA, Opaque(101, 3)), std::nullopt},
+        {"a header asking for gigabytes",
+         WithSize(Written(1, 1, PNG_FORMAT_RGBA, Opaque(1, 1)), 100000, 100000), std::nullopt},
+        {"svg", Bytes(svg.begin(), svg.end()), std::nullopt},
+        {"only the signature", Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fwrite(c.file.data(), 1, c.file.size(), out);
+        std::fclose(out);
+        std::string error;
+        const auto size = PngReader::LoadSize(path.string(), 100, error);
+        ASSERT_EQ(bool(size), bool(c.size)) << c.name << ": " << error;
+        if (size) {
+            EXPECT_EQ(size->width, c.size->first) << c.name;
+            EXPECT_EQ(size->height, c.size->second) << c.name;
+        } else {
+            EXPECT_FALSE(error.empty()) << c.name;
+        }
+    }
+    std::filesystem::remove(path);
+    std::string error;
+    EXPECT_FALSE(PngReader::LoadSize("/nonexistent/1.png", 100, error));
 }
 
 } // namespace

@@ -39,6 +39,24 @@ TEST(Picture, LetsGoOfLargePixelsOnlyWhenItCanReadThemAgain) {
     }
 }
 
+// Made with its size only, as a PNG asset is, a picture reads its pixels when first asked,
+// and only then.
+TEST(Picture, WithoutItsPixelsReadsThemOnFirstUse) {
+    for (const int side : {64, 600}) {
+        Picture picture(side, side, {});
+        int reads = 0;
+        picture.SetReader([&] {
+            ++reads;
+            return Pattern(side, side);
+        });
+        EXPECT_EQ(picture.Width(), side);
+        EXPECT_EQ(reads, 0) << side;
+        EXPECT_EQ(picture.Rgba(), Pattern(side, side)) << side;
+        EXPECT_EQ(picture.GetPixel(1, 0), picture.GetPixels()[1]) << side;
+        EXPECT_EQ(reads, 1) << side;
+    }
+}
+
 TEST(Picture, PixelsThatCannotBeReadAgainAreTransparentNotMissing) {
     Picture picture(600, 600, Pattern(600, 600));
     picture.SetReader([] { return std::vector<uint8_t>{}; }); // the file went away
