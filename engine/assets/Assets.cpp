@@ -20,6 +20,7 @@ struct AssetState {
     std::string root = "assets";
     std::string dataFolder;
     std::map<std::string, std::shared_ptr<Picture>> pictures; // null entries remember misses
+    std::map<std::string, std::pair<int, int>> expected;      // by asset path without extension
 };
 AssetState& State() {
     static AssetState state;
@@ -28,50 +29,60 @@ AssetState& State() {
 
 // SDL_image reads only the JPEG pictures (the supplied splash pictures); every PNG goes
 // through the one PNG reader with its size limit.
-std::shared_ptr<Picture> ReadJpeg(const std::string& file, std::string& error) {
+std::optional<PngReader::Image> ReadJpeg(const std::string& file, std::string& error) {
     SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, "JPG");
     SDL_Surface* rgba =
         loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     SDL_FreeSurface(loaded);
     if (!rgba) {
         error = IMG_GetError();
-        return nullptr;
+        return std::nullopt;
     }
+    PngReader::Image image{rgba->w, rgba->h, {}};
     const int w = rgba->w, h = rgba->h;
-    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+    image.rgba.resize(static_cast<size_t>(w) * h * 4);
     const auto* src = static_cast<const uint8_t*>(rgba->pixels);
     for (int y = 0; y < h; ++y) // bottom row first
         std::copy_n(src + static_cast<size_t>(h - 1 - y) * rgba->pitch, static_cast<size_t>(w) * 4,
-                    pixels.begin() + static_cast<long>(static_cast<size_t>(y) * w * 4));
+                    image.rgba.begin() + static_cast<long>(static_cast<size_t>(y) * w * 4));
     SDL_FreeSurface(rgba);
-    return std::make_shared<Picture>(w, h, std::move(pixels));
+    return image;
 }
 
-std::shared_ptr<Picture> ReadPng(const std::string& file, int maxSide, std::string& error) {
-    const auto image = PngReader::Load(file, maxSide, error);
-    if (!image) return nullptr;
-    const size_t row = static_cast<size_t>(image->width) * 4;
-    std::vector<uint8_t> pixels(image->rgba.size());
-    for (int y = 0; y < image->height; ++y) // bottom row first
-        std::copy_n(image->rgba.begin() + static_cast<long>(row * (image->height - 1 - y)), row,
-                    pixels.begin() + static_cast<long>(row * y));
-    return std::make_shared<Picture>(image->width, image->height, std::move(pixels));
+// The pixels of a picture file, bottom row first; nothing, with a line in the log, when it is
+// refused.
+std::optional<PngReader::Image> ReadPixels(const std::string& file, int maxSide) {
+    std::string error = "not a PNG or JPEG file";
+    std::optional<PngReader::Image> image;
+    if (file.ends_with(".png"))
+        image = PngReader::Load(file, maxSide, error, PngReader::Rows::BottomFirst);
+    else if (file.ends_with(".jpg"))
+        image = ReadJpeg(file, error);
+    if (!image) Log::Warning("picture " + file + " refused: " + error);
+    return image;
 }
 
 std::shared_ptr<Picture> ReadPicture(const std::string& file, int maxSide) {
-    std::string error = "not a PNG or JPEG file";
-    std::shared_ptr<Picture> picture;
-    if (file.ends_with(".png"))
-        picture = ReadPng(file, maxSide, error);
-    else if (file.ends_with(".jpg"))
-        picture = ReadJpeg(file, error);
-    if (!picture) Log::Warning("picture " + file + " refused: " + error);
-    return picture;
+    auto image = ReadPixels(file, maxSide);
+    return image ? std::make_shared<Picture>(image->width, image->height, std::move(image->rgba))
+                 : nullptr;
+}
+
+// Pixels read again (or late) are moved into the picture, never held twice.
+Picture::Reader ReaderOf(const std::string& file, int maxSide) {
+    return [file, maxSide] {
+        auto image = ReadPixels(file, maxSide);
+        return image ? std::move(image->rgba) : std::vector<uint8_t>{};
+    };
 }
 
 // A PNG is read up to its size here and its pixels when they are first asked for (drawn), so
 // that what is built but never shown (a hidden window, the level browser) costs no memory.
-// JPEG pictures (the splash pictures, drawn at once) are read whole.
+// Pictures as small as level pictures (at most 100 x 100, their pixels read at once) and
+// icons, and JPEG pictures (the splash pictures, drawn at once) are read whole, so that a
+// damaged one reads as missing.
+constexpr long kReadWholeBelow = 128L * 128L;
+
 std::shared_ptr<Picture> PictureOnFirstUse(const std::string& file, int maxSide) {
     std::shared_ptr<Picture> picture;
     if (file.ends_with(".png")) {
@@ -81,15 +92,12 @@ std::shared_ptr<Picture> PictureOnFirstUse(const std::string& file, int maxSide)
             Log::Warning("picture " + file + " refused: " + error);
             return nullptr;
         }
-        picture = std::make_shared<Picture>(size->width, size->height, std::vector<uint8_t>{});
-    } else {
-        picture = ReadPicture(file, maxSide);
-        if (!picture) return nullptr;
+        if (static_cast<long>(size->width) * size->height >= kReadWholeBelow)
+            picture = std::make_shared<Picture>(size->width, size->height, std::vector<uint8_t>{});
     }
-    picture->SetReader([file, maxSide] {
-        auto again = ReadPicture(file, maxSide);
-        return again ? again->Rgba() : std::vector<uint8_t>{};
-    });
+    if (!picture) picture = ReadPicture(file, maxSide);
+    if (!picture) return nullptr;
+    picture->SetReader(ReaderOf(file, maxSide));
     return picture;
 }
 
@@ -101,6 +109,25 @@ std::string Resolve(const std::string& assetPath) {
         if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
     }
     return {};
+}
+
+std::string WithoutExtension(const std::string& assetPath) {
+    for (const std::string_view ext : {".png", ".jpg"})
+        if (assetPath.ends_with(ext)) return assetPath.substr(0, assetPath.size() - ext.size());
+    return assetPath;
+}
+
+// An expected picture not yet there: transparent at its size, read once its file arrives.
+std::shared_ptr<Picture> PictureOnItsWay(const std::string& assetPath, int maxSide) {
+    const auto& expected = State().expected;
+    const auto it = expected.find(WithoutExtension(assetPath));
+    if (it == expected.end()) return nullptr;
+    const auto [width, height] = it->second;
+    if (width > maxSide || height > maxSide) return nullptr;
+    auto picture = std::make_shared<Picture>(width, height, std::vector<uint8_t>{});
+    picture->SetReader([assetPath, maxSide] { return ReaderOf(Resolve(assetPath), maxSide)(); });
+    picture->SetArrival([assetPath] { return !Resolve(assetPath).empty(); });
+    return picture;
 }
 } // namespace
 
@@ -124,9 +151,14 @@ std::shared_ptr<Picture> Assets::LoadPicture(const std::string& assetPath, int m
         return picture;
     }
     const std::string file = Resolve(assetPath);
-    auto picture = file.empty() ? nullptr : PictureOnFirstUse(file, maxSide);
+    auto picture =
+        file.empty() ? PictureOnItsWay(assetPath, maxSide) : PictureOnFirstUse(file, maxSide);
     cache[assetPath] = picture;
     return picture;
+}
+
+void Assets::ExpectPicture(const std::string& assetPath, int width, int height) {
+    State().expected[WithoutExtension(assetPath)] = {width, height};
 }
 
 bool Assets::Exists(const std::string& assetPath) {

@@ -25,6 +25,9 @@ public:
     // refused with a line in the log and reads as missing.
     static std::shared_ptr<Picture> LoadPicture(const std::string& assetPath,
                                                 int maxSide = maxPictureSide);
+    // A picture that arrives after the start (a browser fetches it): asked for before its
+    // file is there, it is a picture of this size that draws nothing until the file arrives.
+    static void ExpectPicture(const std::string& assetPath, int width, int height);
     static bool Exists(const std::string& assetPath);
     static void ForgetPictures();
     // Forgets only the misses, so that a picture that arrived since (a browser fetches some

@@ -50,7 +50,7 @@ bool WithinFileLimit(const std::string& path, std::string& error) {
 } // namespace
 
 std::optional<PngReader::Image> PngReader::Decode(std::span<const std::uint8_t> file, int maxSide,
-                                                  std::string& error) {
+                                                  std::string& error, Rows rows) {
     png_image header = FreshHeader();
     if (!Begun(png_image_begin_read_from_memory(&header, file.data(), file.size()), header, maxSide,
                error))
@@ -60,8 +60,10 @@ std::optional<PngReader::Image> PngReader::Decode(std::span<const std::uint8_t> 
     image.width = static_cast<int>(header.width);
     image.height = static_cast<int>(header.height);
     image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    // A negative row stride has libpng write the rows from the bottom up.
+    const png_int_32 stride = (rows == Rows::BottomFirst ? -4 : 4) * image.width;
     // Frees what libpng holds, whether it succeeds or not.
-    if (png_image_finish_read(&header, nullptr, image.rgba.data(), 0, nullptr) == 0) {
+    if (png_image_finish_read(&header, nullptr, image.rgba.data(), stride, nullptr) == 0) {
         error = std::string("damaged PNG: ") + header.message;
         return std::nullopt;
     }
@@ -69,7 +71,7 @@ std::optional<PngReader::Image> PngReader::Decode(std::span<const std::uint8_t> 
 }
 
 std::optional<PngReader::Image> PngReader::Load(const std::string& path, int maxSide,
-                                                std::string& error) {
+                                                std::string& error, Rows rows) {
     if (!WithinFileLimit(path, error)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)),
@@ -78,7 +80,7 @@ std::optional<PngReader::Image> PngReader::Load(const std::string& path, int max
         error = "cannot read " + path;
         return std::nullopt;
     }
-    return Decode(file, maxSide, error);
+    return Decode(file, maxSide, error, rows);
 }
 
 std::optional<PngReader::Size> PngReader::LoadSize(const std::string& path, int maxSide,

@@ -17,8 +17,11 @@ public:
     struct Image {
         int width = 0;
         int height = 0;
-        std::vector<std::uint8_t> rgba; // top row first
+        std::vector<std::uint8_t> rgba; // rows in the order asked for
     };
+    // Bottom row first is how the game's pictures hold their pixels: read so, they need no
+    // second copy turned over.
+    enum class Rows { TopFirst, BottomFirst };
 
     // No PNG file the game reads comes near this; a larger file is refused unread.
     static constexpr std::size_t maxFileBytes = 32u << 20;
@@ -30,8 +33,9 @@ public:
 
     // The picture, or nothing with the reason in error.
     static std::optional<Image> Decode(std::span<const std::uint8_t> file, int maxSide,
-                                       std::string& error);
-    static std::optional<Image> Load(const std::string& path, int maxSide, std::string& error);
+                                       std::string& error, Rows rows = Rows::TopFirst);
+    static std::optional<Image> Load(const std::string& path, int maxSide, std::string& error,
+                                     Rows rows = Rows::TopFirst);
     // Only the size from the file's header, with the same refusals as Load short of a damage
     // past the header; the pixels are not read.
     static std::optional<Size> LoadSize(const std::string& path, int maxSide, std::string& error);

@@ -15,8 +15,20 @@ Picture::Picture(int w, int h, std::vector<uint8_t> pixels)
 
 Picture::~Picture() = default;
 
+bool Picture::Arrived() const {
+    if (!arrival) return true;
+    if (!arrival()) return false;
+    arrival = nullptr;
+    std::vector<uint8_t>().swap(rgba); // what stood in for it while on its way
+    return true;
+}
+
 const std::vector<uint8_t>& Picture::Rgba() const {
     const size_t size = static_cast<size_t>(width) * height * 4;
+    if (!Arrived()) {
+        if (rgba.size() != size) rgba.assign(size, 0);
+        return rgba;
+    }
     if (rgba.size() != size) {
         rgba = reread ? reread() : std::vector<uint8_t>{};
         if (rgba.size() != size) {
@@ -50,7 +62,7 @@ std::vector<Color> Picture::GetPixels() const {
 }
 
 Texture* Picture::GetTexture() const {
-    if (!texture) {
+    if (!texture && Arrived()) {
         Renderer* renderer = Renderer::Current();
         if (!renderer) return nullptr;
         texture = Texture::FromRgbaBottomRowFirst(*renderer, width, height, Rgba());

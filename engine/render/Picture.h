@@ -27,6 +27,10 @@ public:
 
     // How to read the pixels again (the same size, bottom row first).
     void SetReader(Reader reader) { reread = std::move(reader); }
+    // A picture whose file is still on its way (a browser fetches it after the start) is
+    // transparent and draws nothing until `arrived` says it is there.
+    void SetArrival(std::function<bool()> arrived) { arrival = std::move(arrived); }
+    bool Arrived() const;
     // The pixels are on the renderer's side now: a large, re-readable picture drops its own.
     void DoneWithPixels() const;
 
@@ -49,6 +53,7 @@ private:
     int height;
     mutable std::vector<uint8_t> rgba; // empty while let go
     Reader reread;
+    mutable std::function<bool()> arrival; // empty once arrived
     mutable std::unique_ptr<Texture> texture;
     mutable std::vector<std::unique_ptr<Texture>> halved; // [i]: 2^(i + 1) times smaller
 };

@@ -91,7 +91,7 @@ void Image::Draw(const DrawContext& context) {
     Vector2 ll, size;
     LocalRect(ll, size);
     const Color tint = color.WithAlpha(color.a * context.alpha);
-    if (tint.a <= 0) return;
+    if (tint.a <= 0 || (sprite && !sprite->Arrived())) return;
 
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     float pw = sprite ? static_cast<float>(sprite->Width()) : 1;

@@ -36,6 +36,15 @@ protected:
         ASSERT_EQ(IMG_SavePNG(surface, (folder / assetPath).c_str()), 0) << IMG_GetError();
         SDL_FreeSurface(surface);
     }
+    static void WriteFilled(const std::filesystem::path& file, int side, SDL_Color color) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface, nullptr);
+        SDL_FillRect(surface, nullptr,
+                     SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
+        ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(surface);
+    }
     std::string previousRoot;
     std::filesystem::path folder;
 };
@@ -55,30 +64,40 @@ TEST_F(AssetsTest, APictureLoadsWithItsBottomRowFirst) {
         << "loaded once";
 }
 
-TEST_F(AssetsTest, APngIsReadUpToItsSizeAndItsPixelsOnFirstUse) {
-    WritePicture("vol1/3.png");
-    const auto picture = Assets::LoadPicture("vol1/3");
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->Width(), 2);
-    // Replaced before the pixels are asked for: what is read is the file as it is then.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 20, 30, 255));
-    ASSERT_EQ(IMG_SavePNG(surface, (folder / "vol1/3.png").c_str()), 0) << IMG_GetError();
-    SDL_FreeSurface(surface);
-    EXPECT_EQ(picture->GetPixel(0, 0), (Color{10 / 255.0f, 20 / 255.0f, 30 / 255.0f, 1}));
-}
-
-TEST_F(AssetsTest, APngDamagedPastItsHeaderIsTransparentWithALineInTheLog) {
-    WritePicture("vol1/3.png");
-    const auto file = folder / "vol1/3.png";
-    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 16); // into the data
-    Log::ClearRecent();
-    const auto picture = Assets::LoadPicture("vol1/3");
-    ASSERT_NE(picture, nullptr) << "its header is whole";
-    EXPECT_EQ(picture->GetPixel(1, 1), (Color{0, 0, 0, 0}));
-    ASSERT_FALSE(Log::Recent().empty());
-    EXPECT_NE(Log::Recent().back().find("drawn transparent"), std::string::npos);
+// A picture larger than a level picture is read up to its size when loaded and its pixels when
+// first asked for; a small one is read whole, so that a damaged one reads as missing.
+TEST_F(AssetsTest, OnlyAPngLargerThanALevelPictureWaitsForItsPixelsToBeAskedFor) {
+    struct Case {
+        const char* what;
+        int side;
+        bool damaged;
+        bool loads;
+        Color firstPixel; // as the file is once it has been replaced
+    };
+    const Color replaced{10 / 255.0f, 20 / 255.0f, 30 / 255.0f, 1};
+    const Color original{0, 0, 0, 1};
+    const Case cases[] = {{"large", 128, false, true, replaced},
+                          {"small", 100, false, true, original},
+                          {"large, damaged", 128, true, true, {0, 0, 0, 0}},
+                          {"small, damaged", 100, true, false, {}}};
+    for (const Case& c : cases) {
+        Assets::ForgetPictures();
+        const auto file = folder / "vol1/bg.png";
+        WriteFilled(file, c.side, {0, 0, 0, 255});
+        if (c.damaged) // cut into the picture data, behind the header
+            std::filesystem::resize_file(file, std::filesystem::file_size(file) - 16);
+        Log::ClearRecent();
+        const auto picture = Assets::LoadPicture("vol1/bg");
+        ASSERT_EQ(picture != nullptr, c.loads) << c.what;
+        if (!picture) continue;
+        EXPECT_EQ(picture->Width(), c.side) << c.what;
+        if (!c.damaged) WriteFilled(file, c.side, {10, 20, 30, 255});
+        EXPECT_EQ(picture->GetPixel(0, 0), c.firstPixel) << c.what;
+        if (c.damaged) {
+            ASSERT_FALSE(Log::Recent().empty()) << c.what;
+            EXPECT_NE(Log::Recent().back().find("drawn transparent"), std::string::npos);
+        }
+    }
 }
 
 TEST_F(AssetsTest, AMissingPictureIsNull) {
@@ -101,6 +120,22 @@ TEST_F(AssetsTest, ForgettingTheMissesKeepsWhatWasLoaded) {
     EXPECT_NE(Assets::LoadPicture("vol1/2"), nullptr);
     EXPECT_EQ(Assets::LoadPicture("vol1/1"), loaded) << "what was loaded stays shared";
     EXPECT_TRUE(Assets::MissingPictures().empty());
+}
+
+TEST_F(AssetsTest, AnExpectedPictureAskedForBeforeItArrivesDrawsOnceItIsThere) {
+    Assets::ExpectPicture("vol1/later.png", 2, 2);
+    const auto early = Assets::LoadPicture("vol1/later");
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(early->Width(), 2);
+    EXPECT_FALSE(early->Arrived());
+    EXPECT_EQ(early->GetPixel(0, 1), (Color{0, 0, 0, 0})) << "transparent while on its way";
+    EXPECT_EQ(Assets::LoadPicture("vol1/later", 1), nullptr) << "the limit holds meanwhile";
+    EXPECT_EQ(Assets::LoadPicture("vol1/6"), nullptr) << "only what is expected";
+
+    WritePicture("vol1/later.png");
+    EXPECT_TRUE(early->Arrived());
+    EXPECT_EQ(early->GetPixel(0, 1), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(Assets::LoadPicture("vol1/later"), early) << "still the one shared picture";
 }
 
 TEST_F(AssetsTest, APictureBeyondItsLimitOrNotWhatItsNameSaysReadsAsMissing) {

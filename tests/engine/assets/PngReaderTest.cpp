@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -79,6 +80,15 @@ TEST(PngReaderTest, ReadsEveryKindOfPngAsRgba) {
         ASSERT_TRUE(image) << c.name << ": " << error;
         EXPECT_EQ(image->width, 2) << c.name;
         EXPECT_EQ(image->rgba, c.rgba) << c.name;
+        // Bottom row first: the same rows in the other order.
+        const auto turned = PngReader::Decode(c.file, 100, error, PngReader::Rows::BottomFirst);
+        ASSERT_TRUE(turned) << c.name << ": " << error;
+        const size_t row = static_cast<size_t>(image->width) * 4;
+        for (int y = 0; y < image->height; ++y)
+            EXPECT_TRUE(std::equal(turned->rgba.begin() + static_cast<long>(row * y),
+                                   turned->rgba.begin() + static_cast<long>(row * (y + 1)),
+                                   c.rgba.end() - static_cast<long>(row * (y + 1))))
+                << c.name << " row " << y;
     }
 }
 
