@@ -1,7 +1,7 @@
 # Writes the page of the browser build into SITE beside the linked game: index.html with the
 # loader and the list of this build's files (sizes and hashes, so the page can show real
 # progress and keep the files for the next visit), the icons, the manifest, the files fetched
-# later (LATER, asset paths, below SITE/assets), and a gzip copy of every file that compresses.
+# later (LATER, asset paths, below SITE/assets; pictures with their sizes), and a gzip copy of every file that compresses.
 
 function(describe file url out)
     file(SIZE ${file} size)
@@ -27,6 +27,14 @@ foreach(path ${LATER})
         list(APPEND compressed assets/${path})
     endif()
     describe(${ASSETS}/${path} assets/${path} entry)
+    if(path MATCHES "\\.png$") # its size, from the header, for the game to lay out meanwhile
+        file(READ ${ASSETS}/${path} header OFFSET 16 LIMIT 8 HEX)
+        string(SUBSTRING ${header} 0 8 width)
+        string(SUBSTRING ${header} 8 8 height)
+        math(EXPR width "0x${width}")
+        math(EXPR height "0x${height}")
+        string(REPLACE "{" "{\"width\":${width},\"height\":${height}," entry "${entry}")
+    endif()
     string(REPLACE "{" "{\"path\":\"${path}\"," entry "${entry}")
     list(APPEND later ${entry})
 endforeach()

@@ -1,7 +1,7 @@
 // Starts the browser build. It fetches this build's files with a real progress bar (from the
 // browser's cache when an earlier visit kept them), mounts the saved data from IndexedDB, runs
-// the game, and once the first frame is on screen fetches the assets the first screens do
-// without (other tracks, faces of other scripts, later backgrounds). The game's side of the page
+// the game, and once the first frame is on screen fetches the assets the first frame does
+// without (other tracks, faces of other scripts, later backgrounds, pictures shown later). The game's side of the page
 // is engine/platform/web/BrowserPage.cpp.
 'use strict';
 (() => {
@@ -209,6 +209,14 @@
       },
       locateFile: (name) => name,
       preRun: [mountSavedData, () => early.forEach((file, i) => writeAsset(file, earlyBytes[i]))],
+      // Before the game starts: the pictures still to come, so that what asks for one meanwhile
+      // draws it once it is there.
+      onRuntimeInitialized() {
+        for (const file of later.filter((f) => f.width)) {
+          Module.ccall('huegrid_expect_picture', null, ['string', 'number', 'number'],
+            [file.path, file.width, file.height]);
+        }
+      },
       onAbort: fail,
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),

@@ -30,6 +30,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void huegrid_asset_arrived() {
     engine::Engine::RequestFrameIn(0);
 }
 
+// A picture the page fetches after the start, with its size from the build's list of files.
+extern "C" EMSCRIPTEN_KEEPALIVE void huegrid_expect_picture(const char* path, int width,
+                                                            int height) {
+    engine::Assets::ExpectPicture(path, width, height);
+}
+
 namespace engine::BrowserPage {
 namespace {
 bool firstFrameShown = false;
