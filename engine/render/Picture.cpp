@@ -76,7 +76,7 @@ Texture* Picture::GetTexture(float reduction) const {
     level = std::min(level, static_cast<int>(std::log2(std::max(1, std::min(width, height)))));
     if (level <= 0) return GetTexture();
     Renderer* renderer = Renderer::Current();
-    if (!renderer) return nullptr;
+    if (!renderer || !Arrived()) return nullptr;
     if (static_cast<int>(halved.size()) < level) {
         // Each copy from the one before, so that every pixel of the picture counts.
         std::vector<uint8_t> pixels = Rgba();
