@@ -1,8 +1,8 @@
 // Starts the browser build. It fetches this build's files with a real progress bar (from the
 // browser's cache when an earlier visit kept them), mounts the saved data from IndexedDB, runs
 // the game, and once the first frame is on screen fetches the assets the first frame does
-// without (other tracks, faces of other scripts, later backgrounds, pictures shown later). The game's side of the page
-// is engine/platform/web/BrowserPage.cpp.
+// without (other tracks, faces of other scripts, later backgrounds, pictures shown later). The
+// game's side of the page is engine/platform/web/BrowserPage.cpp.
 'use strict';
 (() => {
   const build = JSON.parse(document.getElementById('build').textContent);

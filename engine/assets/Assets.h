@@ -22,7 +22,9 @@ public:
 
     // A picture by asset path, with or without ".png"/".jpg"; loaded once and shared. A PNG
     // larger than maxSide on either side, or a file that is not the picture its name says, is
-    // refused with a line in the log and reads as missing.
+    // refused with a line in the log and reads as missing. A PNG larger than a level picture
+    // has its pixels read when they are first asked for (drawn); damage found only then draws
+    // it transparent, with a line in the log.
     static std::shared_ptr<Picture> LoadPicture(const std::string& assetPath,
                                                 int maxSide = maxPictureSide);
     // A picture that arrives after the start (a browser fetches it): asked for before its
