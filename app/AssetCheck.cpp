@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <vector>
 
+using namespace game;
+
 namespace AssetCheck {
 namespace {
 

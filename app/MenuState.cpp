@@ -9,6 +9,8 @@
 #include "game/menus/Menu.h"
 #include "game/menus/VolumeSlot.h"
 
+using namespace game;
+
 namespace MenuState {
 namespace {
 using DumpValues::Shown;

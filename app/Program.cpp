@@ -23,6 +23,8 @@
 #include <cstdlib>
 #include <fstream>
 
+using namespace game;
+
 namespace {
 // The shapes of the two variants: a phone held upright, a desktop's wide screen.
 constexpr int kPhoneWidth = 720, kPhoneHeight = 1280;

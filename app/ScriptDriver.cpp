@@ -18,6 +18,8 @@
 #include <deque>
 #include <sstream>
 
+using namespace game;
+
 namespace {
 
 std::vector<std::string> Words(const std::string& line) {

@@ -14,6 +14,8 @@
 #include "game/menus/NewGame.h"
 #include "game/menus/Profiles.h"
 
+using namespace game;
+
 namespace StartScreensState {
 namespace {
 using DumpValues::Shown;

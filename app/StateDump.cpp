@@ -30,6 +30,8 @@
 #include <cmath>
 #include <fstream>
 
+using namespace game;
+
 namespace StateDump {
 namespace {
 using DumpValues::Pixels;

@@ -8,6 +8,8 @@
 #include "game/board/Pavlon.h"
 #include "game/profile/Player.h"
 
+using namespace game;
+
 namespace TutorialState {
 namespace {
 using DumpValues::Pixels;

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace game;
+
 namespace {
 
 using bench::LargestLevel;

@@ -15,6 +15,8 @@
 #include <chrono>
 #include <sys/resource.h>
 
+using namespace game;
+
 namespace {
 
 double CpuSeconds() {

@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace game;
+
 namespace {
 
 // The volume whose pictures hold the most cells.

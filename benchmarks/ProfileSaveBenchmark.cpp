@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+using namespace game;
+
 namespace {
 
 PlayerData LargeProfile() {

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+using namespace game;
+
 namespace {
 
 // A figure of /proc/self/status in megabytes ("VmRSS", "VmHWM").

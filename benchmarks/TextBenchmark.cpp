@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace game;
+
 namespace {
 
 constexpr const char* kCodes[] = {"en", "jp", "es", "ch", "fr", "de", "pt"};

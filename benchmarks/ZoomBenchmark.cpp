@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace game;
+
 namespace {
 
 constexpr bench::Level k25x25{108, 1, 25, 25, 0};

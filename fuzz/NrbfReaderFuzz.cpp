@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+using namespace game;
+
 namespace {
 
 template <class Record> void CheckRecord(std::span<const uint8_t> bytes) {

@@ -8,6 +8,8 @@
 #include <iostream>
 #include <string>
 
+using namespace game;
+
 namespace {
 
 PlayerData Profile(int boardCells, int levels) {

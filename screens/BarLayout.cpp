@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <string>
 
+using namespace game;
+
 namespace BarLayout {
 namespace {
 using engine::GameObject;

@@ -3,7 +3,9 @@
 namespace engine {
 class GameObject;
 }
+namespace game {
 class UI;
+}
 
 // The groups of the in-game bar that are placed as a whole.
 struct BarGroups {
@@ -23,6 +25,6 @@ struct BarGroups {
 namespace BarLayout {
 
 bool IsTall();
-void Place(UI& ui, const BarGroups& groups);
+void Place(game::UI& ui, const BarGroups& groups);
 
 } // namespace BarLayout

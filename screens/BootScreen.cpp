@@ -4,6 +4,8 @@
 #include "game/boot/LoadGame.h"
 #include "screens/SharedObjects.h"
 
+using namespace game;
+
 void BuildBootScreen(engine::GameObject& root) {
     SharedObjects::Add(root);
     root.AddChild("LoadGame")->AddComponent<LoadGame>();

@@ -14,6 +14,8 @@
 
 #include <string>
 
+using namespace game;
+
 namespace BrowserTiles {
 namespace {
 using engine::Color;

@@ -5,14 +5,16 @@
 namespace engine {
 class GameObject;
 }
+namespace game {
 class LevelSlot;
 class VolumeSlot;
+} // namespace game
 
 // The tile templates of the level browser. A tile is a card of the given size in screen units;
 // a tall screen stacks its parts, a wide one puts the picture beside its figures.
 namespace BrowserTiles {
 
-LevelSlot* LevelTile(engine::GameObject& parent, engine::Vector2 card, bool tall);
-VolumeSlot* VolumeTile(engine::GameObject& parent, engine::Vector2 card, bool tall);
+game::LevelSlot* LevelTile(engine::GameObject& parent, engine::Vector2 card, bool tall);
+game::VolumeSlot* VolumeTile(engine::GameObject& parent, engine::Vector2 card, bool tall);
 
 } // namespace BrowserTiles

@@ -24,6 +24,8 @@
 
 #include <string>
 
+using namespace game;
+
 namespace {
 
 constexpr int kCoinFrames = 8;

@@ -18,6 +18,8 @@
 
 #include <string>
 
+using namespace game;
+
 namespace {
 using Controls::MakeButton;
 using Controls::Overlay;

@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <string>
 
+using namespace game;
+
 namespace {
 using engine::Color;
 using engine::GameObject;

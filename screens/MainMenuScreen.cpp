@@ -15,6 +15,8 @@
 #include "screens/WindowParts.h"
 #include "screens/WindowsLayout.h"
 
+using namespace game;
+
 namespace {
 using engine::GameObject;
 using engine::Vector2;

@@ -9,6 +9,8 @@
 #include "screens/LayoutBuilder.h"
 #include "screens/WindowParts.h"
 
+using namespace game;
+
 namespace MenuParts {
 using engine::Color;
 using engine::GameObject;

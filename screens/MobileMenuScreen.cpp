@@ -17,6 +17,8 @@
 
 #include <string>
 
+using namespace game;
+
 namespace {
 using engine::GameObject;
 using engine::Vector2;

@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <string>
 
+using namespace game;
+
 namespace {
 using engine::Vector2;
 using namespace WindowParts;

@@ -7,6 +7,8 @@
 #include "game/profile/Player.h"
 #include "game/profile/Settings.h"
 
+using namespace game;
+
 namespace SharedObjects {
 
 const char* const kEffects[6] = {"btn", "good", "bad", "coin", "hint", "win"};

@@ -18,6 +18,8 @@
 #include <array>
 #include <string>
 
+using namespace game;
+
 namespace {
 using engine::Vector2;
 using namespace WindowParts;

@@ -5,6 +5,8 @@
 #include "game/boot/Splash.h"
 #include "screens/LayoutBuilder.h"
 
+using namespace game;
+
 void BuildSplash(engine::GameObject& root) {
     engine::GameObject* object = Layout::Stretched(root, "Splash");
     engine::Image* picture = Layout::AddImage(*object, "", engine::Color::Black());

@@ -12,6 +12,8 @@
 #include "screens/UiArt.h"
 #include "screens/WindowParts.h"
 
+using namespace game;
+
 namespace {
 using engine::Color;
 using engine::GameObject;

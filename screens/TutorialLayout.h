@@ -3,9 +3,11 @@
 namespace engine {
 class GameObject;
 }
+namespace game {
 class Pavlon;
+}
 
 // The tutorial's objects on the game screen: the explanation in its frame above the board (or
 // beside it on a wide window), the highlight on the board, the highlight over the colour bar
 // and the pointing hand. Built after the bar, so that they are drawn over it.
-void BuildTutorial(engine::GameObject& root, Pavlon& board);
+void BuildTutorial(engine::GameObject& root, game::Pavlon& board);

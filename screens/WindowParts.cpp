@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using namespace game;
+
 namespace WindowParts {
 namespace {
 constexpr float kScreenMargin = 40;

@@ -17,6 +17,8 @@
 
 #include <array>
 
+using namespace game;
+
 namespace {
 using engine::Vector2;
 using namespace WindowParts;

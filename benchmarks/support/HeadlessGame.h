@@ -16,8 +16,8 @@ class HeadlessGame {
 public:
     HeadlessGame() : window(true, 720, 1280, "bench") {
         engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
-        Typefaces::Register();
-        Splash::enabled = false;
+        game::Typefaces::Register();
+        game::Splash::enabled = false;
         RegisterScreens();
         engine::Scene::LoadScreen("game");
         Frame();

@@ -33,9 +33,9 @@ inline int OpaqueColors(const engine::Picture& picture) {
 
 inline Level LargestLevel() {
     Level best;
-    for (const auto& volume : Data::volumes().ToArray())
+    for (const auto& volume : game::Data::volumes().ToArray())
         for (int l = 1; l <= volume.count; ++l) {
-            auto picture = engine::Assets::LoadPicture(LevelNames::PicturePath(volume.id, l),
+            auto picture = engine::Assets::LoadPicture(game::LevelNames::PicturePath(volume.id, l),
                                                        game::maxLevelPictureSide);
             if (!picture) continue;
             const Level level{volume.id, l, picture->Width(), picture->Height(),

@@ -38,24 +38,24 @@ inline ProgramOptions HeadlessOptions(const std::string& dataDir) {
 }
 
 inline void WriteFinishedProfile(const std::string& dataDir, const Level& level) {
-    PlayerData profile;
+    game::PlayerData profile;
     profile.tutorial = -1;
     profile.vol = level.vol;
     profile.lvl = level.lvl;
     profile.name = "player";
     profile.cover = 5;
     profile.settings = std::make_shared<std::vector<std::string>>();
-    profile.levels = std::make_shared<std::vector<StringIntPair>>();
+    profile.levels = std::make_shared<std::vector<game::StringIntPair>>();
     engine::DataFile::WriteAtomically(dataDir + "/profile0.dat", profile.ToBytes());
 }
 
-inline Pavlon* Board() {
-    return engine::Scene::Root().GetComponentInChildren<Pavlon>(true);
+inline game::Pavlon* Board() {
+    return engine::Scene::Root().GetComponentInChildren<game::Pavlon>(true);
 }
 
 // Runs frames until the board holds its level and has slid into place.
-inline Pavlon* SettleOnLevel(Program& program) {
-    Pavlon* board = nullptr;
+inline game::Pavlon* SettleOnLevel(Program& program) {
+    game::Pavlon* board = nullptr;
     for (int guard = 0; guard < 20000; ++guard) {
         program.RunFrame();
         board = Board();

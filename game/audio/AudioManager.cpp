@@ -6,6 +6,8 @@
 #include "game/audio/CollectSources.h"
 #include "game/audio/SoundMode.h"
 
+namespace game {
+
 void AudioManager::Sfx(const std::string& sfx) {
     if (!manager || !SoundMode::EffectsAllowed()) return;
     manager->Play(sfx);
@@ -28,3 +30,5 @@ void AudioManager::Awake() {
 void AudioManager::OnDestroy() {
     if (manager == this) manager = nullptr;
 }
+
+} // namespace game

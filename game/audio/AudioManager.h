@@ -9,6 +9,8 @@ namespace engine {
 class AudioSource;
 }
 
+namespace game {
+
 // Plays the short sound effects by the names of the objects that carry them.
 class AudioManager : public engine::Cloneable<AudioManager> {
 public:
@@ -25,3 +27,5 @@ public:
 private:
     std::vector<engine::AudioSource*> _audioSources;
 };
+
+} // namespace game

@@ -7,5 +7,9 @@ class AudioSource;
 class GameObject;
 } // namespace engine
 
+namespace game {
+
 // The active audio sources of an object and its children, in tree order.
 std::vector<engine::AudioSource*> CollectActiveSources(const engine::GameObject& object);
+
+} // namespace game

@@ -6,6 +6,8 @@
 #include "game/audio/CollectSources.h"
 #include "game/audio/SoundMode.h"
 
+namespace game {
+
 void MusicManager::Awake() {
     if (engine::ClaimLongLivedSlot(manager, *this))
         _audioSources = CollectActiveSources(*gameObject);
@@ -73,3 +75,5 @@ void MusicManager::OnApplicationPause(bool paused) {
     else if (playingTrackIndex != -1 && SoundMode::MusicAllowed())
         StartCurrent();
 }
+
+} // namespace game

@@ -9,6 +9,8 @@ namespace engine {
 class AudioSource;
 }
 
+namespace game {
+
 // Plays one music track at a time, by the names of the objects that carry the tracks, and
 // follows the profile's sound mode.
 class MusicManager : public engine::Cloneable<MusicManager> {
@@ -34,3 +36,5 @@ private:
     void StartCurrent();
     std::vector<engine::AudioSource*> _audioSources;
 };
+
+} // namespace game

@@ -2,6 +2,8 @@
 
 #include "game/profile/Player.h"
 
+namespace game {
+
 namespace SoundMode {
 static int Current() {
     return Player::player ? Player::player->sfx : 0;
@@ -13,3 +15,5 @@ bool EffectsAllowed() {
     return Current() != 2;
 }
 } // namespace SoundMode
+
+} // namespace game

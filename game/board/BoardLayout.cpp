@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace game {
+
 namespace BoardLayout {
 namespace {
 
@@ -88,3 +90,5 @@ engine::Vector2 Centring(const BoardShape& shape, float scale, float win) {
 }
 
 } // namespace BoardLayout
+
+} // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/core/Math.h"
 
+namespace game {
+
 // Where the board stands on the screen. Board units: one cell is 100, the origin is the grid's
 // centre, y up; root units: the screen's, origin at its centre. The board is drawn at a scale
 // (board units to root units) around a position (the grid's centre in root units).
@@ -57,3 +59,5 @@ float Fit(const BoardShape& shape, engine::Vector2 screen, engine::Vector2 keepC
 engine::Vector2 Centring(const BoardShape& shape, float scale, float win);
 
 } // namespace BoardLayout
+
+} // namespace game

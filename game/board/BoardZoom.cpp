@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace game {
+
 namespace {
 
 constexpr float kBandMargin = 15; // board units between the farthest clue and the band's edge
@@ -122,3 +124,5 @@ BoardZoom::Placement BoardZoom::Place(const Frame& frame) const {
                     {room.max.x, std::min(room.max.y, columnEdge + columnBand)}};
     return p;
 }
+
+} // namespace game

@@ -2,6 +2,8 @@
 
 #include "game/board/BoardLayout.h"
 
+namespace game {
+
 // The player's zoom and pan of the board. At zoom 1 the board stands where its fit puts it, the
 // whole picture in view; zoomed in, the grid is moved by the pan (kept so that no side of the
 // grid leaves a gap it need not), and the row and column clue areas, when their place would
@@ -51,3 +53,5 @@ private:
     engine::Vector2 Centred(const Frame& frame, float scale) const;
     engine::Vector2 Clamped(const Frame& frame, float scale, engine::Vector2 position) const;
 };
+
+} // namespace game

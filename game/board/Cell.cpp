@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "game/puzzle/BoardCell.h"
 
+namespace game {
+
 namespace {
 void Show(engine::GameObject* visual, bool shown) {
     if (visual && visual->ActiveSelf() != shown) visual->SetActive(shown);
@@ -47,3 +49,5 @@ void Cell::Draw(const game::BoardCell& model, const engine::GameObject& cellTemp
     Show(wrong, model.wrongShown);
     Show(unused, model.emptyMarkShown);
 }
+
+} // namespace game

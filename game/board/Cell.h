@@ -7,10 +7,10 @@ namespace engine {
 class GameObject;
 class Image;
 } // namespace engine
-namespace game {
-struct BoardCell;
-}
 
+namespace game {
+
+struct BoardCell;
 // The objects of one grid position of one colour page. Its visuals are copied from the cell
 // template's children the first time the board's cell shows them.
 class Cell : public engine::Cloneable<Cell> {
@@ -29,3 +29,5 @@ public:
 private:
     engine::GameObject* Visual(const engine::GameObject& cellTemplate, const char* name);
 };
+
+} // namespace game

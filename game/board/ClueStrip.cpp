@@ -4,6 +4,8 @@
 #include "engine/render/Picture.h"
 #include "engine/ui/Image.h"
 
+namespace game {
+
 namespace ClueStrip {
 namespace {
 
@@ -43,3 +45,5 @@ engine::Color ColorFor(engine::Color page, float coverage) {
 }
 
 } // namespace ClueStrip
+
+} // namespace game

@@ -6,6 +6,8 @@ namespace engine {
 class Image;
 }
 
+namespace game {
+
 // The shade of the strips behind a page's clue numbers. The numbers are white, so a strip is
 // dark enough for them at any colour, and keeps its page colour's hue so that it reads as it.
 namespace ClueStrip {
@@ -25,3 +27,5 @@ float DigitContrast(engine::Color strip, float coverage);
 engine::Color ColorFor(engine::Color page, float coverage);
 
 } // namespace ClueStrip
+
+} // namespace game

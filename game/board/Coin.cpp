@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace game {
+
 void Coin::RemapReferences(const engine::ObjectMap& map) {
     map.RemapInPlace(target);
     map.RemapInPlace(img);
@@ -62,3 +64,5 @@ void Coin::Arrive() {
     player.gold = engine::SaturatingAdd(player.gold, 1);
     player.needSave = true;
 }
+
+} // namespace game

@@ -11,6 +11,8 @@ class Image;
 class Picture;
 } // namespace engine
 
+namespace game {
+
 // A collected coin flying to the coin counter; its gold is added when it arrives.
 class Coin : public engine::Cloneable<Coin> {
 public:
@@ -31,3 +33,5 @@ private:
     void Animate();
     void Arrive();
 };
+
+} // namespace game

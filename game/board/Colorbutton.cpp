@@ -2,6 +2,8 @@
 
 #include "engine/core/ObjectMap.h"
 
+namespace game {
+
 void Colorbutton::RemapReferences(const engine::ObjectMap& map) {
     map.RemapInPlace(active);
     map.RemapInPlace(padlock);
@@ -9,3 +11,5 @@ void Colorbutton::RemapReferences(const engine::ObjectMap& map) {
     map.RemapInPlace(color);
     map.RemapInPlace(button);
 }
+
+} // namespace game

@@ -8,6 +8,8 @@ class GameObject;
 class Image;
 } // namespace engine
 
+namespace game {
+
 // One colour button of the in-game bar. It has no behaviour of its own: the bar shows its
 // marks and tints its swatch.
 class Colorbutton : public engine::Cloneable<Colorbutton> {
@@ -20,3 +22,5 @@ public:
 
     void RemapReferences(const engine::ObjectMap& map) override;
 };
+
+} // namespace game

@@ -5,6 +5,8 @@
 #include "game/board/Number.h"
 #include "game/puzzle/BoardPage.h"
 
+namespace game {
+
 namespace {
 std::uint8_t MarksOf(const game::BoardCell& cell) {
     return static_cast<std::uint8_t>((cell.paintShown ? 1 : 0) | (cell.wrongShown ? 2 : 0) |
@@ -43,3 +45,5 @@ void GameColor::Draw(const game::BoardPage& page, const engine::GameObject& cell
             for (size_t i = 0; i < (*views)[line].size() && i < (*clues)[line].size(); ++i)
                 (*views)[line][i]->Cross((*clues)[line][i].crossed, gray);
 }
+
+} // namespace game

@@ -9,9 +9,10 @@
 namespace engine {
 class GameObject;
 }
+
 namespace game {
+
 struct BoardPage;
-}
 class Cell;
 class Number;
 
@@ -41,3 +42,5 @@ private:
     // The marks each cell shows, as bits, so that a redraw touches only the cells that change.
     std::vector<std::uint8_t> shownMarks;
 };
+
+} // namespace game

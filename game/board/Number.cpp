@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace game {
+
 void Number::RemapReferences(const engine::ObjectMap& map) {
     map.RemapInPlace(cross);
     map.RemapInPlace(t);
@@ -29,3 +31,5 @@ void Number::Cross(bool crossed, float crossColor) {
             crossed ? engine::Color{crossColor, crossColor, crossColor, 1} : engine::Color::White();
     if (cross) cross->SetActive(crossed);
 }
+
+} // namespace game

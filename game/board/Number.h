@@ -7,6 +7,8 @@ class GameObject;
 class Text;
 } // namespace engine
 
+namespace game {
+
 // The label of one clue number, crossed out once its run is painted.
 class Number : public engine::Cloneable<Number> {
 public:
@@ -23,3 +25,5 @@ public:
 private:
     bool shownCrossed = false;
 };
+
+} // namespace game

@@ -4,6 +4,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
+namespace game {
+
 // Setting how a layout object looks, for objects the layout may leave out.
 inline void SetGroupAlpha(engine::GameObject* object, float alpha) {
     if (!object) return;
@@ -14,3 +16,5 @@ inline void SetImageColor(engine::GameObject* object, engine::Color color) {
     if (!object) return;
     if (auto* image = object->GetComponent<engine::Image>()) image->color = color;
 }
+
+} // namespace game

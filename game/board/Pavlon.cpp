@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace game {
+
 // The bar's layout tells the board how much room it takes.
 void Pavlon::AdoptLayout(const engine::Component& before, const engine::Component& after) {
     const auto& b = static_cast<const Pavlon&>(before);
@@ -158,3 +160,5 @@ void Pavlon::FieldScreenRect(float& left, float& bottom, float& width, float& he
     left = centre.x - width / 2;
     bottom = (renderer->PixelHeight() - centre.y) - height / 2;
 }
+
+} // namespace game

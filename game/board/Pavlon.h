@@ -20,6 +20,9 @@ class Text;
 class CanvasGroup;
 struct PointerEvent;
 } // namespace engine
+
+namespace game {
+
 struct TutorialStep;
 class TutorialScript;
 
@@ -185,3 +188,5 @@ private:
     engine::GameObject* cornerBand = nullptr;
     int shownSelections = 0; // the board's selections that the pages' objects show
 };
+
+} // namespace game

@@ -5,6 +5,8 @@
 #include "game/board/Pavlon.h"
 #include "game/profile/Player.h"
 
+namespace game {
+
 void Pavlon::UpdateCover() {
     const int chosen = Player::player->cover;
     if (chosen == cover) return;
@@ -18,3 +20,5 @@ void Pavlon::UpdateCover() {
         for (Cell* c : page.field)
             if (c->cover) c->cover->sprite = picture;
 }
+
+} // namespace game

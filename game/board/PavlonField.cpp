@@ -2,6 +2,8 @@
 #include "engine/core/GameObject.h"
 #include "game/board/Pavlon.h"
 
+namespace game {
+
 void Pavlon::SelectColor(int id) {
     Board::SelectColor(id);
     Redraw();
@@ -24,3 +26,5 @@ void Pavlon::Redraw() {
     for (size_t k = 0; k < pageObjects.size() && k < pages.size(); ++k)
         pageObjects[k].Draw(pages[k], *cell, colors[k]);
 }
+
+} // namespace game

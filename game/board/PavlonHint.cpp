@@ -5,6 +5,8 @@
 #include "game/board/Cell.h"
 #include "game/board/Pavlon.h"
 
+namespace game {
+
 void Pavlon::Hint() {
     const std::vector<game::GridCell> unpainted = HintCells();
     if (unpainted.empty()) return;
@@ -17,3 +19,5 @@ void Pavlon::Hint() {
                               .At(chosen.x, chosen.y)
                               ->gameObject->localPosition;
 }
+
+} // namespace game

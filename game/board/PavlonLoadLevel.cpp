@@ -20,6 +20,8 @@
 
 #include <algorithm>
 
+namespace game {
+
 namespace {
 
 // A saved board read from a file may name colours the level does not have: those are dropped,
@@ -288,3 +290,5 @@ engine::Sequence Pavlon::LoadLevel(int v, int l, std::shared_ptr<const engine::P
     hasChanged = true;
     buildRunning = false;
 }
+
+} // namespace game

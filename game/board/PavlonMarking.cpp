@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace game {
+
 namespace {
 constexpr float kFlyingCoinScale = 0.65f;
 constexpr int kFailEventMistakes = 10;
@@ -68,3 +70,5 @@ void Pavlon::FlyCoin(game::GridCell at) {
     }
     AudioManager::Sfx("coin");
 }
+
+} // namespace game

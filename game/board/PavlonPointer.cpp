@@ -14,6 +14,8 @@
 #include <cmath>
 #include <string>
 
+namespace game {
+
 namespace {
 constexpr int kSecondaryButton = 1;
 constexpr float kCounterOffset = 0.07f; // of the screen height
@@ -104,3 +106,5 @@ void Pavlon::EndStroke() {
         player.depletedLifes = std::min(player.depletedLifes + 1, game::kLives);
     HideCounter();
 }
+
+} // namespace game

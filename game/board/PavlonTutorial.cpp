@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace game {
+
 namespace {
 
 constexpr int kPrimaryButton = 0;
@@ -165,3 +167,5 @@ void Pavlon::FinishTutorial() {
     for (engine::GameObject* o : {UITutorial, GameTutorial, tutorialFrame})
         Show(o, false);
 }
+
+} // namespace game

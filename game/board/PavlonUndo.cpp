@@ -2,6 +2,8 @@
 #include "game/board/Pavlon.h"
 #include "game/profile/Player.h"
 
+namespace game {
+
 void Pavlon::Undo() {
     Player& player = *Player::player;
     if (gameState.empty() || player.undos < 1) return;
@@ -12,3 +14,5 @@ void Pavlon::Undo() {
     player.mistakes = mistakes;
     Redraw();
 }
+
+} // namespace game

@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+namespace game {
+
 namespace {
 
 // An upright rectangle in root units.
@@ -201,3 +203,5 @@ void Pavlon::AttachWinButtons() {
             DidYouKnow::wnd->Show(LocalizedString::Localize(LevelNames::FactKey(vol, lvl), false));
     });
 }
+
+} // namespace game

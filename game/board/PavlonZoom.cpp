@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace game {
+
 namespace {
 
 constexpr float kWheelStep = 1.25f; // zoom per notch of the wheel
@@ -132,3 +134,5 @@ void Pavlon::ShowZoomLayers() {
     Clip(rowClues, zoomed, placement.rowClip, {placement.rowShift, 0});
     Clip(columnClues, zoomed, placement.columnClip, {0, placement.columnShift});
 }
+
+} // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 
+namespace game {
+
 // Positions in the screen root's units (y up, origin at the screen centre), for the objects
 // that follow the pointer or fly across the screen whatever their parents' transforms.
 namespace RootSpace {
@@ -17,3 +19,5 @@ inline void Place(engine::GameObject& object, engine::Vector2 rootPoint) {
 }
 
 } // namespace RootSpace
+
+} // namespace game

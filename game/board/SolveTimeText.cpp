@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace game {
+
 std::string SolveTimeText(int seconds) {
     const int whole = std::max(seconds, 0);
     const int hours = whole / 3600;
@@ -14,3 +16,5 @@ std::string SolveTimeText(int seconds) {
         std::snprintf(text, sizeof text, "%02d:%02d", minutes, whole % 60);
     return text;
 }
+
+} // namespace game

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace game {
+
 namespace {
 
 struct Box {
@@ -66,3 +68,5 @@ void TutorialBarHighlight::RemapReferences(const engine::ObjectMap& map) {
     map.RemapInPlace(selection);
     map.RemapInPlace(backdrop);
 }
+
+} // namespace game

@@ -8,6 +8,9 @@ namespace engine {
 class GameObject;
 class Image;
 } // namespace engine
+
+namespace game {
+
 class Pavlon;
 
 // The tutorial's highlight over the colour bar. The bar stays clear until the tutorial ends, so
@@ -28,3 +31,5 @@ public:
     void Update() override;
     void RemapReferences(const engine::ObjectMap& map) override;
 };
+
+} // namespace game

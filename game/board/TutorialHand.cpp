@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace game {
+
 engine::Vector2 TutorialHand::Next(const TutorialStep& step, engine::Vector2 current, bool held,
                                    float dt, float fixedTime) {
     using Motion = TutorialStep::Motion;
@@ -22,3 +24,5 @@ engine::Vector2 TutorialHand::Next(const TutorialStep& step, engine::Vector2 cur
     }
     return current;
 }
+
+} // namespace game

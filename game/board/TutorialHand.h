@@ -3,6 +3,8 @@
 #include "engine/core/Math.h"
 #include "game/board/TutorialStep.h"
 
+namespace game {
+
 // The gestures the tutorial's hand acts out: a slide along a row or down a column, over and
 // over, or a bob towards one spot, as a tap.
 class TutorialHand {
@@ -14,3 +16,5 @@ public:
     static engine::Vector2 Next(const TutorialStep& step, engine::Vector2 current, bool held,
                                 float dt, float fixedTime);
 };
+
+} // namespace game

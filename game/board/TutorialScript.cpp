@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace game {
+
 namespace {
 
 using Step = TutorialStep;
@@ -216,3 +218,5 @@ const TutorialStep* TutorialScript::Step(int number) const {
                                  [number](const TutorialStep& s) { return s.number == number; });
     return it == steps.end() ? nullptr : &*it;
 }
+
+} // namespace game

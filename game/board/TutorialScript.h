@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace game {
+
 // The steps of one guided tutorial, in the order they run. The first game has the full script;
 // the second game has a shorter one that leaves out the second hint on clue blocks.
 class TutorialScript {
@@ -28,3 +30,5 @@ private:
     int volume;
     std::vector<TutorialStep> steps;
 };
+
+} // namespace game

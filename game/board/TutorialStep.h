@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace game {
+
 // One step of a tutorial script: what changes once as it begins, how the hand moves while it
 // lasts and what ends it. Positions and sizes are in board units (a cell is 100, the origin is
 // the board's centre), except the hand's, which are relative to its parent.
@@ -53,3 +55,5 @@ struct TutorialStep {
 
     Advance advance = Advance::CellsMarked;
 };
+
+} // namespace game

@@ -28,6 +28,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace game {
+
 namespace {
 
 void Show(engine::GameObject* object, bool shown) {
@@ -301,3 +303,5 @@ bool UI::IsComplete(int id) const {
 bool UI::AllColorsComplete() const {
     return ColorCount() > 0 && static_cast<int>(pavlon->completeColors->size()) == ColorCount();
 }
+
+} // namespace game

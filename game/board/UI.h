@@ -15,6 +15,9 @@ class GameObject;
 class Picture;
 class Text;
 } // namespace engine
+
+namespace game {
+
 class Colorbutton;
 class Pavlon;
 
@@ -97,3 +100,5 @@ private:
 
     bool pointerShown = false; // the bar put a mode's picture on the pointer
 };
+
+} // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace game {
+
 // Which start-up and which menu buttons the program shows. The phone variant boots into the game
 // and keeps the desktop-only buttons hidden; the desktop variant boots into the main menu, where
 // the profiles live.
@@ -10,3 +12,5 @@ struct GameVariant {
 
     static bool IsDesktop() { return current == Variant::Desktop; }
 };
+
+} // namespace game

@@ -3,6 +3,8 @@
 #include "engine/core/Scene.h"
 #include "game/boot/GameVariant.h"
 
+namespace game {
+
 const char* LoadGame::FirstScreen() {
     return GameVariant::IsDesktop() ? "menu" : "game";
 }
@@ -10,3 +12,5 @@ const char* LoadGame::FirstScreen() {
 void LoadGame::Start() {
     engine::Scene::LoadScreen(FirstScreen());
 }
+
+} // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+namespace game {
+
 // Turns its object clockwise in the screen plane, at `speed` degrees per second of game time.
 class Rotate : public engine::Cloneable<Rotate> {
 public:
@@ -9,3 +11,5 @@ public:
 
     void Update() override;
 };
+
+} // namespace game

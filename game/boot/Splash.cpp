@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace game {
+
 namespace {
 constexpr float kPictureSeconds = 3;
 constexpr int kPictures = 2;
@@ -82,3 +84,5 @@ void Splash::Update() {
     t = next;
     splash->color = {b, b, b, 1};
 }
+
+} // namespace game

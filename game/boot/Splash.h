@@ -11,6 +11,8 @@ class Image;
 class Picture;
 } // namespace engine
 
+namespace game {
+
 // The splash pictures of the supplied files, each fading in from black, held and faded out
 // over three seconds, before the screen beneath is uncovered. Runs at most once a run: the
 // settings record that it ran. A press or a key ends the picture on screen at once.
@@ -44,3 +46,5 @@ private:
     bool skip = false;
     bool pausedGame = false; // the splash holds the game paused while it shows
 };
+
+} // namespace game

@@ -5,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "game/boot/GameVersion.h"
 
+namespace game {
+
 std::string VersionID::Text(const std::string& appVersion) {
     return appVersion + "." + GameVersion::Android_BuildNumber;
 }
@@ -13,3 +15,5 @@ void VersionID::Update() {
     if (auto* label = gameObject->GetComponent<engine::Text>())
         label->text = Text(engine::Platform::AppVersion());
 }
+
+} // namespace game

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace game {
+
 // Shows the program's version with the build number on the text label of its object.
 class VersionID : public engine::Cloneable<VersionID> {
 public:
@@ -12,3 +14,5 @@ public:
 
     void Update() override;
 };
+
+} // namespace game

@@ -1,5 +1,7 @@
 #include "game/content/Data.h"
 
+namespace game {
+
 struct Data::Tables {
     DataTypes::SheetLang lang;
     DataTypes::SheetVolumes volumes;
@@ -21,3 +23,5 @@ DataTypes::SheetLang& Data::lang() {
 DataTypes::SheetVolumes& Data::volumes() {
     return Get().volumes;
 }
+
+} // namespace game

@@ -3,6 +3,8 @@
 #include "game/content/SheetLang.h"
 #include "game/content/SheetVolumes.h"
 
+namespace game {
+
 // The built-in tables, made together on first use and kept for the whole run.
 class Data {
 public:
@@ -13,3 +15,5 @@ private:
     struct Tables;
     static Tables& Get();
 };
+
+} // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace game {
+
 // The first volume of each of the two games: a new profile starts on one of them.
 inline constexpr int kFirstGameVolume = 1;
 inline constexpr int kSecondGameVolume = 1000;
@@ -8,3 +10,5 @@ inline constexpr int kSecondGameVolume = 1000;
 constexpr bool CostsLives(int volume) {
     return volume != kSecondGameVolume;
 }
+
+} // namespace game

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+namespace game {
+
 namespace DataTypes {
 
 // One row of the localisation table: a key and its text in each of the seven languages.
@@ -25,3 +27,5 @@ struct Lang {
 };
 
 } // namespace DataTypes
+
+} // namespace game

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+namespace game {
+
 namespace {
 
 using DataTypes::Lang;
@@ -48,3 +50,5 @@ std::string IDToLang(int id) {
                                     [id](const LanguageCode& l) { return l.id == id; });
     return std::string(found == kLanguages.end() ? English().code : found->code);
 }
+
+} // namespace game

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace game {
+
 // The seven languages by their two-letter codes: the column each selects in the
 // localisation table and its language id in the options window.
 struct LanguageCode {
@@ -25,3 +27,5 @@ int LangToID(const std::string* code);
 
 // Language code of an id; "en" for 0 and for any id outside 1 to 6.
 std::string IDToLang(int id);
+
+} // namespace game

@@ -2,6 +2,8 @@
 
 #include "game/content/Volumes.h"
 
+namespace game {
+
 namespace LevelNames {
 
 std::string LevelId(int vol, int lvl) {
@@ -35,3 +37,5 @@ int LevelInSlot(const DataTypes::Volumes& volume, int slot) {
 }
 
 } // namespace LevelNames
+
+} // namespace game

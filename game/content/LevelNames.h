@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace game {
+
 namespace DataTypes {
 struct Volumes;
 }
@@ -20,3 +22,5 @@ std::string BackgroundPath(const DataTypes::Volumes& volume, int lvl);
 int LevelInSlot(const DataTypes::Volumes& volume, int slot);
 
 } // namespace LevelNames
+
+} // namespace game

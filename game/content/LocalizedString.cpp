@@ -8,6 +8,8 @@
 #include "game/content/Typefaces.h"
 #include "game/profile/Player.h"
 
+namespace game {
+
 std::string LocalizedString::Localize(std::string_view key, bool returnEmpty) {
     const std::string* code =
         Player::player && Player::player->lang ? &*Player::player->lang : nullptr;
@@ -56,3 +58,5 @@ void LocalizedString::Refresh() {
     Typefaces::Follow(langID ? &*langID : nullptr);
     LocalizeNow();
 }
+
+} // namespace game

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace game {
+
 // Shows a text label in the player's language. The label's layout text is the key; the label
 // is rendered in its first frame and again whenever the player's language changes.
 class LocalizedString : public engine::Cloneable<LocalizedString> {
@@ -32,3 +34,5 @@ private:
     // text written into the label (a copied tile) still becomes the key.
     std::optional<std::string> shownText;
 };
+
+} // namespace game

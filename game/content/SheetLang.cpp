@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace game {
+
 namespace DataTypes {
 namespace {
 
@@ -101,3 +103,5 @@ const Lang& SheetLang::Random() const {
 }
 
 } // namespace DataTypes
+
+} // namespace game

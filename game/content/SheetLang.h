@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace game {
+
 namespace DataTypes {
 
 // The built-in localisation table: every text of the game by key, in row order.
@@ -63,3 +65,5 @@ private:
 };
 
 } // namespace DataTypes
+
+} // namespace game

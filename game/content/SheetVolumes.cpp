@@ -2,6 +2,8 @@
 
 #include "engine/core/Random.h"
 
+namespace game {
+
 namespace DataTypes {
 namespace {
 using namespace std::chrono;
@@ -73,3 +75,5 @@ const Volumes* SheetVolumes::Find(int32_t id) const {
 }
 
 } // namespace DataTypes
+
+} // namespace game

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace game {
+
 namespace DataTypes {
 
 // The built-in table of volumes, in the order the browsers list them.
@@ -44,3 +46,5 @@ private:
 };
 
 } // namespace DataTypes
+
+} // namespace game

@@ -4,6 +4,8 @@
 #include "engine/assets/Fonts.h"
 #include "game/content/LanguageCodes.h"
 
+namespace game {
+
 namespace {
 
 constexpr const char* kLatin = "latin";
@@ -73,3 +75,5 @@ std::vector<std::string> Typefaces::OrderFor(const std::string* langCode) {
 void Typefaces::Follow(const std::string* langCode) {
     engine::Fonts::Prefer(TagFor(langCode), OrderFor(langCode));
 }
+
+} // namespace game

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace game {
+
 // The game's fonts: a face per script (Latin with Greek and Cyrillic, Japanese, Chinese,
 // Korean) and a fallback with every ideograph for typed names. The texts of a language are
 // drawn with its own script's face first, so that Japanese reads in Japanese glyph forms and
@@ -22,3 +24,5 @@ public:
     // Draws every text from now on as the texts of this language (null: no code, English).
     static void Follow(const std::string* langCode);
 };
+
+} // namespace game

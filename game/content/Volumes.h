@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace game {
+
 namespace DataTypes {
 
 // One row of the volume table.
@@ -25,3 +27,5 @@ struct Volumes {
 };
 
 } // namespace DataTypes
+
+} // namespace game

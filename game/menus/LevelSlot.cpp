@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace game {
+
 namespace {
 
 void Show(engine::GameObject* object, bool shown) {
@@ -125,3 +127,5 @@ engine::Sequence LevelSlot::Question() {
     Show(completeprev, false);
     questionPlaying = false;
 }
+
+} // namespace game

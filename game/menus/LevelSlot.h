@@ -13,6 +13,8 @@ class Picture;
 class Text;
 } // namespace engine
 
+namespace game {
+
 // One level tile of the level browser: solved (preview, title, stars, time, mistakes, size,
 // colours), new (a question mark) or waiting for the previous level (a backdrop).
 class LevelSlot : public engine::Cloneable<LevelSlot> {
@@ -58,3 +60,5 @@ private:
     engine::Sequence Question();
     bool questionPlaying = false;
 };
+
+} // namespace game

@@ -18,6 +18,8 @@
 #include "game/windows/MessageBox.h"
 #include "game/windows/OptionsPC.h"
 
+namespace game {
+
 namespace {
 
 engine::Button* ButtonAt(engine::GameObject& root, const char* path) {
@@ -112,3 +114,5 @@ void MainMenu::Play() {
     }
     StartSequence(waitThenCallback(1, [] { engine::Scene::LoadScreen("game"); }));
 }
+
+} // namespace game

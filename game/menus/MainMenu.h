@@ -9,6 +9,8 @@ namespace engine {
 class Text;
 }
 
+namespace game {
+
 // The desktop main menu: greets the active profile, starts the game, opens the desktop options
 // and the profile window, and asks before quitting. It gives a profile its first start.
 class MainMenu : public engine::Cloneable<MainMenu> {
@@ -32,3 +34,5 @@ private:
     engine::Text* profile = nullptr; // the welcome label
     int prevProfile = -2;            // the slot the label was last filled for
 };
+
+} // namespace game

@@ -31,6 +31,8 @@
 
 #include <algorithm>
 
+namespace game {
+
 namespace {
 
 void Show(engine::GameObject* object, bool shown) {
@@ -344,3 +346,5 @@ void Menu::ScrollToTop(engine::GameObject& list) {
         scroll->SetNormalizedPosition({0, 1});
     }
 }
+
+} // namespace game

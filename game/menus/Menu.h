@@ -14,6 +14,9 @@ class GameObject;
 class Picture;
 class Text;
 } // namespace engine
+
+namespace game {
+
 class LevelSlot;
 class Pavlon;
 class VolumeSlot;
@@ -101,3 +104,5 @@ private:
     float musicStateShow = 0;
     bool relaidOut = false;
 };
+
+} // namespace game

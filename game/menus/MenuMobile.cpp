@@ -18,6 +18,8 @@
 #include "game/windows/Help.h"
 #include "game/windows/Options.h"
 
+namespace game {
+
 namespace {
 
 void OnClick(engine::Button* button, std::function<void()> action) {
@@ -88,3 +90,5 @@ void MenuMobile::Update() {
     SoundModeButton::Tick(musicState, musicStateShow);
     if (coins) coins->text = std::to_string(Player::player->gold);
 }
+
+} // namespace game

@@ -9,6 +9,8 @@ class Button;
 class Text;
 } // namespace engine
 
+namespace game {
+
 // The mobile start screen: the player chooses between the first game and the country volumes,
 // each with the stars won in it, and reaches the coin shop, help, options, the store page and
 // the sound mode.
@@ -40,3 +42,5 @@ private:
 
     float musicStateShow = 0;
 };
+
+} // namespace game

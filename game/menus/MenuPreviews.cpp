@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+namespace game {
+
 namespace {
 
 bool SameColor(const engine::Color& a, const engine::Color& b) {
@@ -127,3 +129,5 @@ void Menu::PreviewCurrentLevel() {
     copy->SetAsFirstSibling();
     Arrange(*volumesList);
 }
+
+} // namespace game

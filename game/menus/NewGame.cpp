@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace game {
+
 namespace {
 
 template <typename Control> Control* Child(engine::GameObject& window, const char* name) {
@@ -77,3 +79,5 @@ void NewGame::Finish() {
         if (b) b->RemoveAllListeners();
     fnc = nullptr;
 }
+
+} // namespace game

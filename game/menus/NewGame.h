@@ -11,6 +11,8 @@ class Button;
 class InputField;
 } // namespace engine
 
+namespace game {
+
 // The name window: the player types a name and accepts it with Yes or OK (Enter too), or
 // cancels with No. A name of blanks only is refused and the field keeps the focus.
 class NewGame : public WindowSlot<NewGame, PopWindow> {
@@ -40,3 +42,5 @@ private:
     engine::InputField* input = nullptr;
     NameAction fnc;
 };
+
+} // namespace game

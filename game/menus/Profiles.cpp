@@ -10,6 +10,8 @@
 #include "game/profile/Settings.h"
 #include "game/windows/MessageBox.h"
 
+namespace game {
+
 namespace {
 
 void SetLabel(engine::GameObject* object, const std::string& text) {
@@ -160,3 +162,5 @@ void Profiles::Delete() {
         FillRows();
     });
 }
+
+} // namespace game

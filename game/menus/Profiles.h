@@ -10,6 +10,8 @@ class Button;
 class GameObject;
 } // namespace engine
 
+namespace game {
+
 // The profile window: up to five profiles with their stars, filled from the top in slot order;
 // the player marks one and selects it, creates a new one through the name window, or deletes
 // the marked one.
@@ -43,3 +45,5 @@ private:
     engine::GameObject* selection = nullptr;
     int activeId = -1;
 };
+
+} // namespace game

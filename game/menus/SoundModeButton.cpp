@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace game {
+
 namespace SoundModeButton {
 
 float Press(engine::Text* musicState) {
@@ -27,3 +29,5 @@ void Tick(engine::Text* musicState, float& showFor) {
 }
 
 } // namespace SoundModeButton
+
+} // namespace game

@@ -4,6 +4,8 @@ namespace engine {
 class Text;
 }
 
+namespace game {
+
 // The sound button of the menus: it steps the profile's sound mode (music and effects, effects
 // only, silent) and names the new mode for a second on the music-state label.
 namespace SoundModeButton {
@@ -16,3 +18,5 @@ float Press(engine::Text* musicState);
 void Tick(engine::Text* musicState, float& showFor);
 
 } // namespace SoundModeButton
+
+} // namespace game

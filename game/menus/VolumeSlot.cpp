@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace game {
+
 void VolumeSlot::RemapReferences(const engine::ObjectMap& map) {
     map.RemapInPlace(preview);
     map.RemapInPlace(button);
@@ -17,3 +19,5 @@ void VolumeSlot::ShowStars(int won, int possible) {
     if (solved) solved->text = std::to_string(won) + "/" + std::to_string(possible);
     if (progress) progress->fillAmount = possible > 0 ? static_cast<float>(won) / possible : 0.0f;
 }
+
+} // namespace game

@@ -8,6 +8,8 @@ class Image;
 class Text;
 } // namespace engine
 
+namespace game {
+
 // One volume tile of the level browser: the volume's thumbnail and the stars won in it.
 class VolumeSlot : public engine::Cloneable<VolumeSlot> {
 public:
@@ -23,3 +25,5 @@ public:
 
     void RemapReferences(const engine::ObjectMap& map) override;
 };
+
+} // namespace game

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace game {
+
 int32_t Player::GetLevelStars(const std::string& levid) const {
     const StringIntPair* record = GetLevelStats(levid);
     return record ? record->count : -1;
@@ -138,3 +140,5 @@ void Player::Update() {
 void Player::OnDestroy() {
     if (player == this) player = nullptr;
 }
+
+} // namespace game

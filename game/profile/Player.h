@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace game {
+
 // The active profile in memory. One instance lives for the whole run; copies in later screens
 // destroy themselves. Changes set needSave and the record writes itself in its next frame.
 // The stored fields come from PlayerData; the ones here are never stored.
@@ -60,3 +62,5 @@ public:
     // Installed by the same windows; a problem with the files waits for it.
     static inline bool (*tellPlayer)(const std::string& text) = nullptr;
 };
+
+} // namespace game

@@ -5,6 +5,8 @@
 #include "engine/serial/Reader.h"
 #include "engine/serial/Writer.h"
 
+namespace game {
+
 std::vector<uint8_t> PlayerData::ToBytes() const {
     engine::serial::MemberWriter writer(className, std::string(recordLibrary));
     VisitMembers(writer, *this);
@@ -20,3 +22,5 @@ std::optional<PlayerData> PlayerData::FromBytes(std::span<const uint8_t> bytes) 
     if (!reader.Ok()) return std::nullopt;
     return record;
 }
+
+} // namespace game

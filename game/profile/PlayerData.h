@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace game {
+
 // The player record as stored in a profile file. Player derives from it, so every stored field
 // is declared once; VisitMembers names them in their stored order for the file, and the state
 // dump reads them through it too.
@@ -82,3 +84,5 @@ public:
     // out, null texts read as empty.
     static std::optional<PlayerData> FromBytes(std::span<const uint8_t> bytes);
 };
+
+} // namespace game

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace game {
+
 namespace ProfileRanges {
 namespace {
 
@@ -31,3 +33,5 @@ void BringIntoRange(PlayerData& d) {
 }
 
 } // namespace ProfileRanges
+
+} // namespace game

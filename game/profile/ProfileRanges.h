@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 // The ranges the game keeps a profile's values in. A file may hold anything; what the game
 // cannot play with is brought into range as the profile loads, and ordinary values stay as
 // they are.
@@ -16,3 +18,5 @@ inline constexpr int32_t maxDepletedLifes = 3; // three lives a level
 void BringIntoRange(PlayerData& record);
 
 } // namespace ProfileRanges
+
+} // namespace game

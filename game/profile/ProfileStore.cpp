@@ -6,6 +6,8 @@
 #include "game/profile/ProfileRanges.h"
 #include "game/profile/StoredFile.h"
 
+namespace game {
+
 namespace ProfileStore {
 
 std::string FilePath(int slot) {
@@ -38,3 +40,5 @@ bool DeletePlayerFile(const Player& player) {
 }
 
 } // namespace ProfileStore
+
+} // namespace game

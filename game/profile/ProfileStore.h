@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace game {
+
 class Player;
 
 // Reads and writes the profile file of the player's slot in the persistent data folder.
@@ -23,3 +25,5 @@ void WritePlayer(const Player& player);
 bool DeletePlayerFile(const Player& player);
 
 } // namespace ProfileStore
+
+} // namespace game

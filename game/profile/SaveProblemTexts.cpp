@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace game {
+
 namespace {
 
 // One row a text, in the localisation table's format: key, then en jp es ch fr de pt.
@@ -41,3 +43,5 @@ const DataTypes::SheetLang& SaveProblemTexts() {
     }();
     return table;
 }
+
+} // namespace game

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace game {
+
 namespace SaveProblems {
 namespace {
 
@@ -51,3 +53,5 @@ std::string Text(Kind kind) {
 }
 
 } // namespace SaveProblems
+
+} // namespace game

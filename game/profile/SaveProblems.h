@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace game {
+
 // What went wrong with the game's files in this run, so that the player hears of each kind of
 // problem once a run, through the message box, and never while saves succeed.
 namespace SaveProblems {
@@ -23,3 +25,5 @@ void Forget();
 std::string Text(Kind kind);
 
 } // namespace SaveProblems
+
+} // namespace game

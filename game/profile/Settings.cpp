@@ -8,6 +8,8 @@
 #include "game/profile/SettingsData.h"
 #include "game/profile/StoredFile.h"
 
+namespace game {
+
 std::string Settings::FilePath() {
     return engine::Assets::DataFolder() + "/settings.dat";
 }
@@ -62,3 +64,5 @@ void Settings::ApplyVolumes() const {
     engine::AudioSystem::SetGroupVolume(engine::AudioSystem::Group::Effects, sound);
     engine::AudioSystem::SetGroupVolume(engine::AudioSystem::Group::Music, music);
 }
+
+} // namespace game

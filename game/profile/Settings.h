@@ -9,6 +9,8 @@ namespace engine {
 class Picture;
 }
 
+namespace game {
+
 // The device-wide settings: the selected profile slot, the two volumes and the display options.
 // One object lives for the whole run; copies in later screens remove themselves.
 class Settings : public engine::Cloneable<Settings> {
@@ -35,3 +37,5 @@ public:
     void Awake() override;
     void OnDestroy() override;
 };
+
+} // namespace game

@@ -6,6 +6,8 @@
 #include "engine/serial/Writer.h"
 #include "game/profile/ProfileTypes.h"
 
+namespace game {
+
 namespace {
 
 const std::string settingsClass = "SettingsData";
@@ -38,3 +40,5 @@ std::optional<SettingsData> SettingsData::FromBytes(std::span<const uint8_t> byt
     if (!reader.Ok()) return std::nullopt;
     return record;
 }
+
+} // namespace game

@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+namespace game {
+
 // The device-wide settings as stored in the settings file; members in their stored order.
 class SettingsData {
 public:
@@ -21,3 +23,5 @@ public:
     // Nothing for a damaged stream or a record of another class.
     static std::optional<SettingsData> FromBytes(std::span<const uint8_t> bytes);
 };
+
+} // namespace game

@@ -7,6 +7,8 @@
 
 #include <set>
 
+namespace game {
+
 namespace StoredFile {
 namespace {
 // Damaged files that could not be moved aside: writing them over would lose them.
@@ -55,3 +57,5 @@ void StartRun() {
 }
 
 } // namespace StoredFile
+
+} // namespace game

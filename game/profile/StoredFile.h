@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+namespace game {
+
 // Reading and writing the record files of the data folder (the profiles and the settings).
 namespace StoredFile {
 
@@ -33,3 +35,5 @@ template <typename Record> std::optional<Record> Read(const std::string& path) {
 }
 
 } // namespace StoredFile
+
+} // namespace game

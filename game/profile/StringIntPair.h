@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace game {
+
 // One level record of a profile.
 struct StringIntPair {
     std::string id;       // level id, e.g. "12_3"
@@ -12,3 +14,5 @@ struct StringIntPair {
 
     bool operator==(const StringIntPair&) const = default;
 };
+
+} // namespace game

@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 
+namespace game {
+
 engine::Sequence BackdropFade(engine::Image& backdrop) {
     backdrop.color = engine::Color::Clear();
     float t = engine::Time::fixedDeltaTime;
@@ -14,3 +16,5 @@ engine::Sequence BackdropFade(engine::Image& backdrop) {
         co_await engine::NextFixedStep{};
     }
 }
+
+} // namespace game

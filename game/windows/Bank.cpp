@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace game {
+
 void Bank::Start() {
     TakeSlot();
     HideWindow();
@@ -51,3 +53,5 @@ void Bank::ShowHeld() {
 void Bank::OK() {
     CloseAndResume();
 }
+
+} // namespace game

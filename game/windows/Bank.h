@@ -9,6 +9,8 @@ class GameObject;
 class Text;
 } // namespace engine
 
+namespace game {
+
 // The coin shop. Coins cannot be bought: it shows the coins held, where coins come from and
 // what they buy.
 class Bank : public WindowSlot<Bank, Window> {
@@ -30,3 +32,5 @@ private:
     void Open(bool shortOfCoins);
     void ShowHeld();
 };
+
+} // namespace game

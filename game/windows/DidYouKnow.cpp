@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+namespace game {
+
 void DidYouKnow::Start() {
     TakeSlot();
     HideWindow();
@@ -25,3 +27,5 @@ void DidYouKnow::Show(const std::string& t) {
 void DidYouKnow::OK() {
     CloseAndResume();
 }
+
+} // namespace game

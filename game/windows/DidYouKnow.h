@@ -10,6 +10,8 @@ class Button;
 class Text;
 } // namespace engine
 
+namespace game {
+
 // The fact window shown after a country level is solved. It does not pause the game, but
 // closing it lets the game run again.
 class DidYouKnow : public WindowSlot<DidYouKnow, Window> {
@@ -24,3 +26,5 @@ public:
     void Start() override;
     void RemapReferences(const engine::ObjectMap& map) override;
 };
+
+} // namespace game

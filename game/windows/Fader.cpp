@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 
+namespace game {
+
 // Registered at creation, before any start-up work, so that others can reach it at once.
 void Fader::Awake() {
     fader = this;
@@ -38,3 +40,5 @@ void Fader::Update() {
         }
     }
 }
+
+} // namespace game

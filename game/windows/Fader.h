@@ -6,6 +6,8 @@ namespace engine {
 class CanvasGroup;
 }
 
+namespace game {
+
 // The full-screen cover over everything else, used when the program changes screens. It
 // clears away within a second; a component about to change screens sets fadein and the
 // screen is covered within a second.
@@ -22,3 +24,5 @@ public:
     void OnDestroy() override;
     void RemapReferences(const engine::ObjectMap& map) override;
 };
+
+} // namespace game

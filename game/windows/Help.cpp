@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "game/audio/AudioManager.h"
 
+namespace game {
+
 void Help::Start() {
     TakeSlot();
     HideWindow();
@@ -20,3 +22,5 @@ void Help::RemapReferences(const engine::ObjectMap& map) {
 void Help::Show() {
     ShowWindow();
 }
+
+} // namespace game

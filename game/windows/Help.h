@@ -7,6 +7,8 @@ namespace engine {
 class Button;
 }
 
+namespace game {
+
 // The help window: how to play. It neither pauses the game nor fades its backdrop.
 class Help : public WindowSlot<Help, Window> {
 public:
@@ -17,3 +19,5 @@ public:
     void Start() override;
     void RemapReferences(const engine::ObjectMap& map) override;
 };
+
+} // namespace game

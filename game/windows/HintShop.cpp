@@ -2,6 +2,8 @@
 
 #include "game/profile/Player.h"
 
+namespace game {
+
 void HintShop::Register() {
     TakeSlot();
 }
@@ -9,3 +11,5 @@ void HintShop::Register() {
 int32_t& HintShop::Stock() {
     return Player::player->hints;
 }
+
+} // namespace game

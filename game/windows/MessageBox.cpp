@@ -9,6 +9,8 @@
 #include "game/windows/PlayerNotice.h"
 #include "game/windows/QuitQuestion.h"
 
+namespace game {
+
 namespace {
 // A caption that carries a localised label keeps the key, so it follows a change of language.
 void SetCaption(engine::Text& caption, const std::string& key) {
@@ -67,3 +69,5 @@ void MessageBox::Open(const std::string& textKey, bool showCancel, const Action&
     ok->gameObject->localPosition = showCancel ? okDefaultPosition : okCenterPosition;
     StartBackdropFade();
 }
+
+} // namespace game

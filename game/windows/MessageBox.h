@@ -12,6 +12,8 @@ class Button;
 class Text;
 } // namespace engine
 
+namespace game {
+
 // The general message box: a text with an OK button and an optional cancel button. It pauses
 // the game while open; either button closes it.
 class MessageBox : public WindowSlot<MessageBox, Window> {
@@ -41,3 +43,5 @@ private:
     void Open(const std::string& textKey, bool showCancel, const Action& okAction,
               const Action& cancelAction);
 };
+
+} // namespace game

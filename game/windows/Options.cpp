@@ -9,6 +9,8 @@
 #include "game/content/LocalizedString.h"
 #include "game/profile/Player.h"
 
+namespace game {
+
 namespace {
 // Shows the mark of the chosen value only; a value without a mark shows none.
 void ShowOnly(const std::vector<engine::GameObject*>& marks, int chosen) {
@@ -33,11 +35,11 @@ void BindChoices(const std::vector<engine::Button*>& buttons,
 } // namespace
 
 int Options::LangToID(const std::string& lang) {
-    return ::LangToID(lang);
+    return game::LangToID(lang);
 }
 
 std::string Options::IDToLang(int id) {
-    return ::IDToLang(id);
+    return game::IDToLang(id);
 }
 
 void Options::Start() {
@@ -84,7 +86,7 @@ void Options::Show(Action action) {
 void Options::ShowMarks() {
     const Player& player = *Player::player;
     ShowOnly(selection, player.cover);
-    ShowOnly(langSelection, ::LangToID(player.lang ? &*player.lang : nullptr));
+    ShowOnly(langSelection, game::LangToID(player.lang ? &*player.lang : nullptr));
     ShowOnly(checkers, player.hard);
 }
 
@@ -107,3 +109,5 @@ void Options::Cancel() {
     }
     CloseAndResume();
 }
+
+} // namespace game

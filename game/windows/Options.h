@@ -14,6 +14,8 @@ class GameObject;
 class Text;
 } // namespace engine
 
+namespace game {
+
 // The profile's options: language, difficulty and the picture on painted cells. Each array is
 // indexed by the value it stands for. The choices apply at once; Cancel takes back the cover
 // and the difficulty, but a chosen language stays.
@@ -51,3 +53,5 @@ private:
     int32_t cover = 0;
     int32_t hard = 0;
 };
+
+} // namespace game

@@ -11,6 +11,8 @@
 #include "game/profile/Settings.h"
 #include "game/windows/Options.h"
 
+namespace game {
+
 namespace {
 template <typename Control> Control* FindControl(engine::GameObject& window, const char* name) {
     engine::GameObject* object = window.Find(name);
@@ -91,3 +93,5 @@ void OptionsPC::OK() {
         Player::player->pause = false;
     }
 }
+
+} // namespace game

@@ -8,6 +8,8 @@ class Slider;
 class Toggle;
 } // namespace engine
 
+namespace game {
+
 // The device's settings: the sound and music volumes, which follow their sliders at once and
 // are stored on close. It pops open and leads to the profile's options.
 class OptionsPC : public WindowSlot<OptionsPC, PopWindow> {
@@ -26,3 +28,5 @@ private:
     engine::Toggle* fullscreen = nullptr;
     engine::Toggle* customCursor = nullptr;
 };
+
+} // namespace game

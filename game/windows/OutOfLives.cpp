@@ -6,6 +6,8 @@
 #include "game/profile/Player.h"
 #include "game/windows/Bank.h"
 
+namespace game {
+
 void OutOfLives::Start() {
     TakeSlot();
     HideWindow();
@@ -44,3 +46,5 @@ void OutOfLives::Revive() {
     player->needSave = true;
     OK();
 }
+
+} // namespace game

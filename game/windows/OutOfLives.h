@@ -10,6 +10,8 @@ namespace engine {
 class Button;
 }
 
+namespace game {
+
 // Shown when every life is used: buy one life back, or restart the level. It has no close
 // button, and the game stays paused while it is open.
 class OutOfLives : public WindowSlot<OutOfLives, Window> {
@@ -32,3 +34,5 @@ public:
     void Start() override;
     void RemapReferences(const engine::ObjectMap& map) override;
 };
+
+} // namespace game

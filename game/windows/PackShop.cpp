@@ -8,6 +8,8 @@
 #include "game/windows/Bank.h"
 #include "game/windows/ShopOffers.h"
 
+namespace game {
+
 void PackShop::Start() {
     Register();
     HideWindow();
@@ -46,3 +48,5 @@ void PackShop::Buy(int offer) {
     player->needSave = true;
     OK();
 }
+
+} // namespace game

@@ -9,6 +9,8 @@ namespace engine {
 class Button;
 }
 
+namespace game {
+
 // A shop that sells packs of one kind of item for coins. With too few coins a purchase opens
 // the coin shop and the shop stays open. While the shop is open the game stays paused.
 class PackShop : public Window {
@@ -31,3 +33,5 @@ protected:
     virtual int32_t& Stock() = 0;
     virtual void Register() = 0;
 };
+
+} // namespace game

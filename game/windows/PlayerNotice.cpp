@@ -2,6 +2,8 @@
 
 #include "game/windows/MessageBox.h"
 
+namespace game {
+
 namespace PlayerNotice {
 
 bool Tell(const std::string& text) {
@@ -11,3 +13,5 @@ bool Tell(const std::string& text) {
 }
 
 } // namespace PlayerNotice
+
+} // namespace game

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace game {
+
 // Tells the player something the game cannot keep quiet about (a problem with its files) in
 // the message box, with a lone OK button.
 namespace PlayerNotice {
@@ -10,3 +12,5 @@ namespace PlayerNotice {
 bool Tell(const std::string& text);
 
 } // namespace PlayerNotice
+
+} // namespace game

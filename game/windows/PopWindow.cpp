@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 
+namespace game {
+
 void PopWindow::PopOpen() {
     ShowWindow();
     close = false;
@@ -36,3 +38,5 @@ void PopWindow::ApplyT() {
         group->alpha = (t - kSmallest) / (1 - kSmallest);
     gameObject->localScale = {t * maxScale, t * maxScale};
 }
+
+} // namespace game

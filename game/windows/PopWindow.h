@@ -2,6 +2,8 @@
 
 #include "game/windows/Window.h"
 
+namespace game {
+
 // A window that pops open: it grows from 80 % to full size while it turns opaque, in 0.2
 // seconds, and shrinks and fades the same way when closed. Its root needs an alpha group.
 class PopWindow : public Window {
@@ -21,3 +23,5 @@ protected:
 private:
     void ApplyT();
 };
+
+} // namespace game

@@ -3,6 +3,8 @@
 #include "engine/platform/Platform.h"
 #include "game/windows/MessageBox.h"
 
+namespace game {
+
 namespace QuitQuestion {
 
 void Ask() {
@@ -12,3 +14,5 @@ void Ask() {
 }
 
 } // namespace QuitQuestion
+
+} // namespace game

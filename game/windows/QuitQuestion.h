@@ -1,5 +1,7 @@
 #pragma once
 
+namespace game {
+
 // The question asked on the Escape (Back) key while the game is not paused: the message box
 // "quitgame" with OK and Cancel; OK quits the program, Cancel only closes the box.
 namespace QuitQuestion {
@@ -7,3 +9,5 @@ namespace QuitQuestion {
 void Ask();
 
 } // namespace QuitQuestion
+
+} // namespace game

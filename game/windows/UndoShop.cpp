@@ -2,6 +2,8 @@
 
 #include "game/profile/Player.h"
 
+namespace game {
+
 void UndoShop::Register() {
     TakeSlot();
 }
@@ -9,3 +11,5 @@ void UndoShop::Register() {
 int32_t& UndoShop::Stock() {
     return Player::player->undos;
 }
+
+} // namespace game

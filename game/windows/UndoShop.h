@@ -4,6 +4,8 @@
 #include "game/windows/ShopOffers.h"
 #include "game/windows/WindowSlot.h"
 
+namespace game {
+
 // Sells packs of undos.
 class UndoShop : public WindowSlot<UndoShop, PackShop> {
 public:
@@ -14,3 +16,5 @@ protected:
     int32_t& Stock() override;
     void Register() override;
 };
+
+} // namespace game

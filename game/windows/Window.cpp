@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace game {
+
 bool Window::IsShown() const {
     return gameObject->ActiveInHierarchy();
 }
@@ -53,3 +55,5 @@ void Window::StartBackdropFade() {
     StopAllSequences();
     StartSequence(BackdropFade(*backdrop));
 }
+
+} // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+namespace game {
+
 // What every modal window shares. The window's root object is a full-screen backdrop image
 // that takes the presses meant for what lies behind it; the controls are its children.
 class Window : public engine::Component {
@@ -25,3 +27,5 @@ protected:
 private:
     static bool AnotherHoldsThePause();
 };
+
+} // namespace game

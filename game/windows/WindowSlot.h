@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+namespace game {
+
 // The screen's one window of a kind, reached from anywhere as Derived::wnd: the window takes
 // the slot when it starts and gives it up when it goes.
 template <typename Derived, typename Base>
@@ -16,3 +18,5 @@ public:
 protected:
     void TakeSlot() { wnd = static_cast<Derived*>(this); }
 };
+
+} // namespace game

@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+using namespace game;
+
 namespace {
 
 int Fail(const std::string& message) {

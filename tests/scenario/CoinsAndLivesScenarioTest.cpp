@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+using namespace game;
+
 namespace {
 
 using CellList = std::vector<std::array<int, 2>>;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace game;
+
 namespace {
 
 std::optional<int> Parse(std::vector<std::string> words, ProgramOptions& options) {

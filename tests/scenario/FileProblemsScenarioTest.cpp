@@ -10,6 +10,8 @@
 #include <iterator>
 #include <sys/resource.h>
 
+using namespace game;
+
 namespace {
 
 const char* const notSavedText = "Your progress could not be saved: the disk is full or not "

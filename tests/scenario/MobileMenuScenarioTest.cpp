@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace game;
+
 namespace {
 using nlohmann::json;
 

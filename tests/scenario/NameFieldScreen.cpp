@@ -9,6 +9,8 @@
 #include "screens/SharedObjects.h"
 #include "screens/WindowParts.h"
 
+using namespace game;
+
 namespace {
 
 using engine::Vector2;

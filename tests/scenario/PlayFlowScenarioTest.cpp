@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+using namespace game;
+
 namespace {
 
 TEST(PlayFlow, ALevelFromItsFirstFrameToTheWin) {

@@ -6,6 +6,8 @@
 #include <limits>
 #include <sstream>
 
+using namespace game;
+
 namespace {
 
 constexpr int32_t most = std::numeric_limits<int32_t>::max();

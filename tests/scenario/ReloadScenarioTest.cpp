@@ -3,6 +3,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+using namespace game;
+
 namespace {
 
 nlohmann::json ReadDump(const std::string& file) {

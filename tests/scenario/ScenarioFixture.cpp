@@ -10,6 +10,8 @@
 #include <sstream>
 #include <vector>
 
+using namespace game;
+
 namespace {
 // The folders a test binary made, removed when it ends: tests read them after a run.
 class MadeFolders {

@@ -19,7 +19,7 @@ struct ScenarioOptions {
     std::string variant = "phone"; // boots straight into the game
     bool splash = false;           // most runs look past the splash
     // A profile written to slot 0 before the run, as a saved game would have left it.
-    std::optional<PlayerData> profile;
+    std::optional<game::PlayerData> profile;
 };
 
 struct ScenarioResult {
@@ -38,4 +38,4 @@ std::string FreshFolder(const std::string& label);
 // each page's colour chosen in the bar unless the board is on it already.
 std::string SolvingTaps(const nlohmann::json& board);
 // A profile whose tutorial is finished, on (vol, lvl) with nothing marked yet.
-PlayerData FinishedTutorialProfile(int vol = 1, int lvl = 1);
+game::PlayerData FinishedTutorialProfile(int vol = 1, int lvl = 1);

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+using namespace game;
+
 namespace {
 
 struct WindowCase {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace game;
+
 namespace {
 
 // The game screen after its fader has cleared, with the player holding these coins.

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace game;
+
 namespace {
 
 using nlohmann::json;

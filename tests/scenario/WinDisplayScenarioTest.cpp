@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+using namespace game;
+
 namespace {
 using nlohmann::json;
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace game;
+
 namespace {
 
 using nlohmann::json;

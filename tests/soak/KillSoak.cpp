@@ -27,6 +27,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace game;
+
 namespace {
 
 constexpr int32_t roundSpan = 1'000'000;   // gold of round r's saves: r * roundSpan + i

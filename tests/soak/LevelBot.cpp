@@ -29,6 +29,8 @@
 #include <type_traits>
 #include <vector>
 
+using namespace game;
+
 namespace {
 
 using nlohmann::json;

@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <random>
 
+using namespace game;
+
 const BoardFixture::Palette BoardFixture::kColors = {
     {'r', 0xE03030FF}, {'g', 0x30A040FF}, {'b', 0x3050D0FF}, {'y', 0xF0C020FF},
     {'k', 0x202020FF}, {'w', 0xF8F8F8FF}, {'h', 0xE03030FE}};

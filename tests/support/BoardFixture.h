@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+namespace game {
 class Pavlon;
+}
 
 // A "game" screen over a private assets folder, whose level pictures a test draws as rows of
 // letters (top row first; '.' is a transparent pixel).
@@ -18,12 +20,12 @@ protected:
     void WritePicture(const std::string& assetPath, const std::vector<std::string>& rowsTopFirst,
                       const Palette& palette);
     // Opens the game screen and runs its first frame.
-    Pavlon& OpenScreen();
+    game::Pavlon& OpenScreen();
     // Builds (vol, lvl) on the board in frames of exactly one fixed step; returns the fixed steps
     // the build waited for.
-    int Build(Pavlon& board, int vol, int lvl);
+    int Build(game::Pavlon& board, int vol, int lvl);
     // Both: the board with (vol, lvl) built.
-    Pavlon& OpenBoard(int vol, int lvl);
+    game::Pavlon& OpenBoard(int vol, int lvl);
     void Frames(int count);
 
     std::string assets;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <charconv>
 
+using namespace game;
+
 namespace {
 
 // The whole text as a decimal number without sign or leading zeros, or nothing.

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+using namespace game;
+
 namespace Shots {
 namespace {
 

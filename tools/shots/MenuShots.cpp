@@ -2,6 +2,8 @@
 // windows, and the splash, in English and Japanese.
 #include "Shots.h"
 
+using namespace game;
+
 namespace Shots {
 
 void MenuShots(Set& set) {

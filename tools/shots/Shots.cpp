@@ -1,5 +1,7 @@
 #include "Shots.h"
 
+using namespace game;
+
 namespace Shots {
 
 std::string ProfileLanguage(const std::string& lang) {

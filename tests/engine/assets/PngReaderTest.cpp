@@ -16,6 +16,8 @@
 #include <vector>
 #include <zlib.h>
 
+using namespace game;
+
 namespace engine {
 namespace {
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace game;
+
 namespace {
 
 class SoundRules : public ::testing::Test {

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+using namespace game;
+
 namespace {
 
 struct Level {

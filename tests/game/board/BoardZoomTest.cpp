@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace game;
+
 namespace {
 
 // Runs of one in every other row and column, so that every line has many clue numbers.

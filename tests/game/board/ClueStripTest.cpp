@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace game;
+
 namespace {
 
 engine::Color Srgb(int r, int g, int b) {

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+using namespace game;
+
 namespace {
 
 class Coins : public MarkingFixture {

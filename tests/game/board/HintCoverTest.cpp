@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
+using namespace game;
+
 namespace {
 
 class HintAndCover : public MarkingFixture {};

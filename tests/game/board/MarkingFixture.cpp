@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 
+using namespace game;
+
 namespace {
 enum Kind { kDown, kMove, kUp };
 constexpr int kSlideFrames = 90; // the board slides in within a second

@@ -6,7 +6,9 @@
 
 #include <memory>
 
+namespace game {
 class Pavlon;
+}
 
 // A built board on a headless surface, so that strokes go through the board's pointer handlers
 // at the pixel centres of grid cells, as a finger or mouse would give them.
@@ -17,7 +19,7 @@ protected:
 
     // Draws the picture as level (vol, lvl), builds it, slides the board into place and
     // selects colour 0. Coins are cleared so that no test depends on where chance put them.
-    Pavlon& Open(const std::vector<std::string>& rowsTopFirst, int vol = 3, int lvl = 1);
+    game::Pavlon& Open(const std::vector<std::string>& rowsTopFirst, int vol = 3, int lvl = 1);
 
     engine::Vector2 CellPixels(int x, int y) const; // window pixels, origin top-left
     void Down(int x, int y, int button = 0);
@@ -27,7 +29,7 @@ protected:
     // Press on (x1, y1), move cell by cell to (x2, y2), release there.
     void Drag(int x1, int y1, int x2, int y2, int button = 0);
 
-    Pavlon* board = nullptr;
+    game::Pavlon* board = nullptr;
 
 private:
     void Send(int kind, engine::Vector2 pixels, int button);

@@ -13,6 +13,8 @@
 #include <set>
 #include <string>
 
+using namespace game;
+
 namespace {
 
 constexpr engine::Vector2 kTall{1366, 1366.0f * 1280 / 720};

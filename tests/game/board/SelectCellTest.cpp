@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+using namespace game;
+
 namespace {
 
 // Top row first. (1, 1) is empty and lies in a row and a column with red runs still to paint;

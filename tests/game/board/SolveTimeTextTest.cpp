@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+using namespace game;
+
 namespace {
 
 // Unlike the bar's clock, the win screen keeps the hours of a long solve.

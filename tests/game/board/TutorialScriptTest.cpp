@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace game;
+
 namespace {
 
 constexpr int kSide = 10; // both scripts are written for a 10 x 10 first level

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace game;
+
 namespace {
 
 using Indexes = std::vector<int32_t>;

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+using namespace game;
+
 namespace {
 
 constexpr float kSettleSeconds = 1.2f; // the board slides in for a second after its build

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace game;
+
 namespace {
 
 class Undo : public MarkingFixture {

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+using namespace game;
+
 namespace {
 namespace fs = std::filesystem;
 

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+using namespace game;
+
 namespace {
 
 // Every file the volume table names exists among the shipped assets.

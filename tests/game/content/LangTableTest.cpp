@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace game;
+
 // Checks the shipped localisation table: its rows, their order and which cells are filled.
 namespace {
 

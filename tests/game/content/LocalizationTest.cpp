@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using namespace game;
+
 namespace {
 
 using DataTypes::SheetLang;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace game;
+
 namespace {
 
 class LocalizedStringTest : public engine::EngineFixture {

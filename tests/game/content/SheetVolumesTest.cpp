@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+using namespace game;
+
 namespace {
 
 std::vector<int> ListedIds(bool orvane) {

@@ -14,6 +14,8 @@
 #include <ostream>
 #include <set>
 
+using namespace game;
+
 // The game's fonts and line breaking over the shipped texts and typed names.
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace game;
+
 namespace {
 
 constexpr engine::Vector2 kTall{1366, 1366.0f * 1280 / 720};

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+using namespace game;
+
 namespace {
 using engine::Color;
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace game;
+
 namespace {
 
 class PlayerTest : public ::testing::Test {

@@ -21,6 +21,8 @@
 #include <limits>
 #include <random>
 
+using namespace game;
+
 namespace {
 
 class ProfileFiles : public ::testing::Test {

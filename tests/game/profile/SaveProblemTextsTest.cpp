@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace game;
+
 namespace {
 
 // The text's code points; a byte that cannot start one is taken as it is.

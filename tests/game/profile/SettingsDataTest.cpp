@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace game;
+
 namespace {
 
 // A settings record as the platform's own serialiser writes it (profile 4, sound 0.25,

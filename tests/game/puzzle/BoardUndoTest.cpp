@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace game;
+
 namespace game {
 namespace {
 

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace game;
+
 namespace {
 
 class BackdropFadeTest : public WindowsFixture {

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+using namespace game;
+
 namespace {
 
 class FaderTest : public engine::EngineFixture {

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+using namespace game;
+
 namespace {
 
 class TestPopWindow : public engine::Cloneable<TestPopWindow, PopWindow> {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace game;
+
 namespace {
 
 class ShopsTest : public WindowsFixture {

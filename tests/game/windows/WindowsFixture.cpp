@@ -10,6 +10,8 @@
 #include "screens/SharedObjects.h"
 #include "screens/WindowsLayout.h"
 
+using namespace game;
+
 void WindowsFixture::SetUp() {
     EngineFixture::SetUp();
     engine::Platform::ClearQuit();
