@@ -8,8 +8,6 @@
 #include <filesystem>
 #include <vector>
 
-using namespace game;
-
 namespace AssetCheck {
 namespace {
 
@@ -17,9 +15,9 @@ namespace {
 std::vector<std::string> FirstLevelPictures() {
     std::vector<std::string> pictures;
     for (const bool orvane : {false, true})
-        for (const DataTypes::Volumes& volume : Data::volumes().ToArray())
+        for (const game::DataTypes::Volumes& volume : game::Data::volumes().ToArray())
             if (volume.orvane == orvane) {
-                pictures.push_back(LevelNames::PicturePath(volume.id, 1));
+                pictures.push_back(game::LevelNames::PicturePath(volume.id, 1));
                 break;
             }
     return pictures;
@@ -33,7 +31,7 @@ std::string Problem() {
     if (!std::filesystem::is_directory(folder, error))
         return "the assets folder " + folder + " is missing";
     std::string missing;
-    std::vector<std::string> needed = Typefaces::StartFontAssets();
+    std::vector<std::string> needed = game::Typefaces::StartFontAssets();
     for (const std::string& picture : FirstLevelPictures())
         needed.push_back(picture);
     for (const std::string& asset : needed)

@@ -18,8 +18,6 @@
 #include <deque>
 #include <sstream>
 
-using namespace game;
-
 namespace {
 
 std::vector<std::string> Words(const std::string& line) {
@@ -91,8 +89,8 @@ int ButtonNamed(const std::vector<std::string>& words, size_t at) {
     return words[at] == "right" ? 1 : words[at] == "middle" ? kMiddleButton : -1;
 }
 
-Pavlon* FindBoard() {
-    return engine::Scene::Root().GetComponentInChildren<Pavlon>(true);
+game::Pavlon* FindBoard() {
+    return engine::Scene::Root().GetComponentInChildren<game::Pavlon>(true);
 }
 
 } // namespace
@@ -163,7 +161,7 @@ std::string ScriptDriver::Gesture(const std::vector<std::string>& w) {
 }
 
 std::string ScriptDriver::CellCentre(int x, int y, engine::Vector2& pixels) {
-    const Pavlon* board = FindBoard();
+    const game::Pavlon* board = FindBoard();
     if (!board || board->w == 0) return "no board on the screen";
     if (x < 0 || y < 0 || x >= board->w || y >= board->h) return "cell outside the grid";
     float left, bottom, width, height;

@@ -8,8 +8,6 @@
 #include "game/board/Pavlon.h"
 #include "game/profile/Player.h"
 
-using namespace game;
-
 namespace TutorialState {
 namespace {
 using DumpValues::Pixels;
@@ -25,7 +23,7 @@ json Highlight(const engine::GameObject* object) {
     return {{"size", Pair(object->Size())}, {"position", Pair(object->localPosition)}};
 }
 
-json Hand(const Pavlon& board) {
+json Hand(const game::Pavlon& board) {
     const engine::GameObject* hand = board.hand;
     if (!hand) return {{"shown", false}};
     const char* parent = hand->Parent() == board.gameObject   ? "board"
@@ -40,8 +38,8 @@ json Hand(const Pavlon& board) {
 
 } // namespace
 
-json Of(const Pavlon& board) {
-    return {{"step", Player::player ? json(Player::player->tutorial) : json(nullptr)},
+json Of(const game::Pavlon& board) {
+    return {{"step", game::Player::player ? json(game::Player::player->tutorial) : json(nullptr)},
             {"lockedCells", board.lockedCells ? json(*board.lockedCells) : json(nullptr)},
             {"label", board.tutorialLabel ? json(board.tutorialLabel->text) : json(nullptr)},
             {"frameShown", Shown(board.tutorialFrame)},

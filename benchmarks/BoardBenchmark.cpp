@@ -9,8 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-using namespace game;
-
 namespace {
 
 using bench::LargestLevel;
@@ -18,7 +16,7 @@ using bench::Level;
 
 class Screen : public bench::HeadlessGame {
 public:
-    Screen() : board(Find<Pavlon>()) {
+    Screen() : board(Find<game::Pavlon>()) {
         while (board->loading)
             Frame(); // the level the screen opens with
     }
@@ -30,7 +28,7 @@ public:
             engine::Engine::RunFrame(1.0f / 60, nullptr);
         return engine::SequenceRunner::Instance().FixedStepCount() - before;
     }
-    Pavlon* board;
+    game::Pavlon* board;
 };
 
 void BuildLargestLevel(benchmark::State& state) {

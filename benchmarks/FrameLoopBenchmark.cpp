@@ -15,8 +15,6 @@
 #include <chrono>
 #include <sys/resource.h>
 
-using namespace game;
-
 namespace {
 
 double CpuSeconds() {
@@ -55,7 +53,7 @@ struct GameOnLevel {
 
     bench::Level level;
     std::unique_ptr<Program> program;
-    Pavlon* board = nullptr;
+    game::Pavlon* board = nullptr;
     std::unique_ptr<engine::FrameLoop> loop;
 };
 
@@ -81,8 +79,8 @@ BENCHMARK(IdleForTenSeconds)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTi
 
 void DragAlongARow(benchmark::State& state) {
     GameOnLevel game;
-    Pavlon& board = *game.board;
-    Player::player->undos = 1 << 30;
+    game::Pavlon& board = *game.board;
+    game::Player::player->undos = 1 << 30;
     constexpr int kFramesPerMove = 3; // 50 ms at 60 frames a second
     long moves = 0, drawn = 0;
     for (auto _ : state) {

@@ -10,8 +10,6 @@
 #include <fstream>
 #include <string>
 
-using namespace game;
-
 namespace {
 
 // A figure of /proc/self/status in megabytes ("VmRSS", "VmHWM").

@@ -15,8 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-using namespace game;
-
 namespace {
 
 constexpr const char* kCodes[] = {"en", "jp", "es", "ch", "fr", "de", "pt"};
@@ -29,10 +27,10 @@ class Labels {
 public:
     explicit Labels(const std::string& code) : window(true, 720, 1280, "bench") {
         engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
-        Typefaces::Register();
-        Typefaces::Follow(&code);
-        const auto column = FindLanguage(code)->column;
-        const auto& rows = Data::lang().ToArray();
+        game::Typefaces::Register();
+        game::Typefaces::Follow(&code);
+        const auto column = game::FindLanguage(code)->column;
+        const auto& rows = game::Data::lang().ToArray();
         for (int i = 0; i < kScreenRows + kDesktopRows; ++i) {
             const int row = i < kScreenRows ? i : kDesktopFrom + i - kScreenRows;
             if (!(rows[row].*column).empty()) texts.push_back(rows[row].*column);
@@ -125,7 +123,7 @@ void FontsToFirstLabel(benchmark::State& state) {
     engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
     engine::Fonts::Counters fonts;
     for (auto _ : state) {
-        Typefaces::Register();
+        game::Typefaces::Register();
         engine::GameObject* object = engine::Scene::Root().AddChild("play");
         object->Rect().sizeDelta = {400, 120};
         object->AddComponent<engine::Text>()->text = "Play";

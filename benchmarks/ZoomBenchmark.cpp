@@ -9,8 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-using namespace game;
-
 namespace {
 
 constexpr bench::Level k25x25{108, 1, 25, 25, 0};
@@ -26,14 +24,14 @@ struct ZoomedGame {
         program = std::make_unique<Program>(options);
         board = bench::SettleOnLevel(*program);
         loop = std::make_unique<engine::FrameLoop>(program->GetWindow());
-        const BoardZoom::Frame frame = board->ZoomFrame(board->Fit());
+        const game::BoardZoom::Frame frame = board->ZoomFrame(board->Fit());
         board->boardZoom.ZoomAt((frame.room.min + frame.room.max) * 0.5f, zoom, frame);
         loop->Step(1.0f / 60, true);
     }
     engine::Renderer& Renderer() { return program->GetWindow().GetRenderer(); }
 
     std::unique_ptr<Program> program;
-    Pavlon* board = nullptr;
+    game::Pavlon* board = nullptr;
     std::unique_ptr<engine::FrameLoop> loop;
 };
 
@@ -41,7 +39,7 @@ struct ZoomedGame {
 void DrawnFrame(benchmark::State& state) {
     ZoomedGame game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                     static_cast<float>(state.range(2)) / 10);
-    const BoardZoom::Frame frame = game.board->ZoomFrame(game.board->Fit());
+    const game::BoardZoom::Frame frame = game.board->ZoomFrame(game.board->Fit());
     float step = 1;
     long drawn = 0, frames = 0;
     for (auto _ : state) {

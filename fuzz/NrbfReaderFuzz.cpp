@@ -6,8 +6,6 @@
 
 #include <cstdlib>
 
-using namespace game;
-
 namespace {
 
 template <class Record> void CheckRecord(std::span<const uint8_t> bytes) {
@@ -22,7 +20,7 @@ template <class Record> void CheckRecord(std::span<const uint8_t> bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> bytes(data, size);
-    CheckRecord<PlayerData>(bytes);
-    CheckRecord<SettingsData>(bytes);
+    CheckRecord<game::PlayerData>(bytes);
+    CheckRecord<game::SettingsData>(bytes);
     return 0;
 }

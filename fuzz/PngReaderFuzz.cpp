@@ -10,8 +10,6 @@
 #include <span>
 #include <string>
 
-using namespace game;
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     const auto image = engine::PngReader::Decode(std::span<const uint8_t>(data, size),

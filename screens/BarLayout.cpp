@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <string>
 
-using namespace game;
-
 namespace BarLayout {
 namespace {
 using engine::GameObject;
@@ -94,7 +92,7 @@ void ArrangeInfo(GameObject* info, bool stacked) {
 
 // Above the board: navigation, clock, coins and the figures of the picture. Below it, within
 // reach of the thumb: hint, undo, lives, the marking modes and the six colours.
-void PlaceTall(UI& ui, const BarGroups& g, float drop) {
+void PlaceTall(game::UI& ui, const BarGroups& g, float drop) {
     Card(ui.topUI, kTop, {0, -kTopGap - drop}, {1346, kTopHeight});
     const float rowA = 22, rowB = -48;
     constexpr float kRound = 0.92f;
@@ -125,7 +123,7 @@ void PlaceTall(UI& ui, const BarGroups& g, float drop) {
 
 // Left of the board: navigation, coins, clock and figures. Right of it: lives, the colours in
 // two columns, the marking modes, hint and undo.
-void PlaceWide(UI& ui, const BarGroups& g) {
+void PlaceWide(game::UI& ui, const BarGroups& g) {
     Card(ui.topUI, kLeft, {kMargin, 0}, {kColumnWidth, kColumnHeight});
     constexpr float kRound = 0.7f;
     Put(ui.back, kCentre, {-38, 250}, kRound);
@@ -162,11 +160,11 @@ bool IsTall() {
     return screen.x < screen.y;
 }
 
-void Place(UI& ui, const BarGroups& groups) {
+void Place(game::UI& ui, const BarGroups& groups) {
     if (IsTall()) {
         // A very tall phone keeps the top card below the rounded corners and the notch.
         const engine::Vector2 screen = engine::Scene::ScreenSize();
-        const float drop = screen.x / screen.y < UI::kTallRatio ? UI::kTallDrop : 0;
+        const float drop = screen.x / screen.y < game::UI::kTallRatio ? game::UI::kTallDrop : 0;
         PlaceTall(ui, groups, drop);
         const float top = drop + kTopGap + kTopHeight;
         ui.pavlon->keepClear = {0, std::max(top, kBottomGap + kBottomHeight) + kClearance};

@@ -4,9 +4,7 @@
 #include "game/boot/LoadGame.h"
 #include "screens/SharedObjects.h"
 
-using namespace game;
-
 void BuildBootScreen(engine::GameObject& root) {
     SharedObjects::Add(root);
-    root.AddChild("LoadGame")->AddComponent<LoadGame>();
+    root.AddChild("LoadGame")->AddComponent<game::LoadGame>();
 }

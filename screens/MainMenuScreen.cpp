@@ -15,8 +15,6 @@
 #include "screens/WindowParts.h"
 #include "screens/WindowsLayout.h"
 
-using namespace game;
-
 namespace {
 using engine::GameObject;
 using engine::Vector2;
@@ -76,7 +74,7 @@ void BuildMainMenuScreen(GameObject& root) {
     MenuParts::Background(root);
     const Metrics m = Measure();
     GameObject* menu = root.AddChild("MainMenu");
-    menu->AddComponent<MainMenu>();
+    menu->AddComponent<game::MainMenu>();
 
     MenuParts::Rays(*menu, {0, m.logoY}, m.raySize);
     GameObject* logo = Layout::Object(*menu, "logo", {0, m.logoY}, {m.logoWidth, m.logoWidth / 4});

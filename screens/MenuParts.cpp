@@ -9,8 +9,6 @@
 #include "screens/LayoutBuilder.h"
 #include "screens/WindowParts.h"
 
-using namespace game;
-
 namespace MenuParts {
 using engine::Color;
 using engine::GameObject;
@@ -40,7 +38,7 @@ engine::Text* MusicStateLabel(GameObject& parent, Vector2 at) {
     engine::Text* label = Layout::AddText(*bubble, "music_state_2", 40, Color::White());
     label->bold = true;
     label->wrap = false;
-    bubble->AddComponent<LocalizedString>();
+    bubble->AddComponent<game::LocalizedString>();
     bubble->SetActive(false);
     return label;
 }
@@ -50,14 +48,14 @@ void VersionLabel(GameObject& parent, Vector2 at) {
     engine::Text* label = Layout::AddText(*object, "", 26, {0.35f, 0.38f, 0.46f, 0.8f});
     label->wrap = false;
     label->hAlign = engine::Text::HAlign::Right;
-    object->AddComponent<VersionID>();
+    object->AddComponent<game::VersionID>();
 }
 
 void Rays(engine::GameObject& parent, engine::Vector2 at, float side) {
     constexpr engine::Color kRayTint{1.0f, 0.93f, 0.7f, 0.85f};
     engine::GameObject* rays = Layout::Object(parent, "rays", at, {side, side});
     Layout::AddImage(*rays, "rays", kRayTint)->raycastTarget = false;
-    rays->AddComponent<Rotate>()->speed = 6;
+    rays->AddComponent<game::Rotate>()->speed = 6;
 }
 
 } // namespace MenuParts

@@ -17,8 +17,6 @@
 
 #include <string>
 
-using namespace game;
-
 namespace {
 using engine::GameObject;
 using engine::Vector2;
@@ -101,7 +99,7 @@ void BuildMobileMenuScreen(GameObject& root) {
     const Metrics m = Measure();
 
     GameObject* object = root.AddChild("MenuMobile");
-    auto* menu = object->AddComponent<MenuMobile>();
+    auto* menu = object->AddComponent<game::MenuMobile>();
     // A soft sunburst turning slowly behind the two games.
     const float raySize = m.tall ? 2200.0f : 1500.0f;
     MenuParts::Rays(*object, {0, (m.cards[0].y + m.cards[1].y) / 2}, raySize);

@@ -7,8 +7,6 @@
 #include "game/profile/Player.h"
 #include "game/profile/Settings.h"
 
-using namespace game;
-
 namespace SharedObjects {
 
 const char* const kEffects[6] = {"btn", "good", "bad", "coin", "hint", "win"};
@@ -18,15 +16,15 @@ const char* const kTracks[21] = {"menu",        "1",      "2",     "3",      "4"
                                  "southafrica", "greece", "turkey"};
 
 void Add(engine::GameObject& root) {
-    root.AddChild("Settings")->AddComponent<Settings>();
-    root.AddChild("Player")->AddComponent<Player>();
+    root.AddChild("Settings")->AddComponent<game::Settings>();
+    root.AddChild("Player")->AddComponent<game::Player>();
 
     engine::GameObject* effects = root.AddChild("AudioManager");
     for (const char* name : kEffects) {
         auto* source = effects->AddChild(name)->AddComponent<engine::AudioSource>();
         source->clip = std::string("sfx/") + name + ".ogg";
     }
-    effects->AddComponent<AudioManager>();
+    effects->AddComponent<game::AudioManager>();
 
     engine::GameObject* music = root.AddChild("MusicManager");
     for (const char* name : kTracks) {
@@ -35,7 +33,7 @@ void Add(engine::GameObject& root) {
         source->music = true;
         source->loop = true;
     }
-    music->AddComponent<MusicManager>();
+    music->AddComponent<game::MusicManager>();
 }
 
 } // namespace SharedObjects

@@ -5,11 +5,9 @@
 #include "game/boot/Splash.h"
 #include "screens/LayoutBuilder.h"
 
-using namespace game;
-
 void BuildSplash(engine::GameObject& root) {
     engine::GameObject* object = Layout::Stretched(root, "Splash");
     engine::Image* picture = Layout::AddImage(*object, "", engine::Color::Black());
     picture->aspect = engine::Image::Aspect::Fill;
-    object->AddComponent<Splash>()->startAtOnce = Splash::enabled;
+    object->AddComponent<game::Splash>()->startAtOnce = game::Splash::enabled;
 }

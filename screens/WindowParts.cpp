@@ -11,8 +11,6 @@
 
 #include <algorithm>
 
-using namespace game;
-
 namespace WindowParts {
 namespace {
 constexpr float kScreenMargin = 40;
@@ -34,7 +32,7 @@ engine::Text* AddButtonText(engine::GameObject& object, const std::string& key, 
     text->wrap = false;
     text->outlineWidth = 2;
     text->outlineColor = {0.05f, 0.15f, 0.35f, 0.5f};
-    object.AddComponent<LocalizedString>();
+    object.AddComponent<game::LocalizedString>();
     return text;
 }
 } // namespace
@@ -96,7 +94,7 @@ engine::Text* LocalizedLabel(engine::GameObject& parent, const std::string& name
                              float fontSize) {
     engine::Text* label = Label(parent, name, centre, size, fontSize);
     label->text = key;
-    label->gameObject->AddComponent<LocalizedString>();
+    label->gameObject->AddComponent<game::LocalizedString>();
     return label;
 }
 

@@ -17,8 +17,6 @@
 
 #include <array>
 
-using namespace game;
-
 namespace {
 using engine::Vector2;
 using namespace WindowParts;
@@ -28,7 +26,7 @@ constexpr float kParagraphFontSize = 36;
 
 void BuildMessageBox(engine::GameObject& root) {
     engine::GameObject* window = Backdrop(root, "MessageBox", engine::Color::Clear());
-    auto* box = window->AddComponent<MessageBox>();
+    auto* box = window->AddComponent<game::MessageBox>();
     const Vector2 panel = PanelSize({1040, 620});
     Panel(*window, panel);
     Vector2 centre, size;
@@ -43,7 +41,7 @@ void BuildMessageBox(engine::GameObject& root) {
 
 void BuildDidYouKnow(engine::GameObject& root) {
     engine::GameObject* window = Backdrop(root, "DidYouKnow", engine::Color::Clear());
-    auto* facts = window->AddComponent<DidYouKnow>();
+    auto* facts = window->AddComponent<game::DidYouKnow>();
     const Vector2 panel = PanelSize({1040, 1000});
     Panel(*window, panel);
     Title(*window, "didyouknow", {0, TitleY(panel)}, panel.x - 2 * kInset);
@@ -56,8 +54,8 @@ void BuildDidYouKnow(engine::GameObject& root) {
 
 void BuildHelp(engine::GameObject& root) {
     engine::GameObject* window =
-        Backdrop(root, "Help", engine::Color::Black().WithAlpha(kBackdropAlpha));
-    auto* help = window->AddComponent<Help>();
+        Backdrop(root, "Help", engine::Color::Black().WithAlpha(game::kBackdropAlpha));
+    auto* help = window->AddComponent<game::Help>();
     const Vector2 panel = PanelSize({1240, 1800});
     Panel(*window, panel);
     Title(*window, "help_0", {0, TitleY(panel)}, panel.x - 2 * kInset);
@@ -100,7 +98,7 @@ void BuildFader(engine::GameObject& root) {
     engine::GameObject* cover = Layout::Stretched(root, "Fader");
     Layout::AddImage(*cover, "", {0.93f, 0.94f, 0.96f, 1});
     cover->AddComponent<engine::CanvasGroup>();
-    cover->AddComponent<Fader>();
+    cover->AddComponent<game::Fader>();
 }
 
 } // namespace

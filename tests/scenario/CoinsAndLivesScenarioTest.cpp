@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-using namespace game;
-
 namespace {
 
 using CellList = std::vector<std::array<int, 2>>;
@@ -53,7 +51,7 @@ TEST(CoinsScenario, EveryCoinGivesOneGoldWhenItReachesTheCounter) {
 
 TEST(LivesScenario, TheOpeningPuzzleOfTheSecondGameCostsNoLife) {
     ScenarioOptions options;
-    PlayerData profile = FinishedTutorialProfile(0, 0);
+    game::PlayerData profile = FinishedTutorialProfile(0, 0);
     profile.orvane = true; // a profile of the second game that has not played yet opens volume 1000
     options.profile = profile;
     // Colour 0 of that puzzle is exactly (3..6, 0), so every other cell of its page is settled

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-using namespace game;
-
 namespace {
 
 std::optional<int> Parse(std::vector<std::string> words, ProgramOptions& options) {
@@ -99,7 +97,8 @@ TEST(CommandLine, AMissingOrIncompleteAssetsFolderIsNamedAndEndsTheRun) {
     const auto [emptyStatus, emptySaid] = RunOnAssets(empty);
     EXPECT_NE(emptyStatus, 0);
     EXPECT_NE(emptySaid.find(empty), std::string::npos) << emptySaid;
-    EXPECT_NE(emptySaid.find(Typefaces::StartFontAssets().front()), std::string::npos) << emptySaid;
+    EXPECT_NE(emptySaid.find(game::Typefaces::StartFontAssets().front()), std::string::npos)
+        << emptySaid;
 
     // Fonts alone are not enough: the first levels must be there too.
     const std::string fontsOnly = FreshFolder("fontsonly");

@@ -10,8 +10,6 @@
 #include <iterator>
 #include <sys/resource.h>
 
-using namespace game;
-
 namespace {
 
 const char* const notSavedText = "Your progress could not be saved: the disk is full or not "
@@ -90,7 +88,7 @@ TEST(FileProblemsScenario, AFailedSaveIsToldOnceAndTheGameGoesOn) {
 TEST(FileProblemsScenario, TheMessageIsInThePlayersLanguage) {
     ScenarioOptions options;
     options.dataDir = FreshFolder("fulldisk-de");
-    PlayerData profile = FinishedTutorialProfile(1, 2);
+    game::PlayerData profile = FinishedTutorialProfile(1, 2);
     profile.lang = "de";
     engine::DataFile::WriteAtomically(options.dataDir + "/profile0.dat", profile.ToBytes());
     ScenarioResult run;

@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 #include <string>
 
-using namespace game;
-
 namespace {
 using nlohmann::json;
 
@@ -159,7 +157,7 @@ TEST(FirstSession, OnADesktopASecondProfilePlaysBesideTheFirst) {
     std::string stored = run.DataDir() + "/profile0.dat";
     const auto bytes = engine::DataFile::ReadAll(stored);
     ASSERT_TRUE(bytes);
-    const auto first = PlayerData::FromBytes(*bytes);
+    const auto first = game::PlayerData::FromBytes(*bytes);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->name, "Player");
     ASSERT_EQ(first->levels->size(), 2u);

@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
-using namespace game;
-
 namespace {
 using nlohmann::json;
 
 // A profile that has seen the browser, so that the bar's back button opens it, playing (vol,
 // lvl) with these level records.
-ScenarioOptions Browsing(std::vector<StringIntPair> records, int vol = 1, int lvl = 1) {
+ScenarioOptions Browsing(std::vector<game::StringIntPair> records, int vol = 1, int lvl = 1) {
     ScenarioOptions options;
     options.profile = FinishedTutorialProfile(vol, lvl);
     options.profile->settings->push_back("scrolllist");
@@ -86,7 +84,7 @@ TEST(LevelBrowser, TheWheelScrollsTheList) {
 
 struct RecordCase {
     const char* name;
-    std::vector<StringIntPair> records;
+    std::vector<game::StringIntPair> records;
     std::vector<const char*> states; // of the first tiles of volume 1
     std::vector<int> stars;
     const char* firstTime; // "" when the first tile shows no record

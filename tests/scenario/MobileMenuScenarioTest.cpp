@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
-using namespace game;
-
 namespace {
 using nlohmann::json;
 
-ScenarioOptions StartScreen(std::vector<StringIntPair> records) {
+ScenarioOptions StartScreen(std::vector<game::StringIntPair> records) {
     ScenarioOptions options;
     options.screen = "menu_mobile";
     options.profile = FinishedTutorialProfile();
@@ -21,7 +19,7 @@ ScenarioOptions StartScreen(std::vector<StringIntPair> records) {
 
 struct TotalsCase {
     const char* name;
-    std::vector<StringIntPair> records;
+    std::vector<game::StringIntPair> records;
     const char* first;
     const char* second;
 };

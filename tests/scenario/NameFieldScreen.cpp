@@ -9,8 +9,6 @@
 #include "screens/SharedObjects.h"
 #include "screens/WindowParts.h"
 
-using namespace game;
-
 namespace {
 
 using engine::Vector2;
@@ -35,7 +33,7 @@ void BuildNameFieldScreen(engine::GameObject& root) {
     engine::GameObject* hint = Layout::Stretched(*box, "placeholder");
     hint->Rect().sizeDelta = {-60, -20};
     field->placeholder = Layout::AddText(*hint, "defaultplayer", 60, {0.55f, 0.57f, 0.62f, 1});
-    hint->AddComponent<LocalizedString>();
+    hint->AddComponent<game::LocalizedString>();
 }
 
 } // namespace

@@ -6,16 +6,14 @@
 #include <gtest/gtest.h>
 #include <string>
 
-using namespace game;
-
 namespace {
 
 TEST(OptionsScenario, CancelRestoresCoverAndDifficultyButKeepsTheLanguage) {
     WindowRun run({});
     ASSERT_EQ(run.Script("wait 2\n"), 0);
-    Player::player->cover = 5;
-    Player::player->hard = 0;
-    Options::wnd->Show();
+    game::Player::player->cover = 5;
+    game::Player::player->hard = 0;
+    game::Options::wnd->Show();
     ASSERT_EQ(run.Script("frames 2\nclick Options/covers/2\nclick Options/checkbox/1\n"
                          "click Options/langIcons/2\nframes 2\n"),
               0);
@@ -39,7 +37,7 @@ TEST(OptionsScenario, TheSoundVolumeFollowsItsSliderAndSurvivesARestart) {
         WindowRun run({1366, 768, "en", ""});
         dataDir = run.DataDir();
         ASSERT_EQ(run.Script("wait 2\n"), 0);
-        OptionsPC::wnd->Show();
+        game::OptionsPC::wnd->Show();
         ASSERT_EQ(run.Script("wait 0.5\nclick OptionsPC/soundvolume\nframes 1\n"), 0);
         EXPECT_NEAR(run.Dump()["settings"]["sound"].get<float>(), 0.5f, 0.01f);
         ASSERT_EQ(run.Script("click OptionsPC/close\nwait 0.5\n"), 0);

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-using namespace game;
-
 namespace {
 
 TEST(PlayFlow, ALevelFromItsFirstFrameToTheWin) {

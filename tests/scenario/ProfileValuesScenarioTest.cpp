@@ -6,18 +6,16 @@
 #include <limits>
 #include <sstream>
 
-using namespace game;
-
 namespace {
 
 constexpr int32_t most = std::numeric_limits<int32_t>::max();
 
 // A profile on (vol, lvl) with an untouched saved board of the level's size.
-PlayerData WithSavedBoard(int vol, int lvl) {
+game::PlayerData WithSavedBoard(int vol, int lvl) {
     ScenarioOptions options;
     options.profile = FinishedTutorialProfile(vol, lvl);
     const nlohmann::json board = RunScenario("wait 3\n", options).dump["board"];
-    PlayerData profile = FinishedTutorialProfile(vol, lvl);
+    game::PlayerData profile = FinishedTutorialProfile(vol, lvl);
     profile.currentLevel = std::make_shared<std::vector<int32_t>>(
         board["w"].get<size_t>() * board["h"].get<size_t>() * board["colors"].size(), 0);
     profile.completeColors = std::make_shared<std::vector<int32_t>>();

@@ -3,8 +3,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-using namespace game;
-
 namespace {
 
 nlohmann::json ReadDump(const std::string& file) {

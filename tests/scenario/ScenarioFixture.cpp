@@ -10,8 +10,6 @@
 #include <sstream>
 #include <vector>
 
-using namespace game;
-
 namespace {
 // The folders a test binary made, removed when it ends: tests read them after a run.
 class MadeFolders {
@@ -57,8 +55,8 @@ std::string SolvingTaps(const nlohmann::json& board) {
     return script.str();
 }
 
-PlayerData FinishedTutorialProfile(int vol, int lvl) {
-    PlayerData profile;
+game::PlayerData FinishedTutorialProfile(int vol, int lvl) {
+    game::PlayerData profile;
     profile.tutorial = -1;
     profile.vol = vol;
     profile.lvl = lvl;
@@ -69,7 +67,7 @@ PlayerData FinishedTutorialProfile(int vol, int lvl) {
     profile.undos = 5;
     profile.cover = 5;
     profile.settings = std::make_shared<std::vector<std::string>>();
-    profile.levels = std::make_shared<std::vector<StringIntPair>>();
+    profile.levels = std::make_shared<std::vector<game::StringIntPair>>();
     return profile;
 }
 

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-using namespace game;
-
 namespace {
 
 using nlohmann::json;
@@ -95,7 +93,7 @@ TEST(TutorialScenario, AnyPressInTheLastStepFinishesTheTutorialAndWritesTheProfi
     ASSERT_TRUE(ProfileWritten(run));
     const auto bytes = engine::DataFile::ReadAll(run.dataDir + "/profile0.dat");
     ASSERT_TRUE(bytes);
-    const auto stored = PlayerData::FromBytes(*bytes);
+    const auto stored = game::PlayerData::FromBytes(*bytes);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->tutorial, -1);
     EXPECT_EQ(stored->vol, 1);
@@ -104,7 +102,7 @@ TEST(TutorialScenario, AnyPressInTheLastStepFinishesTheTutorialAndWritesTheProfi
 TEST(TutorialScenario, TheSecondGamePassesStepTwoByTheBoardsOwnMoveToColourOne) {
     // A new profile of the second game: the game itself never writes one before its tutorial
     // is done.
-    PlayerData profile = FinishedTutorialProfile(0, 0);
+    game::PlayerData profile = FinishedTutorialProfile(0, 0);
     profile.tutorial = 0;
     profile.orvane = true;
     ScenarioOptions options;

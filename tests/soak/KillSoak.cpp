@@ -27,8 +27,6 @@
 #include <thread>
 #include <unistd.h>
 
-using namespace game;
-
 namespace {
 
 constexpr int32_t roundSpan = 1'000'000;   // gold of round r's saves: r * roundSpan + i
@@ -38,8 +36,8 @@ constexpr size_t boardCells = 25 * 25 * 6; // the largest saved board
 [[noreturn]] void SaveForever(const std::string& folder, int32_t base, int reportFd) {
     engine::Platform::SetSystemLanguageOverride("en");
     engine::Assets::SetDataFolder(folder);
-    StoredFile::StartRun();
-    Player* player = engine::Scene::Root().AddChild("Player")->AddComponent<Player>();
+    game::StoredFile::StartRun();
+    game::Player* player = engine::Scene::Root().AddChild("Player")->AddComponent<game::Player>();
     engine::Engine::RunFrame(1.0f / 60, nullptr);
     player->tutorial = -1;
     player->currentLevel = std::make_shared<std::vector<int32_t>>(boardCells, 0);
@@ -116,14 +114,14 @@ int main(int argc, char** argv) {
 
         // The next start.
         engine::Assets::SetDataFolder(folder);
-        StoredFile::StartRun();
+        game::StoredFile::StartRun();
         figures.tempsAfterStart += TempFiles(folder);
         const auto bytes = engine::DataFile::ReadAll(slot);
         if (!bytes) {
             if (held || lastDone) ++figures.lost;
             continue;
         }
-        const auto record = PlayerData::FromBytes(*bytes);
+        const auto record = game::PlayerData::FromBytes(*bytes);
         if (!record || !record->currentLevel || record->currentLevel->size() != boardCells) {
             ++figures.halfWritten;
             std::fprintf(stderr, "round %ld: the profile does not load whole\n", round);

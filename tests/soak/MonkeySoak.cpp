@@ -19,8 +19,6 @@
 #include <string>
 #include <vector>
 
-using namespace game;
-
 namespace {
 
 using nlohmann::json;

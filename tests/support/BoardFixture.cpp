@@ -16,8 +16,6 @@
 #include <filesystem>
 #include <random>
 
-using namespace game;
-
 const BoardFixture::Palette BoardFixture::kColors = {
     {'r', 0xE03030FF}, {'g', 0x30A040FF}, {'b', 0x3050D0FF}, {'y', 0xF0C020FF},
     {'k', 0x202020FF}, {'w', 0xF8F8F8FF}, {'h', 0xE03030FE}};
@@ -69,13 +67,13 @@ void BoardFixture::Frames(int count) {
         engine::Engine::RunFrame(engine::Time::fixedDeltaTime, nullptr);
 }
 
-Pavlon& BoardFixture::OpenScreen() {
+game::Pavlon& BoardFixture::OpenScreen() {
     engine::Scene::LoadScreen("game");
     Frames(1);
-    return *engine::Scene::Root().GetComponentInChildren<Pavlon>(true);
+    return *engine::Scene::Root().GetComponentInChildren<game::Pavlon>(true);
 }
 
-int BoardFixture::Build(Pavlon& board, int vol, int lvl) {
+int BoardFixture::Build(game::Pavlon& board, int vol, int lvl) {
     const long before = engine::SequenceRunner::Instance().FixedStepCount();
     board.StartSequence(board.LoadLevel(vol, lvl));
     for (int guard = 0; board.loading && guard < 10000; ++guard)
@@ -83,8 +81,8 @@ int BoardFixture::Build(Pavlon& board, int vol, int lvl) {
     return static_cast<int>(engine::SequenceRunner::Instance().FixedStepCount() - before);
 }
 
-Pavlon& BoardFixture::OpenBoard(int vol, int lvl) {
-    Pavlon& board = OpenScreen();
+game::Pavlon& BoardFixture::OpenBoard(int vol, int lvl) {
+    game::Pavlon& board = OpenScreen();
     Build(board, vol, lvl);
     return board;
 }

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <charconv>
 
-using namespace game;
-
 namespace {
 
 // The whole text as a decimal number without sign or leading zeros, or nothing.

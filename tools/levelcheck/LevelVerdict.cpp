@@ -7,8 +7,6 @@
 #include <iomanip>
 #include <sstream>
 
-using namespace game;
-
 namespace {
 
 std::vector<std::string> LineLogicPicture(game::PuzzleSolver& solver, const game::Clues& clues) {

@@ -4,15 +4,13 @@
 
 #include <sstream>
 
-using namespace game;
-
 namespace Shots {
 namespace {
 
 // Three levels of volume 2 solved (one with a single star), the fourth begun on the board.
 ScenarioOptions Progress(const Window& window, const std::string& lang) {
     ScenarioOptions options = On(window, lang, 2, 4);
-    PlayerData& profile = *options.profile;
+    game::PlayerData& profile = *options.profile;
     profile.settings->push_back("scrolllist");
     *profile.levels = {{"2_1", 3, 95, 0},  {"2_2", 1, 3725, 2}, {"2_3", 2, 301, 1},
                        {"1_1", 3, 40, 0},  {"1_2", 3, 62, 0},   {"101_1", 2, 80, 1},

@@ -2,8 +2,6 @@
 // windows, and the splash, in English and Japanese.
 #include "Shots.h"
 
-using namespace game;
-
 namespace Shots {
 
 void MenuShots(Set& set) {

@@ -1,7 +1,5 @@
 #include "Shots.h"
 
-using namespace game;
-
 namespace Shots {
 
 std::string ProfileLanguage(const std::string& lang) {
@@ -14,7 +12,7 @@ ScenarioOptions On(const Window& window, const std::string& lang, int vol, int l
     options.height = window.h;
     options.lang = lang;
     options.seed = 3;
-    PlayerData profile = FinishedTutorialProfile(vol, lvl);
+    game::PlayerData profile = FinishedTutorialProfile(vol, lvl);
     profile.lang = ProfileLanguage(lang);
     options.profile = profile;
     return options;

@@ -4,8 +4,6 @@
 
 #include <sstream>
 
-using namespace game;
-
 namespace Shots {
 namespace {
 

@@ -16,8 +16,6 @@
 #include <vector>
 #include <zlib.h>
 
-using namespace game;
-
 namespace engine {
 namespace {
 

@@ -11,14 +11,12 @@
 #include <gtest/gtest.h>
 #include <map>
 
-using namespace game;
-
 namespace {
 
 class HintAndCover : public MarkingFixture {};
 
 TEST_F(HintAndCover, HintMarksEachUnpaintedCellOfTheColourEquallyOften) {
-    Pavlon& b = Open({"rr.r", "r..r"});
+    game::Pavlon& b = Open({"rr.r", "r..r"});
     Tap(0, 0); // five red cells left: (0, 1), (1, 1), (3, 1), (3, 0) and not (0, 0)
     engine::Random::Seed(7);
     std::map<std::pair<float, float>, int> shown;
@@ -39,7 +37,7 @@ TEST_F(HintAndCover, HintMarksEachUnpaintedCellOfTheColourEquallyOften) {
 }
 
 TEST_F(HintAndCover, NoHintWhenNothingIsLeftToPaint) {
-    Pavlon& b = Open({"rg", "gg"}); // green 0, red 1
+    game::Pavlon& b = Open({"rg", "gg"}); // green 0, red 1
     b.SelectColor(1);
     b.pages[1].At(0, 1).state =
         game::CellState::Painted; // painted without solving, so red stays active
@@ -53,7 +51,7 @@ TEST_F(HintAndCover, NoHintWhenNothingIsLeftToPaint) {
 }
 
 TEST_F(HintAndCover, ACoverChangeReachesTheTemplateAndEveryPaintedCellNextFrame) {
-    Pavlon& b = Open({"rgr", "grg"});
+    game::Pavlon& b = Open({"rgr", "grg"});
     b.covers.clear();
     for (int i = 0; i < 7; ++i)
         b.covers.push_back(
@@ -62,7 +60,7 @@ TEST_F(HintAndCover, ACoverChangeReachesTheTemplateAndEveryPaintedCellNextFrame)
     Tap(0, 0); // green
     b.SelectColor(1);
     Tap(1, 0); // red
-    Player::player->cover = 2;
+    game::Player::player->cover = 2;
     Frames(1);
     EXPECT_EQ(b.cover, 2);
     EXPECT_EQ(b.cell->Find("cover")->GetComponent<engine::Image>()->sprite, b.covers[2]);
@@ -74,7 +72,7 @@ TEST_F(HintAndCover, ACoverChangeReachesTheTemplateAndEveryPaintedCellNextFrame)
 }
 
 TEST_F(HintAndCover, ColourAtAPositionIsThePagePaintedThere) {
-    Pavlon& b = Open({"rgr", "g.g"}); // green 0, red 1
+    game::Pavlon& b = Open({"rgr", "g.g"}); // green 0, red 1
     Tap(0, 0);
     EXPECT_EQ(b.GetColorAt(0, 0), 0);
     EXPECT_EQ(b.GetColorAt(1, 0), -1); // nothing of any colour

@@ -11,8 +11,6 @@
 #include <cmath>
 #include <cstdlib>
 
-using namespace game;
-
 namespace {
 enum Kind { kDown, kMove, kUp };
 constexpr int kSlideFrames = 90; // the board slides in within a second
@@ -29,7 +27,7 @@ void MarkingFixture::TearDown() {
     window.reset();
 }
 
-Pavlon& MarkingFixture::Open(const std::vector<std::string>& rows, int vol, int lvl) {
+game::Pavlon& MarkingFixture::Open(const std::vector<std::string>& rows, int vol, int lvl) {
     WritePicture("vol" + std::to_string(vol) + "/" + std::to_string(lvl), rows, kColors);
     board = &OpenBoard(vol, lvl);
     Frames(kSlideFrames);

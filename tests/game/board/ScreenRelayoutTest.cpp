@@ -13,8 +13,6 @@
 #include <set>
 #include <string>
 
-using namespace game;
-
 namespace {
 
 constexpr engine::Vector2 kTall{1366, 1366.0f * 1280 / 720};
@@ -64,7 +62,7 @@ TEST_F(ScreenRelayout, EveryScreenHasTheSameObjectsTallAndWide) {
 TEST_F(ScreenRelayout, AGameTurnedFromTallToWideIsPlacedAsIfItStartedWide) {
     WritePicture("vol3/1", {"rg.", "rgg", ".gr"}, kColors);
     engine::Scene::SetScreenSize(kTall);
-    Pavlon& board = OpenBoard(3, 1);
+    game::Pavlon& board = OpenBoard(3, 1);
     Frames(150); // in place
     const engine::Vector2 fieldSize = board.field->Rect().sizeDelta;
     ASSERT_GT(board.keepClear.y, 0) << "the bar above and below the board";

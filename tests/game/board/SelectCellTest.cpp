@@ -11,8 +11,6 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-using namespace game;
-
 namespace {
 
 // Top row first. (1, 1) is empty and lies in a row and a column with red runs still to paint;
@@ -20,7 +18,7 @@ namespace {
 const std::vector<std::string> kTwoColours = {"rrr", "r.r", "rbb"};
 constexpr int kRed = 0, kBlue = 1;
 
-void Mark(Pavlon& board, int clr, int x, int y, game::MarkMode mode) {
+void Mark(game::Pavlon& board, int clr, int x, int y, game::MarkMode mode) {
     if (board.activeColor != clr) board.SelectColor(clr);
     board.currentMode = mode;
     ++board.frame;
@@ -30,7 +28,7 @@ void Mark(Pavlon& board, int clr, int x, int y, game::MarkMode mode) {
 class SelectCell : public MarkingFixture {};
 
 TEST_F(SelectCell, RefusesOutsideTheGridOtherColoursAndLockedCellsAndHidesTheHint) {
-    Pavlon& b = Open(kTwoColours);
+    game::Pavlon& b = Open(kTwoColours);
     struct Refusal {
         int clr, x, y;
     };
@@ -52,7 +50,7 @@ TEST_F(SelectCell, RefusesOutsideTheGridOtherColoursAndLockedCellsAndHidesTheHin
 }
 
 TEST_F(SelectCell, PaintingHidesThePositionOnEveryOtherPage) {
-    Pavlon& b = Open({"rgb", "bgr"});
+    game::Pavlon& b = Open({"rgb", "bgr"});
     b.SelectColor(1);
     ++b.frame;
     b.hasChanged = false;
@@ -65,7 +63,7 @@ TEST_F(SelectCell, PaintingHidesThePositionOnEveryOtherPage) {
 
 TEST_F(SelectCell, TenthMarkEmptyMistakeOfTheFirstLevelIsReported) {
     // Level 1 of volume 1: eleven red cells, each painted in mark-empty mode.
-    Pavlon& b = Open({"rrrrrrrrrrrr"}, 1, 1);
+    game::Pavlon& b = Open({"rrrrrrrrrrrr"}, 1, 1);
     auto failEvents = [] {
         std::ifstream in(engine::UsageStats::FilePath());
         std::stringstream text;
@@ -88,7 +86,7 @@ TEST_F(SelectCell, TenthMarkEmptyMistakeOfTheFirstLevelIsReported) {
 
 TEST_F(SelectCell, WrongPaintsDoNotReportTheFirstLevelFailure) {
     // Every column holds red, so the bottom row's empty cells get no automatic empty marks.
-    Pavlon& b = Open({"rrrrrrrrrrrr", "r..........."}, 1, 1);
+    game::Pavlon& b = Open({"rrrrrrrrrrrr", "r..........."}, 1, 1);
     for (int x = 1; x < 12; ++x)
         Mark(b, kRed, x, 0, game::MarkMode::Paint);
     EXPECT_EQ(b.mistakes, 11);

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-using namespace game;
-
 namespace {
 
 // Unlike the bar's clock, the win screen keeps the hours of a long solve.
@@ -18,7 +16,7 @@ TEST(SolveTimeText, ShowsMinutesAndSecondsAndTheHoursOnceThereAreAny) {
                                   {3599, "59:59"},     {3600, "1:00:00"}, {3725, "1:02:05"},
                                   {36061, "10:01:01"}, {-3, "00:00"}};
     for (const Case& c : cases)
-        EXPECT_EQ(SolveTimeText(c.seconds), c.shown) << c.seconds;
+        EXPECT_EQ(game::SolveTimeText(c.seconds), c.shown) << c.seconds;
 }
 
 } // namespace

@@ -10,22 +10,21 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-using namespace game;
-
 namespace {
 
 // Every file the volume table names exists among the shipped assets.
 TEST(AssetPaths, EveryVolumeHasItsPicturesBackgroundsThumbnailAndMusic) {
     engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
-    for (const auto& volume : Data::volumes().ToArray()) {
+    for (const auto& volume : game::Data::volumes().ToArray()) {
         for (int l = 1; l <= volume.count; ++l) {
-            EXPECT_TRUE(engine::Assets::Exists(LevelNames::PicturePath(volume.id, l)))
+            EXPECT_TRUE(engine::Assets::Exists(game::LevelNames::PicturePath(volume.id, l)))
                 << volume.id << "/" << l;
-            EXPECT_TRUE(engine::Assets::Exists(LevelNames::BackgroundPath(volume, l)))
+            EXPECT_TRUE(engine::Assets::Exists(game::LevelNames::BackgroundPath(volume, l)))
                 << volume.id << "/" << l;
         }
         if (volume.mobile || volume.orvane) {
-            EXPECT_TRUE(engine::Assets::Exists(LevelNames::ThumbnailPath(volume.id))) << volume.id;
+            EXPECT_TRUE(engine::Assets::Exists(game::LevelNames::ThumbnailPath(volume.id)))
+                << volume.id;
         }
         EXPECT_TRUE(std::filesystem::is_regular_file(
             engine::Assets::FullPath("music/" + volume.music + ".ogg")))

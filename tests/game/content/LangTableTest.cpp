@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-using namespace game;
-
 // Checks the shipped localisation table: its rows, their order and which cells are filled.
 namespace {
 
-using DataTypes::Lang;
-using DataTypes::SheetLang;
+using game::DataTypes::Lang;
+using game::DataTypes::SheetLang;
 
 const SheetLang& Table() {
     static const SheetLang table = [] {

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-using namespace game;
-
 namespace {
 
-using DataTypes::SheetLang;
+using game::DataTypes::SheetLang;
 
 const SheetLang& Table() {
     static const SheetLang table = [] {
@@ -30,7 +28,7 @@ struct Case {
 void ExpectLocalized(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         const std::string* code = c.code ? &*c.code : nullptr;
-        EXPECT_EQ(LocalizeIn(Table(), c.key, code, c.returnEmpty), c.text)
+        EXPECT_EQ(game::LocalizeIn(Table(), c.key, code, c.returnEmpty), c.text)
             << c.key << " in " << c.code.value_or("(no code)") << " returnEmpty " << c.returnEmpty;
     }
 }

@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
-using namespace game;
-
 namespace {
 
-using DataTypes::Lang;
-using DataTypes::SheetLang;
+using game::DataTypes::Lang;
+using game::DataTypes::SheetLang;
 
 std::string Line(const std::vector<std::string>& cells) {
     std::string line;

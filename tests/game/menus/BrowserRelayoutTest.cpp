@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace game;
-
 namespace {
 
 constexpr engine::Vector2 kTall{1366, 1366.0f * 1280 / 720};
@@ -28,9 +26,9 @@ TEST_F(BrowserRelayout, TilesTakeTheNewShapeAndTheOpenVolumeStays) {
     WritePicture("vol3/1", {"rg.", "rgg", ".gr"}, kColors);
     engine::Scene::SetScreenSize(kTall);
     OpenBoard(3, 1);
-    Player::player->menu = true;
+    game::Player::player->menu = true;
     Frames(90);
-    Menu& menu = *engine::Scene::Root().GetComponentInChildren<Menu>(true);
+    game::Menu& menu = *engine::Scene::Root().GetComponentInChildren<game::Menu>(true);
     menu.PopulateLevels(3);
     Frames(2);
 

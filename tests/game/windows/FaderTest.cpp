@@ -8,8 +8,6 @@
 
 #include <vector>
 
-using namespace game;
-
 namespace {
 
 class FaderTest : public engine::EngineFixture {
@@ -22,7 +20,7 @@ protected:
         cover->Rect().Stretch();
         cover->AddComponent<engine::Image>();
         group = cover->AddComponent<engine::CanvasGroup>();
-        fader = cover->AddComponent<Fader>();
+        fader = cover->AddComponent<game::Fader>();
     }
 
     static constexpr float kFrame = 1.0f / 60;
@@ -39,11 +37,11 @@ protected:
     engine::Button* button = nullptr;
     int clicks = 0;
     engine::CanvasGroup* group = nullptr;
-    Fader* fader = nullptr;
+    game::Fader* fader = nullptr;
 };
 
 TEST_F(FaderTest, RegistersWhenCreatedAndTakesItsGroupWhenItStarts) {
-    EXPECT_EQ(Fader::fader, fader);
+    EXPECT_EQ(game::Fader::fader, fader);
     EXPECT_EQ(fader->cg, nullptr);
     RunFrames(1);
     EXPECT_EQ(fader->cg, group);
@@ -87,7 +85,7 @@ TEST_F(FaderTest, DestroyedFaderLeavesTheSlotEmpty) {
     RunFrames(1);
     engine::GameObject::Destroy(fader->gameObject);
     RunFrames(1);
-    EXPECT_EQ(Fader::fader, nullptr);
+    EXPECT_EQ(game::Fader::fader, nullptr);
 }
 
 } // namespace

@@ -6,11 +6,9 @@
 
 #include <vector>
 
-using namespace game;
-
 namespace {
 
-class TestPopWindow : public engine::Cloneable<TestPopWindow, PopWindow> {
+class TestPopWindow : public engine::Cloneable<TestPopWindow, game::PopWindow> {
 public:
     void Open() { PopOpen(); }
 };
@@ -63,7 +61,7 @@ TEST_F(PopWindowTest, ClosingShrinksFromWhereItStandsAndThenHides) {
     ExpectLook(0.25f, 0.85f);
     Frames(2);
     EXPECT_FALSE(window->IsShown());
-    EXPECT_FLOAT_EQ(window->t, PopWindow::kSmallest);
+    EXPECT_FLOAT_EQ(window->t, game::PopWindow::kSmallest);
 }
 
 TEST_F(PopWindowTest, FullSizeIsTheWindowsMaxScale) {

@@ -10,8 +10,6 @@
 #include "screens/SharedObjects.h"
 #include "screens/WindowsLayout.h"
 
-using namespace game;
-
 void WindowsFixture::SetUp() {
     EngineFixture::SetUp();
     engine::Platform::ClearQuit();
@@ -23,7 +21,7 @@ void WindowsFixture::SetUp() {
         BuildWindows(Root());
     }
     RunFrames(1);
-    Player::player->lang = "en";
+    game::Player::player->lang = "en";
     // The screen opens under its fader; let it clear.
     RunFrames(70);
     engine::AudioSystem::ClearRecord();
