@@ -11,6 +11,7 @@ class Image;
 namespace game {
 
 struct BoardCell;
+
 // The objects of one grid position of one colour page. Its visuals are copied from the cell
 // template's children the first time the board's cell shows them.
 class Cell : public engine::Cloneable<Cell> {
