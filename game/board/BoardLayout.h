@@ -22,6 +22,11 @@ struct LayoutBox {
     bool Contains(engine::Vector2 p) const {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
     }
+    // Sharing some area: boxes that only touch do not overlap.
+    bool Overlaps(const LayoutBox& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y &&
+               other.min.y < max.y;
+    }
     bool Inside(const LayoutBox& outer) const {
         return min.x >= outer.min.x && max.x <= outer.max.x && min.y >= outer.min.y &&
                max.y <= outer.max.y;

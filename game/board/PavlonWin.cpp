@@ -15,6 +15,7 @@
 #include "game/board/Cell.h"
 #include "game/board/ObjectLooks.h"
 #include "game/board/Pavlon.h"
+#include "game/board/RootSpace.h"
 #include "game/board/SolveTimeText.h"
 #include "game/content/LevelNames.h"
 #include "game/content/LocalizedString.h"
@@ -33,39 +34,20 @@ namespace game {
 
 namespace {
 
-// An upright rectangle in root units.
-struct RootBox {
-    float left, bottom, right, top;
-
-    bool Overlaps(const RootBox& other) const {
-        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
-    }
-};
-
-// The layout rectangle of an object, in root units.
-RootBox BoxOf(const engine::GameObject& object) {
-    engine::Vector2 lowerLeft, size;
-    object.LocalRect(lowerLeft, size);
-    const engine::Affine toRoot = object.LocalToRoot();
-    const engine::Vector2 a = toRoot.Apply(lowerLeft);
-    const engine::Vector2 b = toRoot.Apply(lowerLeft + size);
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
 // The rectangles in which an object and its children draw something.
-std::vector<RootBox> DrawnBoxes(const engine::GameObject& object) {
+std::vector<LayoutBox> DrawnBoxes(const engine::GameObject& object) {
     std::vector<engine::Graphic*> graphics;
     object.GetComponentsInChildren(graphics);
-    std::vector<RootBox> boxes;
+    std::vector<LayoutBox> boxes;
     for (const engine::Graphic* graphic : graphics)
-        if (graphic->color.a > 0) boxes.push_back(BoxOf(*graphic->gameObject));
+        if (graphic->color.a > 0) boxes.push_back(RootSpace::BoxOf(*graphic->gameObject));
     return boxes;
 }
 
-bool AnyOverlap(const std::vector<RootBox>& these, const std::vector<RootBox>& those) {
-    return std::any_of(these.begin(), these.end(), [&](const RootBox& box) {
+bool AnyOverlap(const std::vector<LayoutBox>& these, const std::vector<LayoutBox>& those) {
+    return std::any_of(these.begin(), these.end(), [&](const LayoutBox& box) {
         return std::any_of(those.begin(), those.end(),
-                           [&](const RootBox& other) { return box.Overlaps(other); });
+                           [&](const LayoutBox& other) { return box.Overlaps(other); });
     });
 }
 
@@ -132,11 +114,11 @@ void Pavlon::FirstFrameOfWin(int earned) {
 // drawn over them while the board fades. A part still covered when the win ends comes in then.
 void Pavlon::RevealWinDisplay() {
     constexpr float kRevealPerSecond = 2;
-    std::vector<RootBox> taken;
+    std::vector<LayoutBox> taken;
     if (win < 1) {
-        taken.push_back(BoxOf(*field));
+        taken.push_back(RootSpace::BoxOf(*field));
         if (UICanvasGroup && engine::CanvasGroup::AlphaOf(*UICanvasGroup->gameObject) > 0) {
-            const std::vector<RootBox> bar = DrawnBoxes(*UICanvasGroup->gameObject);
+            const std::vector<LayoutBox> bar = DrawnBoxes(*UICanvasGroup->gameObject);
             taken.insert(taken.end(), bar.begin(), bar.end());
         }
     }

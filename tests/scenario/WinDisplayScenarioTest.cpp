@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "game/board/Pavlon.h"
+#include "game/board/RootSpace.h"
 #include "scenario/ScenarioFixture.h"
 #include "scenario/ShopsWindowRun.h"
 
@@ -54,21 +55,6 @@ Pavlon& Board() {
     return *engine::Scene::Root().Find("Pavlon")->GetComponent<Pavlon>();
 }
 
-struct Box {
-    float left, bottom, right, top;
-    bool Overlaps(const Box& o) const {
-        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
-    }
-};
-
-Box RootBox(const engine::GameObject& object) {
-    engine::Vector2 lowerLeft, size;
-    object.LocalRect(lowerLeft, size);
-    const engine::Affine m = object.LocalToRoot();
-    const engine::Vector2 a = m.Apply(lowerLeft), b = m.Apply(lowerLeft + size);
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
 // The alpha a graphic is drawn with: its colour's under every alpha group above it.
 float DrawnAlpha(const engine::Graphic& graphic) {
     if (!graphic.gameObject->ActiveInHierarchy()) return 0;
@@ -85,14 +71,14 @@ std::vector<engine::GameObject*> WinDisplayParts(Pavlon& board) {
 
 // The graphics of the win display that lie over the grid, drawn or not.
 std::vector<const engine::Graphic*> OverTheGrid(Pavlon& board) {
-    const Box grid = RootBox(*board.field);
+    const LayoutBox grid = RootSpace::BoxOf(*board.field);
     std::vector<const engine::Graphic*> over;
     for (engine::GameObject* part : WinDisplayParts(board)) {
         if (!part->ActiveSelf()) continue;
         std::vector<engine::Graphic*> graphics;
         part->GetComponentsInChildren(graphics);
         for (const engine::Graphic* g : graphics)
-            if (RootBox(*g->gameObject).Overlaps(grid)) over.push_back(g);
+            if (RootSpace::BoxOf(*g->gameObject).Overlaps(grid)) over.push_back(g);
     }
     return over;
 }

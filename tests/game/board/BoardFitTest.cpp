@@ -7,6 +7,7 @@
 #include "game/board/BoardLayout.h"
 #include "game/board/Number.h"
 #include "game/board/Pavlon.h"
+#include "game/board/RootSpace.h"
 #include "game/content/Data.h"
 #include "game/content/LevelNames.h"
 #include "game/profile/Player.h"
@@ -146,17 +147,11 @@ TEST_F(BoardFit, TheClueObjectsStandInTheBoxesTheLayoutReckonsWithInsideTheRoom)
     const LayoutBox room = BoardLayout::FreeArea(engine::Scene::ScreenSize(), board.keepClear);
     const LayoutBox rows = BoardLayout::RowClues(board.Shape()).Placed(fit, centre);
     const LayoutBox columns = BoardLayout::ColumnClues(board.Shape()).Placed(fit, centre);
-    const auto corners = [](const engine::GameObject& object) {
-        engine::Vector2 lowerLeft, size;
-        object.LocalRect(lowerLeft, size);
-        const engine::Affine m = object.LocalToRoot();
-        return LayoutBox{m.Apply(lowerLeft), m.Apply(lowerLeft + size)};
-    };
     int numbers = 0;
     for (const auto* lines : {&board.pageObjects[0].hnums, &board.pageObjects[0].vnums})
         for (const std::vector<Number*>& line : *lines)
             for (const Number* n : line) {
-                const LayoutBox box = corners(*n->gameObject);
+                const LayoutBox box = RootSpace::BoxOf(*n->gameObject);
                 const LayoutBox& area = lines == &board.pageObjects[0].hnums ? rows : columns;
                 EXPECT_TRUE(box.Inside(Loosened(area))) << numbers;
                 EXPECT_TRUE(box.Inside(Loosened(room))) << numbers;

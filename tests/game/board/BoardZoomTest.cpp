@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "game/board/Number.h"
 #include "game/board/Pavlon.h"
+#include "game/board/RootSpace.h"
 #include "game/profile/Player.h"
 #include "support/BoardFixture.h"
 
@@ -24,14 +25,6 @@ std::vector<std::string> Comb() {
     for (int y = 0; y < 25; ++y)
         rows.push_back(y % 2 == 0 ? "r.r.r.r.r.r.r.r.r.r.r.r.r" : std::string(25, 'r'));
     return rows;
-}
-
-LayoutBox RootBoxOf(const engine::GameObject& object) {
-    engine::Vector2 lowerLeft, size;
-    object.LocalRect(lowerLeft, size);
-    const engine::Affine m = object.LocalToRoot();
-    const engine::Vector2 a = m.Apply(lowerLeft), b = m.Apply(lowerLeft + size);
-    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
 }
 
 class BoardZoomTest : public BoardFixture {
@@ -88,7 +81,7 @@ TEST_P(ZoomedView, TheCluesOfTheLinesInViewStandBesideThemInsideTheRoom) {
         ++rowsInView;
         // hnums runs from the top row down.
         for (const Number* n : page.hnums[static_cast<size_t>(board.h - 1 - j)]) {
-            const LayoutBox box = RootBoxOf(*n->gameObject);
+            const LayoutBox box = RootSpace::BoxOf(*n->gameObject);
             EXPECT_NEAR((box.min.y + box.max.y) / 2, y, cell * 0.01f) << "row " << j;
             EXPECT_GE(box.min.x, rowClip.min.x - 0.01f) << "row " << j;
             EXPECT_LE(box.max.x, rowClip.max.x + 0.01f) << "row " << j;
@@ -99,7 +92,7 @@ TEST_P(ZoomedView, TheCluesOfTheLinesInViewStandBesideThemInsideTheRoom) {
         if (x < columnClip.min.x || x > columnClip.max.x) continue;
         ++columnsInView;
         for (const Number* n : page.vnums[static_cast<size_t>(board.w - 1 - i)]) {
-            const LayoutBox box = RootBoxOf(*n->gameObject);
+            const LayoutBox box = RootSpace::BoxOf(*n->gameObject);
             EXPECT_NEAR((box.min.x + box.max.x) / 2, x, cell * 0.01f) << "column " << i;
             EXPECT_GE(box.min.y, columnClip.min.y - 0.01f) << "column " << i;
             EXPECT_LE(box.max.y, columnClip.max.y + 0.01f) << "column " << i;
