@@ -55,6 +55,18 @@ std::string SolvingTaps(const nlohmann::json& board) {
     return script.str();
 }
 
+std::string WrongTaps(const nlohmann::json& board, int count) {
+    std::ostringstream taps;
+    const auto& cells = board["pages"][0]["cells"];
+    for (size_t y = 0; y < cells.size() && count > 0; ++y)
+        for (size_t x = 0; x < cells[y].size() && count > 0; ++x)
+            if (cells[y][x] == -1) {
+                taps << "cell " << x << " " << y << "\n";
+                --count;
+            }
+    return taps.str();
+}
+
 game::PlayerData FinishedTutorialProfile(int vol, int lvl) {
     game::PlayerData profile;
     profile.tutorial = -1;

@@ -37,5 +37,8 @@ std::string FreshFolder(const std::string& label);
 // Script lines tapping every unmarked cell of every page of the board in a dump, page by page,
 // each page's colour chosen in the bar unless the board is on it already.
 std::string SolvingTaps(const nlohmann::json& board);
+// Script lines tapping up to `count` cells that the first page of the board leaves empty, each
+// a mistake; fewer where the page has fewer such cells.
+std::string WrongTaps(const nlohmann::json& board, int count);
 // A profile whose tutorial is finished, on (vol, lvl) with nothing marked yet.
 game::PlayerData FinishedTutorialProfile(int vol = 1, int lvl = 1);

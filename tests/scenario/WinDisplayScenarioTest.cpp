@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,20 +34,6 @@ ScenarioOptions SombreroOn(int width, int height) {
     options.seed = 3;
     options.profile = FinishedTutorialProfile(kVol, kLvl);
     return options;
-}
-
-// Taps on `count` cells that the first page leaves empty: each one is a mistake.
-std::string WrongTaps(const json& board, int count) {
-    std::ostringstream taps;
-    const auto& cells = board["pages"][0]["cells"];
-    for (size_t y = 0; y < cells.size() && count > 0; ++y)
-        for (size_t x = 0; x < cells[y].size() && count > 0; ++x)
-            if (cells[y][x] == -1) {
-                taps << "cell " << x << " " << y << "\n";
-                --count;
-            }
-    EXPECT_EQ(count, 0) << "too few cells to leave empty";
-    return taps.str();
 }
 
 Pavlon& Board() {
@@ -140,8 +125,10 @@ TEST(WinDisplayScenario, ShowsTheStarsEarnedOverOutlinesWithTheTimeAndMistakesOf
         ASSERT_EQ(run.Script("wait 3\n"), 0);
         const json opening = run.Dump()["board"];
         const std::string shot = run.DataDir() + "/won.png";
-        ASSERT_EQ(run.Script(WrongTaps(opening, c.mistakes) + SolvingTaps(opening) +
-                             "wait 2.2\nscreenshot " + shot + "\n"),
+        const std::string wrong = WrongTaps(opening, c.mistakes);
+        ASSERT_EQ(std::count(wrong.begin(), wrong.end(), '\n'), c.mistakes)
+            << "too few cells to leave empty";
+        ASSERT_EQ(run.Script(wrong + SolvingTaps(opening) + "wait 2.2\nscreenshot " + shot + "\n"),
                   0);
         const json dump = run.Dump();
         const json& record = dump["player"]["levels"][0];

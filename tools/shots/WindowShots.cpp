@@ -2,25 +2,7 @@
 // comes from, and a level won with one star: while the board fades and once it has.
 #include "Shots.h"
 
-#include <sstream>
-
 namespace Shots {
-namespace {
-
-// Taps on `count` cells that the first page must leave empty: each is a mistake.
-std::string WrongTaps(const nlohmann::json& board, int count) {
-    std::ostringstream taps;
-    const auto& cells = board["pages"][0]["cells"];
-    for (size_t y = 0; y < cells.size() && count > 0; ++y)
-        for (size_t x = 0; x < cells[y].size() && count > 0; ++x)
-            if (cells[y][x] == -1) {
-                taps << "cell " << x << " " << y << "\n";
-                --count;
-            }
-    return taps.str();
-}
-
-} // namespace
 
 void WindowShots(Set& set) {
     for (const Window& window : kWindows) {
