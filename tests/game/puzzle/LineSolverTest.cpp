@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <string>
 
-using namespace game;
-
 namespace game {
 namespace {
 

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 #include <string>
 
-using namespace game;
-
 namespace game {
 namespace {
 
