@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LongLived.h"
 #include "engine/platform/Platform.h"
-#include "game/profile/SettingsData.h"
 #include "game/profile/StoredFile.h"
 
 namespace game {
@@ -14,14 +13,26 @@ std::string Settings::FilePath() {
     return engine::Assets::DataFolder() + "/settings.dat";
 }
 
+namespace {
+
+// What a device starts with before any settings file.
+SettingsData Defaults() {
+    SettingsData defaults;
+    defaults.profile = -1;
+    defaults.sound = 1.0f;
+    defaults.music = 0.3f;
+    defaults.fullscreen = true;
+    return defaults;
+}
+
+} // namespace
+
+Settings::Settings() : SettingsData(Defaults()) {}
+
 void Settings::Awake() {
     if (!engine::ClaimLongLivedSlot(settings, *this)) return;
     menuVisited = false;
-    profile = -1;
-    sound = 1.0f;
-    music = 0.3f;
-    fullscreen = true;
-    customcursor = false;
+    static_cast<SettingsData&>(*this) = Defaults();
     Load();
 }
 
@@ -30,16 +41,8 @@ void Settings::OnDestroy() {
 }
 
 void Settings::Load() {
-    if (const auto record = StoredFile::Read<SettingsData>(FilePath())) {
-        profile = record->profile;
-        sound = record->sound;
-        music = record->music;
-        fullscreen = record->fullscreen;
-        customcursor = record->customcursor;
-        levelsPlayed = record->levelsPlayed;
-        appRated = record->appRated;
-        lastAppRateTime = record->lastAppRateTime;
-    }
+    if (const auto record = StoredFile::Read<SettingsData>(FilePath()))
+        static_cast<SettingsData&>(*this) = *record;
     // The display options never survive a restart.
     fullscreen = true;
     customcursor = false;
@@ -48,16 +51,7 @@ void Settings::Load() {
 }
 
 void Settings::Save() const {
-    SettingsData record;
-    record.profile = profile;
-    record.sound = sound;
-    record.music = music;
-    record.fullscreen = fullscreen;
-    record.customcursor = customcursor;
-    record.levelsPlayed = levelsPlayed;
-    record.appRated = appRated;
-    record.lastAppRateTime = lastAppRateTime;
-    StoredFile::Write(FilePath(), record.ToBytes());
+    StoredFile::Write(FilePath(), ToBytes());
 }
 
 void Settings::ApplyVolumes() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/profile/SettingsData.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,20 +13,15 @@ class Picture;
 namespace game {
 
 // The device-wide settings: the selected profile slot, the two volumes and the display options.
+// The stored fields are those of the file's record, so that a new one is written once.
 // One object lives for the whole run; copies in later screens remove themselves.
-class Settings : public engine::Cloneable<Settings> {
+class Settings : public engine::Cloneable<Settings>, public SettingsData {
 public:
     std::shared_ptr<engine::Picture> cursor;
     static inline Settings* settings = nullptr;
-    int32_t profile = -1;
-    float sound = 1.0f;
-    float music = 0.3f;
-    bool fullscreen = true;
-    bool customcursor = false;
-    int32_t levelsPlayed = 0;
-    bool appRated = false;
-    int64_t lastAppRateTime = 0;
     bool menuVisited = false;
+
+    Settings();
 
     void Load();
     void Save() const;
