@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLines.h"
 #include "engine/ui/Image.h"
 #include "game/audio/MusicManager.h"
 #include "game/board/Cell.h"
@@ -62,6 +63,8 @@ void Pavlon::ResetForBuild(int v, int l) {
     nextLvl = lvl = l;
     boardZoom.Reset();
     if (auto* image = field->GetComponent<engine::Image>()) image->color = engine::Color::White();
+    // The win faded the cell lines out; the new board has them again.
+    if (auto* lines = field->GetComponent<engine::GridLines>()) lines->color.a = 1;
     SetGroupAlpha(field, 1);
     SetGroupAlpha(fieldBackground, 1);
 }

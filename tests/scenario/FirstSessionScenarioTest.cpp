@@ -1,6 +1,7 @@
 // A new player's first session on a phone, from the first frame: the tutorial, the first win,
 // the start screen, a game chosen, the next puzzle chosen and played, and back in the browser.
 #include "engine/assets/DataFile.h"
+#include "engine/assets/PngReader.h"
 #include "game/profile/PlayerData.h"
 #include "scenario/ScenarioFixture.h"
 #include "scenario/ShopsWindowRun.h"
@@ -47,6 +48,28 @@ void EnterGame(WindowRun& run, const char* card, const char* hint) {
     EXPECT_NE(std::find(settings.begin(), settings.end(), "scrolllist"), settings.end());
 }
 
+// Whether a screenshot shows the line between the first two cells of the board's lowest row: a
+// pixel near the border darker than the middle of the first cell.
+bool ShowsCellLines(const std::string& shot, const json& board) {
+    std::string error;
+    const auto picture = engine::PngReader::Load(shot, 4096, error);
+    if (!picture) return false;
+    const auto brightness = [&](float x, float y) {
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(picture->width) +
+                          static_cast<size_t>(x)) *
+                         4;
+        return picture->rgba[i] + picture->rgba[i + 1] + picture->rgba[i + 2];
+    };
+    const json& field = board["fieldRect"];
+    const float left = field[0], top = field[1], width = field[2], height = field[3];
+    const float cell = width / board["w"].get<float>();
+    const float y = top + height - cell / 2;
+    int border = brightness(left + cell / 2, y);
+    for (float dx = -2; dx <= 2; ++dx)
+        border = std::min(border, brightness(left + cell + dx, y));
+    return brightness(left + cell / 2, y) - border > 60;
+}
+
 TEST(FirstSession, TheNextPuzzleIsChosenInTheBrowserPlayedAndItsRecordShown) {
     ScenarioOptions options;
     WindowRun run = WindowRun::Of(options);
@@ -62,10 +85,13 @@ TEST(FirstSession, TheNextPuzzleIsChosenInTheBrowserPlayedAndItsRecordShown) {
     EXPECT_EQ(levels[1]["state"], "new");
     EXPECT_EQ(levels[2]["state"], "waiting");
 
-    ASSERT_EQ(run.Script("click Menu/levelsList/1\nwait 3\n"), 0);
+    const std::string shot = run.DataDir() + "/next.png";
+    ASSERT_EQ(run.Script("click Menu/levelsList/1\nwait 3\nscreenshot " + shot + "\n"), 0);
     json dump = run.Dump();
     EXPECT_FALSE(dump["player"]["menu"].get<bool>());
     ASSERT_EQ(dump["board"]["lvl"], 2);
+    // The first win faded its board's cell lines out; the next board has them.
+    EXPECT_TRUE(ShowsCellLines(shot, dump["board"]));
     ASSERT_EQ(run.Script(SolveTheRest(run)), 0);
     // The browser has been seen now: Continue opens it at once, with the rating question.
     ASSERT_EQ(run.Script("click continueButton\nwait 1.2\n"), 0);
