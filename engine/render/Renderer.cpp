@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WindowDrawing.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -25,9 +26,15 @@ SDL_Color ToSdl(Color c) {
 Renderer::Renderer(SDL_Window* w, int pw, int ph) : window(w), pixelWidth(pw), pixelHeight(ph) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (window) {
-        renderer =
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (ChooseWindowDrawing() == WindowDrawing::Gpu)
+            renderer = SDL_CreateRenderer(window, -1,
+                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) {
+            // The window's own pixels, not a GL texture standing in for them.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+            windowPixels = renderer != nullptr;
+        }
         if (renderer) SDL_GetRendererOutputSize(renderer, &pixelWidth, &pixelHeight);
     } else {
         surface = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_RGBA32);
@@ -98,15 +105,22 @@ bool Renderer::EndFrame(bool force) {
     recording = false;
     if (!renderer) return false;
     const PixelRect screen{0, 0, pixelWidth, pixelHeight};
-    // A window's back buffer holds nothing useful after a present, so a window's frames are
-    // kept in a canvas; there, as on a headless surface, only the changed part is drawn again.
-    const bool kept = !window || KeepCanvas();
+    // A GPU's back buffer holds nothing useful after a present, so its frames are kept in a
+    // canvas; there, as in a window's own pixels or on a headless surface, only the changed
+    // part is drawn again.
+    const bool viaCanvas = window && !windowPixels;
+    const bool kept = !viaCanvas || KeepCanvas();
     const PixelRect changed =
         force || invalidated || !kept ? screen : ChangedArea(onScreen, recorded, screen);
     if (changed.Empty()) return false;
-    if (window && kept) SDL_SetRenderTarget(renderer, canvas);
+    if (viaCanvas && kept) SDL_SetRenderTarget(renderer, canvas);
     DrawPart(recorded, changed);
-    if (window) {
+    if (windowPixels) {
+        // Only the changed pixels go to the screen.
+        SDL_RenderFlush(renderer);
+        const SDL_Rect rect{changed.x, changed.y, changed.w, changed.h};
+        SDL_UpdateWindowSurfaceRects(window, &rect, 1);
+    } else if (viaCanvas) {
         if (kept) {
             SDL_SetRenderTarget(renderer, nullptr);
             SDL_RenderCopy(renderer, canvas, nullptr, nullptr);

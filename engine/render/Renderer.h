@@ -18,10 +18,11 @@ class Texture;
 // Draws in reference units (y up, origin at the screen centre) onto a window or, headless,
 // onto a software surface; only this class converts to SDL's pixels.
 //
-// A frame on the screen is recorded first (BeginFrame ... EndFrame) and drawn only when it
-// differs from the frame on screen, and then only where it differs: an unchanged screen costs
-// no drawing and no present, a changed second on a clock costs the clock's pixels.
-// Drawing into an off-screen target happens at once.
+// A window is drawn by the GPU or, without one, by the CPU in the window's own pixels
+// (WindowDrawing). A frame on the screen is recorded first (BeginFrame ... EndFrame) and drawn only
+// when it differs from the frame on screen, and then only where it differs: an unchanged screen
+// costs no drawing and no present, a changed second on a clock costs the clock's pixels. Drawing
+// into an off-screen target happens at once.
 class Renderer {
 public:
     // Window mode when `window` is given, else headless into a surface of the given size.
@@ -80,6 +81,7 @@ private:
     void ApplyClip();
 
     SDL_Window* window;
+    bool windowPixels = false;      // a window drawn by the CPU in its own pixels
     SDL_Surface* surface = nullptr; // headless
     SDL_Renderer* renderer = nullptr;
     int pixelWidth;
