@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -67,11 +68,16 @@ TEST_F(DrawSkip, ATextureRedrawnInPlaceCountsAsAChange) {
 }
 
 // Only the changed part of a frame is drawn again; what the screen then shows is what drawing the
-// whole frame shows.
-class PartialDraw : public ::testing::Test {
+// whole frame shows: headless, and in a window's own pixels (the test runs on SDL's dummy video).
+class PartialDraw : public ::testing::TestWithParam<bool> {
 protected:
-    Window window{true, 96, 64, "part"};
-    Renderer& renderer = window.GetRenderer();
+    void SetUp() override {
+        // A window drawn by the CPU, whatever devices the machine has (SDL_Quit clears it).
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        window = std::make_unique<Window>(GetParam(), 96, 64, "part");
+    }
+    std::unique_ptr<Window> window;
+    Renderer& renderer() { return window->GetRenderer(); }
 
     struct Square {
         Vector2 centre;
@@ -83,29 +89,30 @@ protected:
         bool clipped = false; // the last square within a limit
     };
     void Draw(const Frame& frame, bool force) {
-        renderer.BeginFrame({0.2f, 0.3f, 0.4f, 1});
+        renderer().BeginFrame({0.2f, 0.3f, 0.4f, 1});
         for (size_t i = 0; i < frame.squares.size(); ++i) {
             const Square& s = frame.squares[i];
             const bool clip = frame.clipped && i + 1 == frame.squares.size();
-            if (clip) renderer.PushClip(40, 10, 30, 30);
+            if (clip) renderer().PushClip(40, 10, 30, 30);
             const Vector2 corners[4] = {
                 s.centre + Vector2{-s.half, -s.half}, s.centre + Vector2{s.half, -s.half},
                 s.centre + Vector2{s.half, s.half}, s.centre + Vector2{-s.half, s.half}};
-            renderer.DrawQuad(nullptr, corners, 0, 0, 1, 1, s.tint);
-            if (clip) renderer.PopClip();
+            renderer().DrawQuad(nullptr, corners, 0, 0, 1, 1, s.tint);
+            if (clip) renderer().PopClip();
         }
-        renderer.EndFrame(force);
+        renderer().EndFrame(force);
     }
     std::vector<Uint32> Pixels() {
         std::vector<Uint32> pixels(
-            static_cast<size_t>(renderer.PixelWidth() * renderer.PixelHeight()));
-        SDL_RenderReadPixels(renderer.Handle(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                             renderer.PixelWidth() * 4);
+            static_cast<size_t>(renderer().PixelWidth() * renderer().PixelHeight()));
+        SDL_RenderReadPixels(renderer().Handle(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             renderer().PixelWidth() * 4);
         return pixels;
     }
 };
 
-TEST_F(PartialDraw, ShowsWhatTheWholeFrameShows) {
+TEST_P(PartialDraw, ShowsWhatTheWholeFrameShows) {
+    ASSERT_TRUE(renderer().Ok());
     const Color halfRed{1, 0, 0, 0.5f}, green{0, 1, 0, 1}, blue{0, 0, 1, 0.7f};
     const Frame first{{{{-200, 0}, 300, green}, {{100, 50}, 150, halfRed}, {{0, 0}, 120, blue}}};
     struct Case {
@@ -128,6 +135,9 @@ TEST_F(PartialDraw, ShowsWhatTheWholeFrameShows) {
         EXPECT_EQ(part, Pixels()) << c.what;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(HeadlessAndWindow, PartialDraw, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Headless" : "Window"; });
 
 } // namespace
 } // namespace engine
