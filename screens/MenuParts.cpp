@@ -1,6 +1,7 @@
 #include "screens/MenuParts.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/boot/Rotate.h"
@@ -55,7 +56,11 @@ void Rays(engine::GameObject& parent, engine::Vector2 at, float side) {
     constexpr engine::Color kRayTint{1.0f, 0.93f, 0.7f, 0.85f};
     engine::GameObject* rays = Layout::Object(parent, "rays", at, {side, side});
     Layout::AddImage(*rays, "rays", kRayTint)->raycastTarget = false;
-    rays->AddComponent<game::Rotate>()->speed = 6;
+    // Turning light redraws the whole screen every frame: little work for a GPU, most of a core
+    // for a CPU drawing it, so there it stands still.
+    if (const engine::Renderer* renderer = engine::Renderer::Current();
+        renderer && renderer->DrawsOnGpu())
+        rays->AddComponent<game::Rotate>()->speed = 6;
 }
 
 } // namespace MenuParts

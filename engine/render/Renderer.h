@@ -33,6 +33,8 @@ public:
 
     static Renderer* Current();
     bool Ok() const { return renderer != nullptr; }
+    // A window drawn by a GPU, where redrawing the whole screen every frame costs little.
+    bool DrawsOnGpu() const { return window && !windowPixels; }
     SDL_Renderer* Handle() const { return renderer; }
 
     int PixelWidth() const { return pixelWidth; }
