@@ -175,7 +175,9 @@ void WinDisplay(engine::GameObject& root, Pavlon& board) {
     board.didYouKnowButton = WinButton(root, "didYouKnowButton", "didyouknow");
 }
 
+// None where turning light costs too much: the board does without.
 engine::GameObject* Flare(engine::GameObject& root) {
+    if (!Layout::TurningLightAffordable()) return nullptr;
     engine::GameObject* flare = Layout::Object(root, "flare", {0, 0}, {1500, 1500});
     Layout::AddImage(*flare, "flare", {1, 1, 1, 0})->raycastTarget = false;
     return flare;

@@ -1,6 +1,7 @@
 #include "screens/LayoutBuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/UiArt.h"
@@ -37,6 +38,11 @@ engine::Text* AddText(engine::GameObject& object, const std::string& text, float
     label->color = color;
     label->raycastTarget = false;
     return label;
+}
+
+bool TurningLightAffordable() {
+    const engine::Renderer* renderer = engine::Renderer::Current();
+    return renderer && renderer->DrawsOnGpu();
 }
 
 } // namespace Layout

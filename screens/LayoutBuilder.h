@@ -21,5 +21,8 @@ engine::Image* AddImage(engine::GameObject& object, const std::string& uiPicture
                         engine::Color color = engine::Color::White());
 engine::Text* AddText(engine::GameObject& object, const std::string& text, float fontSize,
                       engine::Color color = engine::Color::Black());
+// Whether light that turns over the whole screen may be shown: it redraws the whole screen
+// every frame, little work for a GPU and most of a core for a CPU drawing the window.
+bool TurningLightAffordable();
 
 } // namespace Layout

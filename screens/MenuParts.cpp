@@ -1,7 +1,6 @@
 #include "screens/MenuParts.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/boot/Rotate.h"
@@ -56,10 +55,7 @@ void Rays(engine::GameObject& parent, engine::Vector2 at, float side) {
     constexpr engine::Color kRayTint{1.0f, 0.93f, 0.7f, 0.85f};
     engine::GameObject* rays = Layout::Object(parent, "rays", at, {side, side});
     Layout::AddImage(*rays, "rays", kRayTint)->raycastTarget = false;
-    // Turning light redraws the whole screen every frame: little work for a GPU, most of a core
-    // for a CPU drawing it, so there it stands still.
-    if (const engine::Renderer* renderer = engine::Renderer::Current();
-        renderer && renderer->DrawsOnGpu())
+    if (Layout::TurningLightAffordable()) // else it stands still
         rays->AddComponent<game::Rotate>()->speed = 6;
 }
 
