@@ -24,6 +24,7 @@ namespace {
 constexpr Color kBackground{0.93f, 0.94f, 0.96f, 1};
 float fixedAccumulator = 0;
 bool lastFrameChanged = true;
+bool screenAwaitsFirstDraw = false;
 double requestedFrameTime = std::numeric_limits<double>::infinity();
 
 void Collect(GameObject& object, std::vector<Component*>& out) {
@@ -47,6 +48,7 @@ void Engine::ResetClocks() {
     Time::Reset();
     fixedAccumulator = 0;
     lastFrameChanged = true;
+    screenAwaitsFirstDraw = false;
     requestedFrameTime = std::numeric_limits<double>::infinity();
 }
 
@@ -116,6 +118,10 @@ void Engine::Draw(Renderer& renderer) {
     DrawFrame(renderer, true);
 }
 
+bool Engine::ScreenAwaitsFirstDraw() {
+    return screenAwaitsFirstDraw;
+}
+
 bool Engine::Busy() {
     return lastFrameChanged || SequenceRunner::Instance().WaitsForFrames();
 }
@@ -149,10 +155,11 @@ void Engine::RunFrame(float deltaTime, Renderer* renderer, bool draw) {
     if (auto* focus = EventSystem::Focus(); focus && focus->gameObject->IsDestroyed())
         EventSystem::Forget(focus->gameObject);
     Destroyer::Instance().FreeQueued();
-    if (Scene::ApplyPendingLoad()) EventSystem::Reset();
+    screenAwaitsFirstDraw = Scene::ApplyPendingLoad();
+    if (screenAwaitsFirstDraw) EventSystem::Reset();
 
     // A frame that is not drawn says nothing about what moves: it counts as a change.
-    lastFrameChanged = !(renderer && draw) || DrawFrame(*renderer, false);
+    lastFrameChanged = screenAwaitsFirstDraw || !(renderer && draw) || DrawFrame(*renderer, false);
 }
 
 void Engine::ApplicationPause(bool paused) {

@@ -17,7 +17,9 @@ class Renderer;
 //   5. the sequences waiting for seconds or for the next frame;
 //   6. destruction of the objects given to Destroy, then a pending screen change;
 //   7. drawing (the screen, then the objects kept alive) when asked to draw; a frame that
-//      would draw what is on screen already is not drawn again.
+//      would draw what is on screen already is not drawn again. A screen built in step 6 is
+//      first drawn in the next frame, once its components have started: what their Start
+//      hides or sets up is never seen half made, and never costs a drawing.
 // The renderer, when given, also maps pointer pixels to reference units.
 //
 // Between frames the platform's loop asks whether to run the next frame at once (Busy) or
@@ -37,6 +39,9 @@ public:
     // The last frame drew a change (an animation may go on), or a sequence waits for the next
     // frame or fixed step: the next frame is wanted at the frame rate.
     static bool Busy();
+    // The last frame built a new screen and drew nothing: its first picture is wanted now,
+    // without waiting for the frame rate.
+    static bool ScreenAwaitsFirstDraw();
     // Game seconds until a waiting sequence or a requested frame is due; infinity for none.
     static double SecondsUntilDue();
     // For a component whose picture changes at a time of its own without anything else

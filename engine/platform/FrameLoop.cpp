@@ -47,6 +47,7 @@ void FrameLoop::Run(float fixedDeltaTime, long frames) {
 
 double FrameLoop::WaitForNextFrame(uint64_t frameStart) const {
     const double spent = SecondsSince(frameStart);
+    if (Engine::ScreenAwaitsFirstDraw()) return 0;
     if (Engine::Busy()) {
         // Keep to the target frame rate when the display does not pace us.
         const double budget = 1.0 / std::max(1, Platform::TargetFrameRate());

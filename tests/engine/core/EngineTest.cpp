@@ -2,10 +2,14 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/HookRecorder.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 
+#include <SDL.h>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -18,6 +22,12 @@ using Calls = std::vector<std::string>;
 class SelfDestroyer : public Cloneable<SelfDestroyer> {
 public:
     void Update() override { GameObject::Destroy(gameObject); }
+};
+
+// Hides its object when it starts, as a window laid out shown does.
+class HiddenAtStart : public Cloneable<HiddenAtStart> {
+public:
+    void Start() override { gameObject->SetActive(false); }
 };
 
 class EngineTest : public EngineFixture {
@@ -74,6 +84,31 @@ TEST_F(EngineTest, OneFrameRunsItsPhasesInOrder) {
     EXPECT_EQ(calls, (Calls{"b.Awake", "a.FixedUpdate", "doomed.FixedUpdate", "a.FixedSequence",
                             "a.PointerDown", "b.Start", "a.Update", "doomed.Update",
                             "doomed.OnDestroy", "b.Update", "a.FrameSequence", "doomed.Freed"}));
+}
+
+// A screen built at the end of a frame is first drawn in the next frame, after its Starts:
+// what a Start hides is never on screen, and the frame that builds the screen draws nothing.
+TEST_F(EngineTest, ANewScreenIsFirstDrawnOnceItsComponentsHaveStarted) {
+    Renderer renderer(nullptr, 64, 64);
+    ASSERT_TRUE(renderer.Ok());
+    Scene::RegisterScreen("covered while built", [](GameObject& root) {
+        GameObject* cover = AddBox(root, "cover", {0, 0}, {4000, 4000});
+        cover->GetComponent<Image>()->color = {1, 0, 0, 1};
+        cover->AddComponent<HiddenAtStart>();
+    });
+    Root();
+    Scene::LoadScreen("covered while built");
+    Engine::RunFrame(1.0f / 60, &renderer);
+    EXPECT_EQ(renderer.FramesDrawn(), 0);
+    EXPECT_TRUE(Engine::ScreenAwaitsFirstDraw());
+
+    Engine::RunFrame(1.0f / 60, &renderer);
+    EXPECT_EQ(renderer.FramesDrawn(), 1);
+    EXPECT_FALSE(Engine::ScreenAwaitsFirstDraw());
+    uint8_t rgba[4] = {};
+    const SDL_Rect centre{32, 32, 1, 1};
+    SDL_RenderReadPixels(renderer.Handle(), &centre, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+    EXPECT_GT(rgba[1], 200) << "the background, not the cover its Start hid";
 }
 
 struct StepCase {
