@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Renderer;
 class Texture;
 
 // A picture asset: width, height and RGBA pixels, bottom row first. The texture for drawing is
@@ -47,8 +48,19 @@ public:
     // as often as fits, so that a small drawing averages the picture's pixels instead of
     // picking a few of them (a dot would turn into a plus or a dash).
     Texture* GetTexture(float reduction) const;
+    // The region (u0, v0)-(u1, v1) scaled smoothly to w x h pixels, for a large picture drawn
+    // at another size (a background). Drawings of the same region at the same size share one
+    // copy, which lasts while one of them holds it; null when none can be made.
+    std::shared_ptr<const Texture> ScaledCopy(Renderer& renderer, float u0, float v0, float u1,
+                                              float v1, int w, int h) const;
 
 private:
+    struct Scaled {
+        float u0, v0, u1, v1;
+        int w, h;
+        std::weak_ptr<const Texture> texture;
+    };
+
     int width;
     int height;
     mutable std::vector<uint8_t> rgba; // empty while let go
@@ -56,6 +68,7 @@ private:
     mutable std::function<bool()> arrival; // empty once arrived
     mutable std::unique_ptr<Texture> texture;
     mutable std::vector<std::unique_ptr<Texture>> halved; // [i]: 2^(i + 1) times smaller
+    mutable std::vector<Scaled> scaled;
 };
 
 } // namespace engine

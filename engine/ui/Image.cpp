@@ -2,7 +2,6 @@
 
 #include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +12,7 @@ struct Image::ScaledCopy {
     std::shared_ptr<Picture> source;
     float u0, v0, u1, v1;
     int w, h;
-    std::unique_ptr<Texture> texture;
+    std::shared_ptr<const Texture> texture;
 };
 
 Image::Image() = default;
@@ -39,9 +38,7 @@ bool Image::DrawScaledCopy(const DrawContext& context, Vector2 ll, Vector2 size,
     if (!c || c->source != sprite || c->w != w || c->h != h || c->u0 != u0 || c->v0 != v0 ||
         c->u1 != u1 || c->v1 != v1) {
         c = std::make_unique<ScaledCopy>(ScaledCopy{sprite, u0, v0, u1, v1, w, h, nullptr});
-        c->texture = Texture::ScaledRegion(context.renderer, sprite->Width(), sprite->Height(),
-                                           sprite->Rgba(), u0, v0, u1, v1, w, h);
-        if (c->texture) sprite->DoneWithPixels();
+        c->texture = sprite->ScaledCopy(context.renderer, u0, v0, u1, v1, w, h);
     }
     if (!c->texture) return false;
     const Vector2 local[4] = {

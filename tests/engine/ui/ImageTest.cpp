@@ -114,5 +114,32 @@ TEST_F(ImageTest, WithoutAPictureItFillsItsRectangleWithItsColour) {
     EXPECT_EQ(Draw({55, 0}).b, 0);
 }
 
+// Two images drawing a large picture at the same other size (a background and the one fading
+// in over it) share one scaled copy: the picture is read once, not once per image. A drawing
+// at another size needs a copy of its own.
+TEST_F(ImageTest, ImagesDrawingALargePictureAtOneSizeShareItsScaledCopy) {
+    constexpr int kSide = 600;
+    auto large = std::make_shared<Picture>(kSide, kSide, std::vector<uint8_t>{});
+    int reads = 0;
+    large->SetReader([&] {
+        ++reads;
+        std::vector<uint8_t> red;
+        for (int i = 0; i < kSide * kSide; ++i)
+            red.insert(red.end(), {255, 0, 0, 255});
+        return red;
+    });
+    image->sprite = nullptr;
+    image->color = Color::Clear();
+    for (const float x : {-400.0f, 0.0f})
+        AddBox(Root(), "background", {x, 0}, {300, 300})->GetComponent<Image>()->sprite = large;
+    EXPECT_EQ(Draw({-400, 0}).r, 255);
+    EXPECT_EQ(Draw({0, 0}).r, 255);
+    EXPECT_EQ(reads, 1);
+
+    AddBox(Root(), "larger", {400, 0}, {350, 350})->GetComponent<Image>()->sprite = large;
+    EXPECT_EQ(Draw({400, 0}).r, 255);
+    EXPECT_EQ(reads, 2);
+}
+
 } // namespace
 } // namespace engine
