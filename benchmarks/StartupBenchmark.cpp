@@ -1,13 +1,16 @@
 // Start-up to the first drawn frame of a level, with the fonts and pictures it needs, and the
 // memory the process holds once that level is on screen (headless at 1366 x 768).
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
 #include "support/LevelOnScreen.h"
 
 #include <benchmark/benchmark.h>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -26,12 +29,39 @@ void StartToFirstFrame(benchmark::State& state) {
     const std::string data = bench::FreshDataFolder();
     bench::WriteFinishedProfile(data, {1, 1});
     for (auto _ : state) {
-        Program program(bench::HeadlessOptions(data));
-        program.RunFrame();
-        engine::Engine::Draw(program.GetWindow().GetRenderer());
+        auto program = std::make_unique<Program>(bench::HeadlessOptions(data));
+        // The boot screen's frame builds the game screen, which is drawn once it has started.
+        do
+            program->RunFrame();
+        while (engine::Engine::ScreenAwaitsFirstDraw());
+        engine::Engine::Draw(program->GetWindow().GetRenderer());
+        state.PauseTiming(); // closing the audio device waits for its thread: not start-up
+        program.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The largest part of the first frame: a level's background read from its file and scaled to
+// cover the screen, as the game screen's backgrounds draw it.
+void BackgroundReadAndScaled(benchmark::State& state) {
+    engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
+    engine::Window window(true, 1366, 768, "background");
+    engine::Renderer& renderer = window.GetRenderer();
+    for (auto _ : state) {
+        engine::Assets::ForgetPictures();
+        const auto picture = engine::Assets::LoadPicture("vol1/bg");
+        if (!picture) {
+            state.SkipWithError("no vol1/bg picture");
+            break;
+        }
+        const float keep = 768.0f / 1366.0f;
+        benchmark::DoNotOptimize(renderer.Ok() ? picture->ScaledCopy(renderer, 0, (1 - keep) / 2, 1,
+                                                                     (1 + keep) / 2, 1366, 768)
+                                               : nullptr);
+    }
+}
+BENCHMARK(BackgroundReadAndScaled)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void MemoryWithTheFirstLevelOnScreen(benchmark::State& state) {
     engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
