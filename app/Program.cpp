@@ -50,7 +50,6 @@ Program::Program(const ProgramOptions& opts) : options(opts) {
     if (!window->Ok()) return;
     if (auto icon = engine::Assets::LoadPicture("ui/app_icon_64")) window->SetIcon(*icon);
     loop = std::make_unique<engine::FrameLoop>(*window);
-    engine::AudioSystem::Open();
     RegisterScreens();
     engine::Scene::LoadScreen(options.screen);
 }

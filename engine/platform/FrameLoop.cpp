@@ -1,8 +1,11 @@
 #include "engine/platform/FrameLoop.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -17,6 +20,14 @@ bool FrameLoop::Step(float deltaTime, bool draw) {
     if (!window.PumpEvents(pausedChanged, paused)) return false;
     if (pausedChanged) Engine::ApplicationPause(paused);
     Engine::RunFrame(deltaTime, &window.GetRenderer(), draw);
+    // Opening the sound device can take longer than a frame: it waits until the first picture
+    // is on screen (in a run that draws nothing, the first frame). Music asked for before then
+    // starts now; effects before then are not heard.
+    if (!soundOpened && (!draw || window.GetRenderer().FramesDrawn() > 0)) {
+        soundOpened = true;
+        AudioSystem::Open();
+        AudioSource::RetryMusic();
+    }
     return true;
 }
 

@@ -14,7 +14,8 @@ public:
     explicit FrameLoop(Window& window);
 
     // One frame of the given length: the window's events, then the engine's frame, drawn when
-    // `draw` is set and something changed. False when the player closed the window.
+    // `draw` is set and something changed; after the first picture, the sound device opens.
+    // False when the player closed the window.
     bool Step(float deltaTime, bool draw);
     // Frames until the window closes, quit is asked or `frames` frames ran (negative: no
     // limit). With fixedDeltaTime > 0 every frame has that length instead of the time measured.
@@ -33,6 +34,7 @@ private:
     double WaitForNextFrame(uint64_t frameStart) const;
 
     Window& window;
+    bool soundOpened = false;
 };
 
 } // namespace engine
