@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -60,12 +61,16 @@ std::unique_ptr<Texture> Texture::ScaledRegion(Renderer& renderer, int width, in
     const int srcH = std::clamp(static_cast<int>((v1 - v0) * height), 1, height);
     const SDL_Rect src{std::clamp(static_cast<int>(u0 * width), 0, width - srcW),
                        std::clamp(static_cast<int>(v0 * height), 0, height - srcH), srcW, srcH};
-    // Only the region is copied out (surfaces run top row first), not the whole picture.
+    // Only the region is copied out (surfaces run top row first), not the whole picture, and it
+    // is scaled straight into the texture's own pixels.
     SDL_Surface* region =
         SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* t = SDL_CreateTexture(renderer.Handle(), SDL_PIXELFORMAT_RGBA32,
+                                       SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* pixels = nullptr;
+    int pitch = 0;
     std::unique_ptr<Texture> texture;
-    if (region && scaled) {
+    if (region && t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
         auto* dst = static_cast<uint8_t*>(region->pixels);
         for (int y = 0; y < src.h; ++y)
             std::copy_n(rgba.begin() +
@@ -73,11 +78,21 @@ std::unique_ptr<Texture> Texture::ScaledRegion(Renderer& renderer, int width, in
                                                static_cast<size_t>(src.x)) *
                                               4),
                         static_cast<size_t>(src.w) * 4, dst + y * region->pitch);
-        if (SDL_SoftStretchLinear(region, nullptr, scaled, nullptr) == 0)
-            texture = FromSurface(renderer, scaled);
+        SDL_Surface* scaled =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+        const bool stretched =
+            scaled && SDL_SoftStretchLinear(region, nullptr, scaled, nullptr) == 0;
+        const bool opaque =
+            stretched && AllOpaque(static_cast<const uint8_t*>(pixels), w, h, pitch);
+        if (scaled) SDL_FreeSurface(scaled);
+        SDL_UnlockTexture(t);
+        if (stretched) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            texture = std::make_unique<Texture>(std::exchange(t, nullptr), w, h, opaque);
+        }
     }
+    if (t) SDL_DestroyTexture(t);
     if (region) SDL_FreeSurface(region);
-    if (scaled) SDL_FreeSurface(scaled);
     return texture;
 }
 
