@@ -1,10 +1,10 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
-#include <SDL_mixer.h>
 #include <map>
 
 namespace engine {
@@ -25,7 +25,7 @@ Mix_Chunk* Chunk(const std::string& clip) {
     const auto known = chunks.find(clip);
     if (known != chunks.end() && known->second) return known->second;
     // A sound that failed is tried again: in a browser it may still be on its way.
-    Mix_Chunk* chunk = Mix_LoadWAV(Assets::FullPath(clip).c_str());
+    Mix_Chunk* chunk = Mixer()->LoadWAV_RW(SDL_RWFromFile(Assets::FullPath(clip).c_str(), "rb"), 1);
     if (!chunk && known == chunks.end()) Log::Warning("sound not loaded: " + clip);
     chunks[clip] = chunk;
     return chunk;
@@ -41,11 +41,11 @@ void AudioSource::Play() {
     if (!music) {
         AudioSystem::RecordEffect(gameObject ? gameObject->name : clip);
         if (!AudioSystem::IsOpen()) return;
-        if (channel >= 0 && Mix_Playing(channel)) Mix_HaltChannel(channel);
+        if (channel >= 0 && Mixer()->Playing(channel)) Mixer()->HaltChannel(channel);
         Mix_Chunk* chunk = Chunk(clip);
         if (!chunk) return;
-        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-        if (channel >= 0) Mix_Volume(channel, MixVolume(volume, AudioSystem::Group::Effects));
+        channel = Mixer()->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
+        if (channel >= 0) Mixer()->Volume(channel, MixVolume(volume, AudioSystem::Group::Effects));
         return;
     }
     Clips& s = State();
@@ -59,15 +59,15 @@ void AudioSource::StartMusic() {
     Clips& s = State();
     if (!AudioSystem::IsOpen()) return;
     if (s.musicClip != clip || !s.music) {
-        Mix_HaltMusic();
-        if (s.music) Mix_FreeMusic(s.music);
-        s.music = Mix_LoadMUS(Assets::FullPath(clip).c_str());
+        Mixer()->HaltMusic();
+        if (s.music) Mixer()->FreeMusic(s.music);
+        s.music = Mixer()->LoadMUS(Assets::FullPath(clip).c_str());
         if (!s.music && s.musicClip != clip) Log::Warning("music not loaded: " + clip);
         s.musicClip = clip;
     }
     if (!s.music) return;
-    Mix_VolumeMusic(MixVolume(volume, AudioSystem::Group::Music));
-    Mix_PlayMusic(s.music, loop ? -1 : 1);
+    Mixer()->VolumeMusic(MixVolume(volume, AudioSystem::Group::Music));
+    Mixer()->PlayMusic(s.music, loop ? -1 : 1);
 }
 
 void AudioSource::RetryMusic() {
@@ -77,7 +77,8 @@ void AudioSource::RetryMusic() {
 
 void AudioSource::Stop() {
     if (!music) {
-        if (AudioSystem::IsOpen() && channel >= 0 && Mix_Playing(channel)) Mix_HaltChannel(channel);
+        if (AudioSystem::IsOpen() && channel >= 0 && Mixer()->Playing(channel))
+            Mixer()->HaltChannel(channel);
         channel = -1;
         return;
     }
@@ -85,16 +86,16 @@ void AudioSource::Stop() {
     musicPlaying = false;
     if (State().musicOwner == this) {
         State().musicOwner = nullptr;
-        if (AudioSystem::IsOpen()) Mix_HaltMusic();
+        if (AudioSystem::IsOpen()) Mixer()->HaltMusic();
     }
 }
 
 bool AudioSource::IsPlaying() const {
     if (music) {
         if (!musicPlaying) return false;
-        return !AudioSystem::IsOpen() || loop || Mix_PlayingMusic();
+        return !AudioSystem::IsOpen() || loop || Mixer()->PlayingMusic();
     }
-    return AudioSystem::IsOpen() && channel >= 0 && Mix_Playing(channel);
+    return AudioSystem::IsOpen() && channel >= 0 && Mixer()->Playing(channel);
 }
 
 void AudioSource::OnDestroy() {
@@ -104,18 +105,19 @@ void AudioSource::OnDestroy() {
 void AudioSource::ApplyVolumes() {
     Clips& s = State();
     if (!AudioSystem::IsOpen()) return;
-    if (s.musicOwner) Mix_VolumeMusic(MixVolume(s.musicOwner->volume, AudioSystem::Group::Music));
-    Mix_Volume(-1, MixVolume(1.0f, AudioSystem::Group::Effects));
+    if (s.musicOwner)
+        Mixer()->VolumeMusic(MixVolume(s.musicOwner->volume, AudioSystem::Group::Music));
+    Mixer()->Volume(-1, MixVolume(1.0f, AudioSystem::Group::Effects));
 }
 
 void AudioSource::ReleaseClips() {
     Clips& s = State();
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    Mixer()->HaltChannel(-1);
+    Mixer()->HaltMusic();
     for (auto& [name, chunk] : s.chunks)
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) Mixer()->FreeChunk(chunk);
     s.chunks.clear();
-    if (s.music) Mix_FreeMusic(s.music);
+    if (s.music) Mixer()->FreeMusic(s.music);
     s.music = nullptr;
     s.musicClip.clear();
     if (s.musicOwner) s.musicOwner->musicPlaying = false;
