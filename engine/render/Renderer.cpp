@@ -224,7 +224,7 @@ void Renderer::PopClip() {
 
 void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], float u0, float v0,
                         float u1, float v1, Color tint) {
-    if (!renderer || tint.a <= 0.0f) return;
+    if (!renderer || ToSdl(tint).a == 0) return; // blends to nothing
     const Affine view = ViewTransform();
     Vector2 p[4];
     for (int i = 0; i < 4; ++i)
