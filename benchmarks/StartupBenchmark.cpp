@@ -56,9 +56,8 @@ void BackgroundReadAndScaled(benchmark::State& state) {
             break;
         }
         const float keep = 768.0f / 1366.0f;
-        benchmark::DoNotOptimize(renderer.Ok() ? picture->ScaledCopy(renderer, 0, (1 - keep) / 2, 1,
-                                                                     (1 + keep) / 2, 1366, 768)
-                                               : nullptr);
+        const engine::PictureRegion region{0, (1 - keep) / 2, 1, (1 + keep) / 2, 1366, 768};
+        benchmark::DoNotOptimize(renderer.Ok() ? picture->ScaledCopy(renderer, region) : nullptr);
     }
 }
 BENCHMARK(BackgroundReadAndScaled)->Unit(benchmark::kMillisecond)->UseRealTime();

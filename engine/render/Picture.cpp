@@ -94,19 +94,19 @@ Texture* Picture::GetTexture(float reduction) const {
     return halved[static_cast<size_t>(level - 1)].get();
 }
 
-std::shared_ptr<const Texture> Picture::ScaledCopy(Renderer& renderer, float u0, float v0, float u1,
-                                                   float v1, int w, int h) const {
+std::shared_ptr<const Texture> Picture::ScaledCopy(Renderer& renderer,
+                                                   const PictureRegion& region) const {
     std::erase_if(scaled, [](const Scaled& copy) { return copy.texture.expired(); });
     for (const Scaled& copy : scaled)
-        if (copy.u0 == u0 && copy.v0 == v0 && copy.u1 == u1 && copy.v1 == v1 && copy.w == w &&
-            copy.h == h)
+        if (copy.region == region)
             if (auto texture = copy.texture.lock()) return texture;
     if (!Arrived()) return nullptr;
     std::shared_ptr<const Texture> texture =
-        Texture::ScaledRegion(renderer, width, height, Rgba(), u0, v0, u1, v1, w, h);
+        Texture::ScaledRegion(renderer, width, height, Rgba(), region.u0, region.v0, region.u1,
+                              region.v1, region.w, region.h);
     if (!texture) return nullptr;
     DoneWithPixels();
-    scaled.push_back({u0, v0, u1, v1, w, h, texture});
+    scaled.push_back({region, texture});
     return texture;
 }
 

@@ -12,6 +12,13 @@ namespace engine {
 class Renderer;
 class Texture;
 
+// A region of a picture, (u0, v0)-(u1, v1) in fractions of its size, drawn w x h pixels large.
+struct PictureRegion {
+    float u0, v0, u1, v1;
+    int w, h;
+    bool operator==(const PictureRegion&) const = default;
+};
+
 // A picture asset: width, height and RGBA pixels, bottom row first. The texture for drawing is
 // made on first use.
 //
@@ -48,16 +55,15 @@ public:
     // as often as fits, so that a small drawing averages the picture's pixels instead of
     // picking a few of them (a dot would turn into a plus or a dash).
     Texture* GetTexture(float reduction) const;
-    // The region (u0, v0)-(u1, v1) scaled smoothly to w x h pixels, for a large picture drawn
-    // at another size (a background). Drawings of the same region at the same size share one
-    // copy, which lasts while one of them holds it; null when none can be made.
-    std::shared_ptr<const Texture> ScaledCopy(Renderer& renderer, float u0, float v0, float u1,
-                                              float v1, int w, int h) const;
+    // The region scaled smoothly to its size, for a large picture drawn at another size (a
+    // background). Drawings of the same region at the same size share one copy, which lasts
+    // while one of them holds it; null when none can be made.
+    std::shared_ptr<const Texture> ScaledCopy(Renderer& renderer,
+                                              const PictureRegion& region) const;
 
 private:
     struct Scaled {
-        float u0, v0, u1, v1;
-        int w, h;
+        PictureRegion region;
         std::weak_ptr<const Texture> texture;
     };
 

@@ -10,8 +10,7 @@ namespace engine {
 
 struct Image::ScaledCopy {
     std::shared_ptr<Picture> source;
-    float u0, v0, u1, v1;
-    int w, h;
+    PictureRegion region;
     std::shared_ptr<const Texture> texture;
 };
 
@@ -34,12 +33,11 @@ bool Image::DrawScaledCopy(const DrawContext& context, Vector2 ll, Vector2 size,
     constexpr float kLargeArea = 256.0f * 256.0f;
     if (w <= 0 || h <= 0 || sourceW * sourceH < kLargeArea) return false;
     if (std::fabs(sourceW - w) < 0.02f * w && std::fabs(sourceH - h) < 0.02f * h) return false;
+    const PictureRegion region{u0, v0, u1, v1, w, h};
     auto& c = scaledCopy;
-    if (!c || c->source != sprite || c->w != w || c->h != h || c->u0 != u0 || c->v0 != v0 ||
-        c->u1 != u1 || c->v1 != v1) {
-        c = std::make_unique<ScaledCopy>(ScaledCopy{sprite, u0, v0, u1, v1, w, h, nullptr});
-        c->texture = sprite->ScaledCopy(context.renderer, u0, v0, u1, v1, w, h);
-    }
+    if (!c || c->source != sprite || c->region != region)
+        c = std::make_unique<ScaledCopy>(
+            ScaledCopy{sprite, region, sprite->ScaledCopy(context.renderer, region)});
     if (!c->texture) return false;
     const Vector2 local[4] = {
         ll, {ll.x + size.x, ll.y}, {ll.x + size.x, ll.y + size.y}, {ll.x, ll.y + size.y}};
