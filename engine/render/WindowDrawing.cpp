@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <filesystem>
-#include <string_view>
 
 namespace engine {
 namespace {
@@ -26,7 +25,7 @@ bool HasGraphicsDevice() {
 
 WindowDrawing ChooseWindowDrawing() {
     if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); driver && *driver)
-        return std::string_view(driver) == "software" ? WindowDrawing::Pixels : WindowDrawing::Gpu;
+        return SDL_strcasecmp(driver, "software") == 0 ? WindowDrawing::Pixels : WindowDrawing::Gpu;
     return HasGraphicsDevice() ? WindowDrawing::Gpu : WindowDrawing::Pixels;
 }
 
