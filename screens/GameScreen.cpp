@@ -175,9 +175,7 @@ void WinDisplay(engine::GameObject& root, Pavlon& board) {
     board.didYouKnowButton = WinButton(root, "didYouKnowButton", "didyouknow");
 }
 
-// None where turning light costs too much: the board does without.
 engine::GameObject* Flare(engine::GameObject& root) {
-    if (!Layout::TurningLightAffordable()) return nullptr;
     engine::GameObject* flare = Layout::Object(root, "flare", {0, 0}, {1500, 1500});
     Layout::AddImage(*flare, "flare", {1, 1, 1, 0})->raycastTarget = false;
     return flare;
@@ -197,6 +195,7 @@ void BuildGameScreen(engine::GameObject& root) {
     board->background1 = background1;
     board->background2 = background2;
     board->flare = flare;
+    board->flareStepsPerSecond = Layout::TurningLightSteps();
 
     board->fieldBackground = Layout::Object(*boardObject, "fieldBackground");
     Layout::AddImage(*board->fieldBackground, "panel", {1, 1, 1, 0.92f})->raycastTarget = false;

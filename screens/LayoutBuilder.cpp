@@ -30,6 +30,12 @@ engine::Image* AddImage(engine::GameObject& object, const std::string& uiPicture
     return image;
 }
 
+float TurningLightSteps() {
+    constexpr float kCpuSteps = 15;
+    const engine::Renderer* renderer = engine::Renderer::Current();
+    return renderer && renderer->DrawsWindowOnCpu() ? kCpuSteps : 0;
+}
+
 engine::Text* AddText(engine::GameObject& object, const std::string& text, float fontSize,
                       engine::Color color) {
     auto* label = object.AddComponent<engine::Text>();
@@ -38,11 +44,6 @@ engine::Text* AddText(engine::GameObject& object, const std::string& text, float
     label->color = color;
     label->raycastTarget = false;
     return label;
-}
-
-bool TurningLightAffordable() {
-    const engine::Renderer* renderer = engine::Renderer::Current();
-    return renderer && renderer->DrawsOnGpu();
 }
 
 } // namespace Layout

@@ -21,8 +21,9 @@ engine::Image* AddImage(engine::GameObject& object, const std::string& uiPicture
                         engine::Color color = engine::Color::White());
 engine::Text* AddText(engine::GameObject& object, const std::string& text, float fontSize,
                       engine::Color color = engine::Color::Black());
-// Whether light that turns over the whole screen may be shown: it redraws the whole screen
-// every frame, little work for a GPU and most of a core for a CPU drawing the window.
-bool TurningLightAffordable();
+// Steps a second for light that turns over the whole screen: none (every frame) where that
+// costs little, a GPU or a headless run; a few where the CPU draws the window, for whom each
+// step is a whole frame's drawing.
+float TurningLightSteps();
 
 } // namespace Layout

@@ -55,8 +55,9 @@ void Rays(engine::GameObject& parent, engine::Vector2 at, float side) {
     constexpr engine::Color kRayTint{1.0f, 0.93f, 0.7f, 0.85f};
     engine::GameObject* rays = Layout::Object(parent, "rays", at, {side, side});
     Layout::AddImage(*rays, "rays", kRayTint)->raycastTarget = false;
-    if (Layout::TurningLightAffordable()) // else it stands still
-        rays->AddComponent<game::Rotate>()->speed = 6;
+    auto* turn = rays->AddComponent<game::Rotate>();
+    turn->speed = 6;
+    turn->stepsPerSecond = Layout::TurningLightSteps();
 }
 
 } // namespace MenuParts

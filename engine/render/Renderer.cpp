@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TurnedBlend.h"
 #include "engine/render/WindowDrawing.h"
 
 #include <SDL.h>
@@ -261,7 +262,8 @@ void Renderer::ExecuteQuad(const Texture* texture, const Vector2 p[4], float u0,
         const Vector2 centre = (p[0] + p[2]) * 0.5f;
         SDL_FRect dst{centre.x - width / 2, centre.y - height / 2, width, height};
         const float quarterTurns = angle / 90.0f;
-        if (std::fabs(quarterTurns - std::round(quarterTurns)) < 1e-4f) {
+        const bool quarterTurned = std::fabs(quarterTurns - std::round(quarterTurns)) < 1e-4f;
+        if (quarterTurned) {
             // Upright or quarter-turned: snap the edges to whole pixels, so that neighbouring
             // parts (the nine of a sliced image) meet without seams.
             float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
@@ -296,6 +298,7 @@ void Renderer::ExecuteQuad(const Texture* texture, const Vector2 p[4], float u0,
                                static_cast<int>(std::lround((u1 - u0) * tw)),
                                static_cast<int>(std::lround((v1 - v0) * th))};
             if (src.w <= 0 || src.h <= 0) return;
+            if (!quarterTurned && BlendTurnedOnCpu(*texture, p, u0, v0, u1, v1, c)) return;
             SDL_SetTextureColorMod(texture->Handle(), c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(texture->Handle(), c.a);
             SDL_SetTextureBlendMode(texture->Handle(), texture->Opaque() && c.a == 255
@@ -313,6 +316,30 @@ void Renderer::ExecuteQuad(const Texture* texture, const Vector2 p[4], float u0,
         vertices[i] = {{p[i].x, p[i].y}, c, {us[i], vs[i]}};
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer, texture ? texture->Handle() : nullptr, vertices, 4, indices, 6);
+}
+
+bool Renderer::BlendTurnedOnCpu(const Texture& texture, const Vector2 p[4], float u0, float v0,
+                                float u1, float v1, SDL_Color tint) {
+    SDL_Surface* target = surface ? surface : windowPixels ? SDL_GetWindowSurface(window) : nullptr;
+    Uint32 format = 0;
+    int access = 0;
+    if (!target || targetSet ||
+        SDL_QueryTexture(texture.Handle(), &format, &access, nullptr, nullptr) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_RGBA32)
+        return false;
+    // The software renderer's lock hands out the texture's own pixels.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.Handle(), nullptr, &pixels, &pitch) != 0) return false;
+    SDL_RenderFlush(renderer); // what was asked for before lies under this
+    PixelRect clip{0, 0, target->w, target->h};
+    if (!clips.empty()) clip = clip.Intersect(clips.back().clip);
+    const uint8_t rgba[4] = {tint.r, tint.g, tint.b, tint.a};
+    BlendTurned(target, clip,
+                {static_cast<const uint8_t*>(pixels), texture.Width(), texture.Height(), pitch}, p,
+                u0, v0, u1, v1, rgba);
+    SDL_UnlockTexture(texture.Handle());
+    return true;
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) const {

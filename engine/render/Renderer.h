@@ -10,6 +10,7 @@ struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Color;
 
 namespace engine {
 
@@ -33,8 +34,9 @@ public:
 
     static Renderer* Current();
     bool Ok() const { return renderer != nullptr; }
-    // A window drawn by a GPU, where redrawing the whole screen every frame costs little.
-    bool DrawsOnGpu() const { return window && !windowPixels; }
+    // Drawn by the CPU: headless, or a window without a graphics device.
+    bool DrawsOnCpu() const { return renderer && (surface || windowPixels); }
+    bool DrawsWindowOnCpu() const { return renderer && windowPixels; }
     SDL_Renderer* Handle() const { return renderer; }
 
     int PixelWidth() const { return pixelWidth; }
@@ -81,6 +83,9 @@ private:
     void ExecuteQuad(const Texture* texture, const Vector2 pixels[4], float u0, float v0, float u1,
                      float v1, Color tint);
     void ApplyClip();
+    // A turned picture drawn by the CPU; false where SDL must draw it.
+    bool BlendTurnedOnCpu(const Texture& texture, const Vector2 p[4], float u0, float v0, float u1,
+                          float v1, SDL_Color tint);
 
     SDL_Window* window;
     bool windowPixels = false;      // a window drawn by the CPU in its own pixels

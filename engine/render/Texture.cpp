@@ -20,6 +20,12 @@ void Texture::MarkChanged() {
 }
 
 namespace {
+// Drawn by the CPU, a picture's pixels stay readable for turning it (the software renderer keeps
+// them once either way); a GPU keeps them on its side.
+int ReadableAccess(const Renderer& renderer) {
+    return renderer.DrawsOnCpu() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+}
+
 bool AllOpaque(const uint8_t* rgba, int w, int h, int pitch) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -35,7 +41,7 @@ Texture::~Texture() {
 std::unique_ptr<Texture> Texture::FromRgbaBottomRowFirst(Renderer& renderer, int w, int h,
                                                          const std::vector<uint8_t>& rgba) {
     SDL_Texture* t = SDL_CreateTexture(renderer.Handle(), SDL_PIXELFORMAT_RGBA32,
-                                       SDL_TEXTUREACCESS_STATIC, w, h);
+                                       ReadableAccess(renderer), w, h);
     if (!t) return nullptr;
     // Textures run top row first: a band at a time is turned over, so that a large picture
     // is never held a second time whole.

@@ -2,6 +2,7 @@
 #include "engine/core/Delayed.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SteppedTime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
@@ -82,7 +83,8 @@ void Pavlon::RunWinSequence() {
     FadeBoardForWin();
     if (flare) {
         SetImageColor(flare, {1, 1, 1, 0.6f * win});
-        flare->localRotation = -30 * engine::Time::fixedTime;
+        flare->localRotation =
+            -30 * engine::SteppedTime(engine::Time::fixedTime, flareStepsPerSecond);
     }
 }
 

@@ -1,12 +1,16 @@
 #include "game/boot/Rotate.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SteppedTime.h"
 #include "engine/core/Time.h"
 
 namespace game {
 
 void Rotate::Update() {
-    gameObject->localRotation -= speed * engine::Time::deltaTime;
+    elapsed += engine::Time::deltaTime;
+    const float now = engine::SteppedTime(elapsed, stepsPerSecond);
+    gameObject->localRotation -= speed * (now - shown);
+    shown = now;
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace game;
 
@@ -129,6 +131,26 @@ TEST_F(SplashTest, RotateTurnsClockwiseAtItsSpeedWhateverTheFrameRate) {
         object->AddComponent<Rotate>()->speed = 90;
         RunFrames(static_cast<int>(std::lround(1 / dt)), dt);
         EXPECT_NEAR(object->localRotation, -90, 1) << dt;
+    }
+}
+
+// In steps, the object shows a new angle only at each step and asks for a frame at the next one,
+// so that an idle loop wakes for it; the turn keeps its speed.
+TEST_F(SplashTest, RotateInStepsShowsOnlyTheStepsAtTheSameSpeed) {
+    for (float steps : {15.0f, 10.0f}) {
+        engine::GameObject* object = Root().AddChild("turning");
+        auto* turn = object->AddComponent<Rotate>();
+        turn->speed = 6;
+        turn->stepsPerSecond = steps;
+        std::set<float> angles;
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames(1, kFrame);
+            angles.insert(object->localRotation);
+            EXPECT_LE(engine::Engine::SecondsUntilDue(), 1 / steps + 1e-4f) << steps;
+        }
+        EXPECT_NEAR(static_cast<float>(angles.size()), steps, 1) << steps;
+        EXPECT_NEAR(object->localRotation, -6, 6 / steps + 1e-3f) << steps;
+        engine::GameObject::Destroy(object);
     }
 }
 
