@@ -8,9 +8,9 @@ namespace Shots {
 
 void BoardShots(Set& set) {
     for (const Window& window : kWindows) {
-        // A large level of six colours in play: part of its first colour painted, a line marked
-        // empty with the right button and one mistake.
-        const ScenarioOptions large = On(window, "en", 21, 10);
+        // The largest level in play: part of its first colour painted, a line marked empty with
+        // the right button and one mistake.
+        const ScenarioOptions large = On(window, "en", 17, 8);
         const ScenarioResult fresh = set.Run("wait 3\n", large);
         std::istringstream taps(SolvingTaps(fresh.dump["board"]));
         std::string some, line;
