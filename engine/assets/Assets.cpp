@@ -98,6 +98,11 @@ std::shared_ptr<Picture> PictureOnFirstUse(const std::string& file, int maxSide)
     if (!picture) picture = ReadPicture(file, maxSide);
     if (!picture) return nullptr;
     picture->SetReader(ReaderOf(file, maxSide));
+    if (file.ends_with(".png"))
+        picture->SetRowReader([file, maxSide](const PngReader::RowSink& row) {
+            std::string error;
+            return PngReader::LoadRows(file, maxSide, error, row);
+        });
     return picture;
 }
 

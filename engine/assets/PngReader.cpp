@@ -1,8 +1,9 @@
 #include "engine/assets/PngReader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <png.h>
 
 namespace engine {
@@ -47,7 +48,107 @@ bool WithinFileLimit(const std::string& path, std::string& error) {
     return true;
 }
 
+// The file's bytes, or nothing with the reason in error.
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::string& error) {
+    if (!WithinFileLimit(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::error_code sizeError;
+    std::vector<std::uint8_t> file(std::filesystem::file_size(path, sizeError));
+    in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    if (sizeError || !in) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    return file;
+}
+
+struct MemoryFile {
+    std::span<const std::uint8_t> bytes;
+    std::size_t at = 0;
+};
+
+void ReadFromMemory(png_structp png, png_bytep into, png_size_t count) {
+    auto* file = static_cast<MemoryFile*>(png_get_io_ptr(png));
+    if (count > file->bytes.size() - file->at) png_error(png, "the file ends too soon");
+    std::copy_n(file->bytes.data() + file->at, count, into);
+    file->at += count;
+}
+
+void RefuseWith(png_structp png, png_const_charp message) {
+    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+    png_longjmp(png, 1);
+}
+
+void Quietly(png_structp, png_const_charp) {}
+
+// libpng's low-level reading, which gives rows one by one. It leaves by a long jump on an
+// error, so nothing here owns what a jump would skip: the caller holds the row buffer.
+bool ReadRows(MemoryFile& file, int maxSide, std::string& error, std::vector<png_byte>& row,
+              const PngReader::RowSink& sink) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, RefuseWith, Quietly);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        error = "no memory for a PNG reader";
+        return false;
+    }
+    bool ok = false;
+    if (setjmp(png_jmpbuf(png)) == 0) {
+        png_set_read_fn(png, &file, ReadFromMemory);
+        png_read_info(png, info);
+        const png_uint_32 width = png_get_image_width(png, info);
+        const png_uint_32 height = png_get_image_height(png, info);
+        const int depth = png_get_bit_depth(png, info);
+        const int type = png_get_color_type(png, info);
+        double gamma = 0;
+        const bool otherGamma = png_get_gAMA(png, info, &gamma) != 0 &&
+                                std::abs(gamma - 1 / 2.2) > 0.01; // what sRGB stands for
+        if (width > static_cast<png_uint_32>(maxSide) || height > static_cast<png_uint_32>(maxSide))
+            error = "a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                    " is larger than " + std::to_string(maxSide) + " x " + std::to_string(maxSide);
+        else if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || depth > 8 || otherGamma)
+            error = "not read by rows";
+        else {
+            if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+            if (type == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+            if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+            if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA)
+                png_set_gray_to_rgb(png);
+            if (!(type & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+                png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+            png_read_update_info(png, info);
+            if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 4) {
+                error = "not read by rows";
+            } else {
+                row.resize(static_cast<std::size_t>(width) * 4);
+                for (png_uint_32 y = 0; y < height; ++y) {
+                    png_read_row(png, row.data(), nullptr);
+                    sink(static_cast<int>(y), row.data());
+                }
+                ok = true;
+            }
+        }
+    } else {
+        error = "damaged PNG: " + error;
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return ok;
+}
+
 } // namespace
+
+bool PngReader::DecodeRows(std::span<const std::uint8_t> file, int maxSide, std::string& error,
+                           const RowSink& row) {
+    MemoryFile memory{file};
+    std::vector<png_byte> buffer;
+    return ReadRows(memory, maxSide, error, buffer, row);
+}
+
+bool PngReader::LoadRows(const std::string& path, int maxSide, std::string& error,
+                         const RowSink& row) {
+    const auto file = ReadFile(path, error);
+    return file && DecodeRows(*file, maxSide, error, row);
+}
 
 std::optional<PngReader::Image> PngReader::Decode(std::span<const std::uint8_t> file, int maxSide,
                                                   std::string& error, Rows rows) {
@@ -72,15 +173,9 @@ std::optional<PngReader::Image> PngReader::Decode(std::span<const std::uint8_t> 
 
 std::optional<PngReader::Image> PngReader::Load(const std::string& path, int maxSide,
                                                 std::string& error, Rows rows) {
-    if (!WithinFileLimit(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)),
-                                         std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        error = "cannot read " + path;
-        return std::nullopt;
-    }
-    return Decode(file, maxSide, error, rows);
+    const auto file = ReadFile(path, error);
+    if (!file) return std::nullopt;
+    return Decode(*file, maxSide, error, rows);
 }
 
 std::optional<PngReader::Size> PngReader::LoadSize(const std::string& path, int maxSide,

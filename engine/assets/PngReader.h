@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,6 +37,15 @@ public:
                                        std::string& error, Rows rows = Rows::TopFirst);
     static std::optional<Image> Load(const std::string& path, int maxSide, std::string& error,
                                      Rows rows = Rows::TopFirst);
+    // The pixels a row at a time, top row first, as Decode gives them, for a caller that need
+    // not hold the picture whole. False, with the reason in error, for what Decode refuses and
+    // also for a picture that rows cannot give as Decode does (interlaced, 16 bits a channel,
+    // a gamma other than sRGB's); rows may have been given before a damage is found.
+    using RowSink = std::function<void(int y, const std::uint8_t* rgba)>;
+    static bool DecodeRows(std::span<const std::uint8_t> file, int maxSide, std::string& error,
+                           const RowSink& row);
+    static bool LoadRows(const std::string& path, int maxSide, std::string& error,
+                         const RowSink& row);
     // Only the size from the file's header, with the same refusals as Load short of a damage
     // past the header; the pixels are not read.
     static std::optional<Size> LoadSize(const std::string& path, int maxSide, std::string& error);

@@ -101,11 +101,25 @@ std::shared_ptr<const Texture> Picture::ScaledCopy(Renderer& renderer,
         if (copy.region == region)
             if (auto texture = copy.texture.lock()) return texture;
     if (!Arrived()) return nullptr;
+    const auto scale = [&](const Texture::RowSource& rows) {
+        return Texture::ScaledRegion(renderer, width, height, rows, region.u0, region.v0, region.u1,
+                                     region.v1, region.w, region.h);
+    };
+    const size_t size = static_cast<size_t>(width) * height * 4;
+    // Pixels let go of are read again row by row, never whole.
     std::shared_ptr<const Texture> texture =
-        Texture::ScaledRegion(renderer, width, height, Rgba(), region.u0, region.v0, region.u1,
-                              region.v1, region.w, region.h);
+        rgba.size() != size && rereadRows ? scale(rereadRows) : nullptr;
+    if (!texture) {
+        const std::vector<uint8_t>& pixels = Rgba();
+        const size_t row = static_cast<size_t>(width) * 4;
+        texture = scale([&](const Texture::RowSink& sink) {
+            for (int y = 0; y < height; ++y) // held bottom row first
+                sink(y, pixels.data() + static_cast<size_t>(height - 1 - y) * row);
+            return true;
+        });
+        DoneWithPixels();
+    }
     if (!texture) return nullptr;
-    DoneWithPixels();
     scaled.push_back({region, texture});
     return texture;
 }

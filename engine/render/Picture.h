@@ -35,6 +35,10 @@ public:
 
     // How to read the pixels again (the same size, bottom row first).
     void SetReader(Reader reader) { reread = std::move(reader); }
+    // How to read them again a row at a time, top row first, for a scaled copy made without
+    // holding them; false when it cannot.
+    using RowReader = std::function<bool(const std::function<void(int y, const uint8_t*)>&)>;
+    void SetRowReader(RowReader reader) { rereadRows = std::move(reader); }
     // A picture whose file is still on its way (a browser fetches it after the start) is
     // transparent and draws nothing until `arrived` says it is there.
     void SetArrival(std::function<bool()> arrived) { arrival = std::move(arrived); }
@@ -71,6 +75,7 @@ private:
     int height;
     mutable std::vector<uint8_t> rgba; // empty while let go
     Reader reread;
+    RowReader rereadRows;
     mutable std::function<bool()> arrival; // empty once arrived
     mutable std::unique_ptr<Texture> texture;
     mutable std::vector<std::unique_ptr<Texture>> halved; // [i]: 2^(i + 1) times smaller

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/render/RowScaler.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -61,45 +62,31 @@ std::unique_ptr<Texture> Texture::FromRgbaBottomRowFirst(Renderer& renderer, int
 }
 
 std::unique_ptr<Texture> Texture::ScaledRegion(Renderer& renderer, int width, int height,
-                                               const std::vector<uint8_t>& rgba, float u0, float v0,
-                                               float u1, float v1, int w, int h) {
+                                               const RowSource& rows, float u0, float v0, float u1,
+                                               float v1, int w, int h) {
     const int srcW = std::clamp(static_cast<int>((u1 - u0) * width), 1, width);
     const int srcH = std::clamp(static_cast<int>((v1 - v0) * height), 1, height);
-    const SDL_Rect src{std::clamp(static_cast<int>(u0 * width), 0, width - srcW),
-                       std::clamp(static_cast<int>(v0 * height), 0, height - srcH), srcW, srcH};
-    // Only the region is copied out (surfaces run top row first), not the whole picture, and it
-    // is scaled straight into the texture's own pixels.
-    SDL_Surface* region =
-        SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_RGBA32);
+    const PixelRect src{std::clamp(static_cast<int>(u0 * width), 0, width - srcW),
+                        std::clamp(static_cast<int>(v0 * height), 0, height - srcH), srcW, srcH};
+    // Scaled straight into the texture's own pixels as the rows come.
     SDL_Texture* t = SDL_CreateTexture(renderer.Handle(), SDL_PIXELFORMAT_RGBA32,
                                        SDL_TEXTUREACCESS_STREAMING, w, h);
     void* pixels = nullptr;
     int pitch = 0;
-    std::unique_ptr<Texture> texture;
-    if (region && t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
-        auto* dst = static_cast<uint8_t*>(region->pixels);
-        for (int y = 0; y < src.h; ++y)
-            std::copy_n(rgba.begin() +
-                            static_cast<long>((static_cast<size_t>(height - 1 - src.y - y) * width +
-                                               static_cast<size_t>(src.x)) *
-                                              4),
-                        static_cast<size_t>(src.w) * 4, dst + y * region->pitch);
-        SDL_Surface* scaled =
-            SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_RGBA32);
-        const bool stretched =
-            scaled && SDL_SoftStretchLinear(region, nullptr, scaled, nullptr) == 0;
-        const bool opaque =
-            stretched && AllOpaque(static_cast<const uint8_t*>(pixels), w, h, pitch);
-        if (scaled) SDL_FreeSurface(scaled);
-        SDL_UnlockTexture(t);
-        if (stretched) {
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            texture = std::make_unique<Texture>(std::exchange(t, nullptr), w, h, opaque);
-        }
+    if (!t || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+        if (t) SDL_DestroyTexture(t);
+        return nullptr;
     }
-    if (t) SDL_DestroyTexture(t);
-    if (region) SDL_FreeSurface(region);
-    return texture;
+    RowScaler scaler(src, w, h, static_cast<uint8_t*>(pixels), pitch);
+    const bool scaled = rows([&](int y, const uint8_t* rgba) { scaler.Add(y, rgba); });
+    const bool opaque = scaled && AllOpaque(static_cast<const uint8_t*>(pixels), w, h, pitch);
+    SDL_UnlockTexture(t);
+    if (!scaled) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return std::make_unique<Texture>(t, w, h, opaque);
 }
 
 std::unique_ptr<Texture> Texture::FromSurface(Renderer& renderer, SDL_Surface* surface) {

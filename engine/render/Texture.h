@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,10 +24,14 @@ public:
                                                            int height,
                                                            const std::vector<uint8_t>& rgba);
     static std::unique_ptr<Texture> FromSurface(Renderer& renderer, SDL_Surface* surface);
-    // The part (u0, v0)-(u1, v1) of a bottom-row-first RGBA picture, smoothly scaled to w x h.
+    // Gives a picture's RGBA rows to `row`, top row first; false when it cannot give them all.
+    using RowSink = std::function<void(int y, const uint8_t* rgba)>;
+    using RowSource = std::function<bool(const RowSink& row)>;
+    // The part (u0, v0)-(u1, v1) of a width x height RGBA picture, smoothly scaled to w x h as
+    // its rows come from `rows`; null when they do not all come.
     static std::unique_ptr<Texture> ScaledRegion(Renderer& renderer, int width, int height,
-                                                 const std::vector<uint8_t>& rgba, float u0,
-                                                 float v0, float u1, float v1, int w, int h);
+                                                 const RowSource& rows, float u0, float v0,
+                                                 float u1, float v1, int w, int h);
 
     SDL_Texture* Handle() const { return texture; }
     int Width() const { return width; }

@@ -1,19 +1,13 @@
 #include "engine/render/TurnedBlend.h"
 
+#include "engine/render/PixelMix.h"
+
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
-
-// Linear mix of two RGBA pixels, two channels per multiply; w runs 0..256.
-inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t w) {
-    const uint32_t rb = (((a & 0xFF00FFu) * (256 - w) + (b & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
-    const uint32_t ag =
-        (((a >> 8) & 0xFF00FFu) * (256 - w) + ((b >> 8) & 0xFF00FFu) * w) & 0xFF00FF00u;
-    return rb | ag;
-}
 
 // value * by / 255, rounded, for values and factors up to 255.
 inline uint32_t Scale255(uint32_t value, uint32_t by) {
@@ -83,8 +77,8 @@ void BlendSpan(const Span s, uint32_t* __restrict row, int count, long u, long v
         if ((any & s.alphaBits) == 0) continue; // all clear
         uint32_t* __restrict out = row + start;
         for (int i = 0; i < n; ++i) {
-            const uint32_t mixed =
-                Mix(Mix(p00[i], p01[i], wu[i]), Mix(p10[i], p11[i], wu[i]), wv[i]);
+            const uint32_t mixed = MixPixels(MixPixels(p00[i], p01[i], wu[i]),
+                                             MixPixels(p10[i], p11[i], wu[i]), wv[i]);
             // Mixed lane by lane, the word keeps the picture's byte order.
             const uint32_t a = Scale255(Byte(mixed, 3), s.tint[3]), keep = 255 - a, d = out[i];
             const uint32_t blended =

@@ -56,6 +56,19 @@ Bytes WithSize(Bytes file, png_uint_32 width, png_uint_32 height) {
     return file;
 }
 
+// The rows DecodeRows gives, `width` pixels each, in order and joined; nothing when it refuses.
+std::optional<Bytes> ByRows(std::span<const std::uint8_t> file, int maxSide, int width,
+                            std::string& error) {
+    Bytes joined;
+    int next = 0;
+    const bool ok =
+        PngReader::DecodeRows(file, maxSide, error, [&](int y, const std::uint8_t* row) {
+            EXPECT_EQ(y, next++);
+            joined.insert(joined.end(), row, row + static_cast<size_t>(width) * 4);
+        });
+    return ok ? std::optional(joined) : std::nullopt;
+}
+
 TEST(PngReaderTest, ReadsEveryKindOfPngAsRgba) {
     const Bytes expected = {255, 0, 0, 255, 0, 0, 255, 128, 10, 20, 30, 255, 0, 0, 0, 0};
     struct Case {
@@ -80,6 +93,7 @@ TEST(PngReaderTest, ReadsEveryKindOfPngAsRgba) {
         ASSERT_TRUE(image) << c.name << ": " << error;
         EXPECT_EQ(image->width, 2) << c.name;
         EXPECT_EQ(image->rgba, c.rgba) << c.name;
+        EXPECT_EQ(ByRows(c.file, 100, 2, error), c.rgba) << c.name << " by rows: " << error;
         // Bottom row first: the same rows in the other order.
         const auto turned = PngReader::Decode(c.file, 100, error, PngReader::Rows::BottomFirst);
         ASSERT_TRUE(turned) << c.name << ": " << error;
@@ -108,6 +122,9 @@ TEST(PngReaderTest, RefusesWhatIsNotAWholePng) {
         std::string error;
         EXPECT_FALSE(PngReader::Decode(file, 100, error)) << name;
         EXPECT_FALSE(error.empty()) << name;
+        error.clear();
+        EXPECT_FALSE(ByRows(file, 100, 3, error)) << name << " by rows";
+        EXPECT_FALSE(error.empty()) << name << " by rows";
     }
     // Cut anywhere before the end of its pixels, a file is refused; only its closing chunk
     // (12 bytes) can go missing, as every pixel has been read by then.
@@ -117,6 +134,9 @@ TEST(PngReaderTest, RefusesWhatIsNotAWholePng) {
         EXPECT_EQ(bool(PngReader::Decode(std::span(good).first(length), 100, error)),
                   length >= good.size() - endMarker)
             << length << " of " << good.size();
+        EXPECT_EQ(bool(ByRows(std::span(good).first(length), 100, 3, error)),
+                  length >= good.size() - endMarker)
+            << length << " of " << good.size() << " by rows";
     }
 }
 
@@ -130,6 +150,36 @@ TEST(PngReaderTest, RefusesAPictureLargerThanTheLimitFromItsHeader) {
     const Bytes bomb = WithSize(Written(1, 1, PNG_FORMAT_RGBA, Opaque(1, 1)), 100000, 100000);
     EXPECT_FALSE(PngReader::Decode(bomb, 100, error));
     EXPECT_NE(error.find("100000 x 100000 is larger than 100 x 100"), std::string::npos) << error;
+    error.clear();
+    EXPECT_FALSE(ByRows(bomb, 100, 1, error));
+    EXPECT_NE(error.find("100000 x 100000 is larger than 100 x 100"), std::string::npos) << error;
+}
+
+// Row by row, every shipped picture that rows can give reads as it reads whole; the large ones
+// (backgrounds, the menus' light) all can.
+TEST(PngReaderTest, ReadsShippedPicturesByRowsAsWhole) {
+    int byRows = 0, large = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(HUEGRID_ASSETS_DIR)) {
+        if (entry.path().extension() != ".png") continue;
+        std::string error;
+        const auto image = PngReader::Load(entry.path().string(), 4096, error);
+        ASSERT_TRUE(image) << entry.path() << ": " << error;
+        std::FILE* in = std::fopen(entry.path().c_str(), "rb");
+        Bytes file(std::filesystem::file_size(entry.path()));
+        ASSERT_EQ(std::fread(file.data(), 1, file.size(), in), file.size());
+        std::fclose(in);
+        const auto rows = ByRows(file, 4096, image->width, error);
+        const bool isLarge = image->width * image->height >= 512 * 512;
+        large += isLarge;
+        if (!rows) {
+            EXPECT_FALSE(isLarge) << entry.path() << ": " << error;
+            continue;
+        }
+        ASSERT_EQ(*rows, image->rgba) << entry.path();
+        ++byRows;
+    }
+    EXPECT_GT(large, 20);
+    EXPECT_GT(byRows, 400);
 }
 
 TEST(PngReaderTest, ReadsEveryShippedLevelPictureAsSdlImageDoes) {

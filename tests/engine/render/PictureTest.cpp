@@ -1,5 +1,10 @@
 #include "engine/render/Picture.h"
 
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -63,6 +68,48 @@ TEST(Picture, PixelsThatCannotBeReadAgainAreTransparentNotMissing) {
     picture.DoneWithPixels();
     ASSERT_EQ(picture.Rgba().size(), 600u * 600u * 4u);
     EXPECT_EQ(picture.GetPixel(599, 599), (Color{0, 0, 0, 0}));
+}
+
+// A scaled copy of a picture not held is made from its rows as they are read, without reading
+// it whole; when the rows cannot be read, from the whole picture. Either way the copy is the same.
+TEST(Picture, AScaledCopyReadsRowsNotTheWholePicture) {
+    Renderer renderer(nullptr, 64, 64);
+    ASSERT_TRUE(renderer.Ok());
+    constexpr int kSide = 600;
+    const std::vector<uint8_t> pixels = Pattern(kSide, kSide); // bottom row first
+    const PictureRegion region{0.1f, 0.2f, 0.9f, 0.7f, 100, 50};
+    std::vector<uint32_t> first;
+    for (const bool rowsReadable : {true, false}) {
+        Picture picture(kSide, kSide, {});
+        int wholeReads = 0, rowReads = 0;
+        picture.SetReader([&] {
+            ++wholeReads;
+            return pixels;
+        });
+        picture.SetRowReader([&](const std::function<void(int, const uint8_t*)>& row) {
+            ++rowReads;
+            if (!rowsReadable) return false;
+            for (int y = 0; y < kSide; ++y)
+                row(y, &pixels[static_cast<size_t>((kSide - 1 - y) * kSide * 4)]);
+            return true;
+        });
+        const auto copy = picture.ScaledCopy(renderer, region);
+        ASSERT_TRUE(copy) << rowsReadable;
+        EXPECT_EQ(rowReads, 1) << rowsReadable;
+        EXPECT_EQ(wholeReads, rowsReadable ? 0 : 1) << rowsReadable;
+        std::vector<uint32_t> texels(100 * 50);
+        void* locked = nullptr;
+        int pitch = 0;
+        ASSERT_EQ(SDL_LockTexture(copy->Handle(), nullptr, &locked, &pitch), 0);
+        for (int y = 0; y < 50; ++y)
+            std::memcpy(&texels[static_cast<size_t>(y * 100)],
+                        static_cast<uint8_t*>(locked) + y * pitch, 400);
+        SDL_UnlockTexture(copy->Handle());
+        if (first.empty())
+            first = texels;
+        else
+            EXPECT_EQ(texels, first);
+    }
 }
 
 } // namespace

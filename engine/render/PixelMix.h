@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// Linear mix of two 8-bit RGBA pixels, channel by channel, two channels per multiply; w runs
+// from 0 (all a) to 256 (all b). The result keeps the byte order of its inputs.
+inline uint32_t MixPixels(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t rb = (((a & 0xFF00FFu) * (256 - w) + (b & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
+    const uint32_t ag =
+        (((a >> 8) & 0xFF00FFu) * (256 - w) + ((b >> 8) & 0xFF00FFu) * w) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+} // namespace engine
