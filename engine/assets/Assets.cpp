@@ -76,6 +76,15 @@ Picture::Reader ReaderOf(const std::string& file, int maxSide) {
     };
 }
 
+// A PNG read again a row at a time; anything else, or a PNG rows cannot give, is not.
+Picture::RowReader RowReaderOf(const std::function<std::string()>& file, int maxSide) {
+    return [file, maxSide](const PngReader::RowSink& row) {
+        const std::string path = file();
+        std::string error;
+        return path.ends_with(".png") && PngReader::LoadRows(path, maxSide, error, row);
+    };
+}
+
 // A PNG is read up to its size here and its pixels when they are first asked for (drawn), so
 // that what is built but never shown (a hidden window, the level browser) costs no memory.
 // Pictures as small as level pictures (at most 100 x 100, their pixels read at once) and
@@ -98,11 +107,7 @@ std::shared_ptr<Picture> PictureOnFirstUse(const std::string& file, int maxSide)
     if (!picture) picture = ReadPicture(file, maxSide);
     if (!picture) return nullptr;
     picture->SetReader(ReaderOf(file, maxSide));
-    if (file.ends_with(".png"))
-        picture->SetRowReader([file, maxSide](const PngReader::RowSink& row) {
-            std::string error;
-            return PngReader::LoadRows(file, maxSide, error, row);
-        });
+    picture->SetRowReader(RowReaderOf([file] { return file; }, maxSide));
     return picture;
 }
 
@@ -131,6 +136,7 @@ std::shared_ptr<Picture> PictureOnItsWay(const std::string& assetPath, int maxSi
     if (width > maxSide || height > maxSide) return nullptr;
     auto picture = std::make_shared<Picture>(width, height, std::vector<uint8_t>{});
     picture->SetReader([assetPath, maxSide] { return ReaderOf(Resolve(assetPath), maxSide)(); });
+    picture->SetRowReader(RowReaderOf([assetPath] { return Resolve(assetPath); }, maxSide));
     picture->SetArrival([assetPath] { return !Resolve(assetPath).empty(); });
     return picture;
 }
