@@ -56,9 +56,13 @@ void RowScaler::Add(int y, const uint8_t* rgba) {
         const std::vector<uint32_t>& upper = rows[top & 1];
         const std::vector<uint32_t>& lower = rows[below & 1];
         auto* into = reinterpret_cast<uint32_t*>(out + static_cast<size_t>(nextOut) * outPitch);
-        for (int x = 0; x < w; ++x)
+        uint32_t alpha = 0xFFFFFFFFu;
+        for (int x = 0; x < w; ++x) {
             into[x] =
                 MixPixels(upper[static_cast<size_t>(x)], lower[static_cast<size_t>(x)], weight);
+            alpha &= into[x];
+        }
+        opaque = opaque && reinterpret_cast<const uint8_t*>(&alpha)[3] == 0xFF;
     }
 }
 

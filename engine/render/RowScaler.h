@@ -17,6 +17,8 @@ public:
     // Row y of the picture; rows outside the region are passed over. Once the region's last row
     // is in, every row of `out` is written.
     void Add(int y, const uint8_t* rgba);
+    // Every pixel written so far is fully opaque.
+    bool Opaque() const { return opaque; }
 
 private:
     // The source row, and the weight of the one below it, of a row of `out`.
@@ -26,6 +28,7 @@ private:
     int w, h;
     uint8_t* out;
     int outPitch;
+    bool opaque = true;
     std::vector<int> left;         // per output column: the source column left of it
     std::vector<uint32_t> across;  // and the weight of the one right of it, 0..256
     std::vector<uint32_t> rows[2]; // source rows scaled across, by their parity

@@ -79,7 +79,7 @@ std::unique_ptr<Texture> Texture::ScaledRegion(Renderer& renderer, int width, in
     }
     RowScaler scaler(src, w, h, static_cast<uint8_t*>(pixels), pitch);
     const bool scaled = rows([&](int y, const uint8_t* rgba) { scaler.Add(y, rgba); });
-    const bool opaque = scaled && AllOpaque(static_cast<const uint8_t*>(pixels), w, h, pitch);
+    const bool opaque = scaled && scaler.Opaque();
     SDL_UnlockTexture(t);
     if (!scaled) {
         SDL_DestroyTexture(t);

@@ -43,6 +43,18 @@ TEST(RowScaler, AtItsOwnSizeARegionIsCopiedExactly) {
                     << x << "," << y;
 }
 
+TEST(RowScaler, TellsWhetherWhatItWroteIsOpaque) {
+    std::vector<uint8_t> picture(16 * 16 * 4, 255);
+    for (const bool clearPixel : {false, true}) {
+        if (clearPixel) picture[(5 * 16 + 9) * 4 + 3] = 0;
+        std::vector<uint8_t> out(12 * 12 * 4);
+        RowScaler scaler({0, 0, 16, 16}, 12, 12, out.data(), 12 * 4);
+        for (int y = 0; y < 16; ++y)
+            scaler.Add(y, &picture[static_cast<size_t>(y * 16 * 4)]);
+        EXPECT_EQ(scaler.Opaque(), !clearPixel);
+    }
+}
+
 // Larger and smaller, what comes out is what SDL's smooth stretch makes of the same region.
 TEST(RowScaler, ScalesAsSdlStretchesSmoothly) {
     const int width = 64, height = 48;
