@@ -48,12 +48,9 @@ void FrameLoop::Run(float fixedDeltaTime, long frames) {
         const double measured =
             static_cast<double>(start - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = start;
-        // Time slept while idle is time the game lived through; only a stall is cut short. The
-        // frame that built a screen showed nothing: the screen's time starts when it is seen.
-        const double dt = fixedDeltaTime > 0 ? fixedDeltaTime
-                          : Engine::ScreenAwaitsFirstDraw()
-                              ? 0
-                              : std::min(measured, kMaxFrameTime + slept);
+        // Time slept while idle is time the game lived through; only a stall is cut short.
+        const double dt =
+            fixedDeltaTime > 0 ? fixedDeltaTime : std::min(measured, kMaxFrameTime + slept);
         if (!Step(static_cast<float>(dt), true)) break;
         slept = WaitForNextFrame(start);
     }

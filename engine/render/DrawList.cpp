@@ -1,7 +1,5 @@
 #include "engine/render/DrawList.h"
 
-#include "engine/render/Texture.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -25,26 +23,6 @@ PixelRect DrawCommand::Bounds() const {
     const int top = static_cast<int>(std::floor(minY)) - 1;
     return {left, top, static_cast<int>(std::ceil(maxX)) + 1 - left,
             static_cast<int>(std::ceil(maxY)) + 1 - top};
-}
-
-bool DrawCommand::Covers(const PixelRect& area) const {
-    if (kind != Kind::Quad || tint.a < 254.5f / 255 || (texture && !texture->Opaque()))
-        return false;
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const Vector2& p : corners) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    constexpr float kSlack = 1e-3f;
-    for (const Vector2& p : corners) // upright: every corner on the box's edges
-        if ((std::fabs(p.x - minX) > kSlack && std::fabs(p.x - maxX) > kSlack) ||
-            (std::fabs(p.y - minY) > kSlack && std::fabs(p.y - maxY) > kSlack))
-            return false;
-    // Upright quads are drawn on whole pixels, their edges rounded.
-    return std::round(minX) <= area.x && std::round(maxX) >= area.x + area.w &&
-           std::round(minY) <= area.y && std::round(maxY) >= area.y + area.h;
 }
 
 namespace {

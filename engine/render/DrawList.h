@@ -25,8 +25,6 @@ struct DrawCommand {
     bool operator==(const DrawCommand& other) const;
     // Every pixel a quad may touch, with a pixel to spare for smoothing and rounding.
     PixelRect Bounds() const;
-    // An opaque, upright quad that sets every pixel of `area` itself, whatever lay there.
-    bool Covers(const PixelRect& area) const;
 };
 
 // What a frame draws, in order. Two equal lists put the same pixels on the screen, so a frame

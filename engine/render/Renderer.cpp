@@ -166,22 +166,9 @@ void Renderer::DrawPart(const DrawList& list, const PixelRect& area) {
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(renderer, &rect);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    // What lies under a quad that covers the whole part outside any limit is not seen: a
-    // screen opens under an opaque cover.
-    size_t first = 0;
-    int depth = 0;
-    for (size_t i = 0; i < list.commands.size(); ++i) {
-        const DrawCommand& command = list.commands[i];
-        depth += command.kind == DrawCommand::Kind::PushClip  ? 1
-                 : command.kind == DrawCommand::Kind::PopClip ? -1
-                                                              : 0;
-        if (depth <= 0 && command.Covers(area)) first = i;
-    }
-    for (size_t i = first; i < list.commands.size(); ++i) {
-        const DrawCommand& command = list.commands[i];
+    for (const DrawCommand& command : list.commands)
         if (command.kind != DrawCommand::Kind::Quad || !command.Bounds().Intersect(area).Empty())
             Execute(command);
-    }
     clips.clear();
     clipFloor = 0;
     ApplyClip();

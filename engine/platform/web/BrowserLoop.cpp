@@ -44,14 +44,11 @@ void AnimationFrame(void* arg) {
         run.lastSkipped = now;
         return;
     }
-    // Time passed idle is time the game lived through; a hidden tab's pause is cut short. The
-    // frame that built a screen showed nothing: the screen's time starts when it is seen.
+    // Time passed idle is time the game lived through; a hidden tab's pause is cut short.
     const double idle = std::max(0.0, run.lastSkipped - run.lastFrame);
     const double measured = run.frame == 0 ? 1.0 / 60 : now - run.lastFrame;
     const double dt = run.fixedDeltaTime > 0 ? run.fixedDeltaTime
-                      : Engine::ScreenAwaitsFirstDraw()
-                          ? 0
-                          : std::min(measured, FrameLoop::kMaxFrameTime + idle);
+                                             : std::min(measured, FrameLoop::kMaxFrameTime + idle);
     run.lastFrame = now;
     ++run.frame;
     if (!run.loop->Step(static_cast<float>(dt), true)) return Stop();

@@ -7,7 +7,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace engine {
@@ -134,39 +133,6 @@ TEST_P(PartialDraw, ShowsWhatTheWholeFrameShows) {
         const std::vector<Uint32> part = Pixels();
         Draw(c.next, true);
         EXPECT_EQ(part, Pixels()) << c.what;
-    }
-}
-
-// What an opaque quad covers whole is not drawn, and the screen shows the cover alone; a cover
-// that lets anything through, or that a limit cuts, hides nothing.
-TEST_P(PartialDraw, AnOpaqueCoverHidesWhatLiesUnderIt) {
-    ASSERT_TRUE(renderer().Ok());
-    const Color red{1, 0, 0, 1}, cover{0.2f, 0.8f, 0.4f, 1};
-    const float wide = 1366; // wider than the screen in units
-    struct Case {
-        const char* what;
-        Color coverTint;
-        bool clipped; // the cover only within (40, 10, 30, 30)
-    };
-    for (const Case c :
-         {Case{"opaque", cover, false}, Case{"nearly opaque", {0.2f, 0.8f, 0.4f, 0.97f}, false},
-          Case{"limited", cover, true}}) {
-        Draw({{{{0, 0}, 600, red}, {{0, 0}, wide, c.coverTint}}, c.clipped}, true);
-        // The red square reaches left of the limit, to x = 27; the corner has only the
-        // background under the cover.
-        const std::vector<Uint32> pixels = Pixels();
-        const int w = renderer().PixelWidth();
-        const auto* corner = reinterpret_cast<const uint8_t*>(&pixels[0]);
-        const auto* square =
-            reinterpret_cast<const uint8_t*>(&pixels[static_cast<size_t>(32 * w + 30)]);
-        if (std::string(c.what) == "opaque") {
-            EXPECT_TRUE(std::equal(square, square + 4, corner)) << c.what;
-            EXPECT_EQ(corner[1], 204) << c.what;
-        } else if (std::string(c.what) == "nearly opaque") {
-            EXPECT_GT(square[0], corner[0] + 3) << c.what;
-        } else {
-            EXPECT_EQ(square[0], 255) << c.what;
-        }
     }
 }
 
