@@ -7,7 +7,8 @@ CPU with a level on screen and no input, CPU while dragging, and peak memory aft
 
 Needs Xvfb, xdotool, a C compiler with Xlib, and the two small X tools of the peers folder
 (holder.c keeps the server's state between launches; launchtime.c times the first frame).
-Prints medians with min-max over the runs; the runs of the two programs are interleaved."""
+Prints medians with min-max over the runs, and the first frame's ratio run by run; the runs of
+the two programs are interleaved."""
 
 import argparse
 import os
@@ -170,6 +171,12 @@ def main():
             values = program.figures[key]
             cells.append(f"{statistics.median(values):.1f} ({min(values):.1f}-{max(values):.1f})")
         print(f"{key:34}{cells[0]:>22}{cells[1]:>22}")
+    # The machine's speed drifts between runs: the ratio is taken run by run, each Huegrid run
+    # against the Pattern run that followed it.
+    for key in ("first frame, cold (ms)", "first frame, warm (ms)"):
+        ratios = [h / p for h, p in zip(huegrid.figures[key], pattern.figures[key]) if p > 0]
+        cell = f"{statistics.median(ratios):.2f} ({min(ratios):.2f}-{max(ratios):.2f})"
+        print(f"{key.replace('(ms)', 'Huegrid/Pattern'):34}{cell:>22}")
 
 
 if __name__ == "__main__":
