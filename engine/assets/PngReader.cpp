@@ -1,7 +1,9 @@
 #include "engine/assets/PngReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <png.h>
@@ -81,9 +83,36 @@ void RefuseWith(png_structp png, png_const_charp message) {
 
 void Quietly(png_structp, png_const_charp) {}
 
+// What reading by rows works in, held by the caller of ReadRows.
+struct RowBuffers {
+    std::vector<png_byte> rgba;
+    std::vector<png_byte> indices;      // a palette picture's row, a byte a pixel
+    std::array<png_byte, 256 * 4> look; // its palette as RGBA
+};
+
+// A palette picture's colours with their alpha; entries the palette lacks are black, as libpng
+// expands them.
+void LookOfPalette(png_structp png, png_infop info, std::array<png_byte, 256 * 4>& look) {
+    png_colorp palette = nullptr;
+    int colours = 0;
+    png_bytep alpha = nullptr;
+    int alphas = 0;
+    png_get_PLTE(png, info, &palette, &colours);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_get_tRNS(png, info, &alpha, &alphas, nullptr);
+    for (int i = 0; i < 256; ++i) {
+        png_byte* entry = &look[static_cast<std::size_t>(i) * 4];
+        entry[0] = i < colours ? palette[i].red : 0;
+        entry[1] = i < colours ? palette[i].green : 0;
+        entry[2] = i < colours ? palette[i].blue : 0;
+        entry[3] = i < alphas ? alpha[i] : 255;
+    }
+}
+
 // libpng's low-level reading, which gives rows one by one. It leaves by a long jump on an
-// error, so nothing here owns what a jump would skip: the caller holds the row buffer.
-bool ReadRows(MemoryFile& file, int maxSide, std::string& error, std::vector<png_byte>& row,
+// error, so nothing here owns what a jump would skip: the caller holds the buffers. A palette
+// picture's rows are looked up here: libpng expands them a channel at a time, which made
+// decoding a palette background the largest cost of the first frame.
+bool ReadRows(MemoryFile& file, int maxSide, std::string& error, RowBuffers& buffers,
               const PngReader::RowSink& sink) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, RefuseWith, Quietly);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -108,8 +137,20 @@ bool ReadRows(MemoryFile& file, int maxSide, std::string& error, std::vector<png
                     " is larger than " + std::to_string(maxSide) + " x " + std::to_string(maxSide);
         else if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || depth > 8 || otherGamma)
             error = "not read by rows";
-        else {
-            if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+        else if (type == PNG_COLOR_TYPE_PALETTE) {
+            if (depth < 8) png_set_packing(png);
+            png_read_update_info(png, info);
+            LookOfPalette(png, info, buffers.look);
+            buffers.indices.resize(width);
+            buffers.rgba.resize(static_cast<std::size_t>(width) * 4);
+            for (png_uint_32 y = 0; y < height; ++y) {
+                png_read_row(png, buffers.indices.data(), nullptr);
+                for (png_uint_32 x = 0; x < width; ++x)
+                    std::memcpy(&buffers.rgba[x * 4], &buffers.look[buffers.indices[x] * 4u], 4);
+                sink(static_cast<int>(y), buffers.rgba.data());
+            }
+            ok = true;
+        } else {
             if (type == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
             if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
             if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA)
@@ -120,10 +161,10 @@ bool ReadRows(MemoryFile& file, int maxSide, std::string& error, std::vector<png
             if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 4) {
                 error = "not read by rows";
             } else {
-                row.resize(static_cast<std::size_t>(width) * 4);
+                buffers.rgba.resize(static_cast<std::size_t>(width) * 4);
                 for (png_uint_32 y = 0; y < height; ++y) {
-                    png_read_row(png, row.data(), nullptr);
-                    sink(static_cast<int>(y), row.data());
+                    png_read_row(png, buffers.rgba.data(), nullptr);
+                    sink(static_cast<int>(y), buffers.rgba.data());
                 }
                 ok = true;
             }
@@ -140,8 +181,8 @@ bool ReadRows(MemoryFile& file, int maxSide, std::string& error, std::vector<png
 bool PngReader::DecodeRows(std::span<const std::uint8_t> file, int maxSide, std::string& error,
                            const RowSink& row) {
     MemoryFile memory{file};
-    std::vector<png_byte> buffer;
-    return ReadRows(memory, maxSide, error, buffer, row);
+    RowBuffers buffers;
+    return ReadRows(memory, maxSide, error, buffers, row);
 }
 
 bool PngReader::LoadRows(const std::string& path, int maxSide, std::string& error,
