@@ -19,17 +19,22 @@ png_image FreshHeader() {
     return header;
 }
 
+// Whether a header's size keeps to the limit; the reason in error when not.
+bool WithinSideLimit(png_uint_32 width, png_uint_32 height, int maxSide, std::string& error) {
+    if (width <= static_cast<png_uint_32>(maxSide) && height <= static_cast<png_uint_32>(maxSide))
+        return true;
+    error = "a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+            " is larger than " + std::to_string(maxSide) + " x " + std::to_string(maxSide);
+    return false;
+}
+
 // Whether libpng began reading and the header keeps to the limit; frees libpng's state when not.
 bool Begun(int begun, png_image& header, int maxSide, std::string& error) {
     if (begun == 0) {
         error = std::string("not a readable PNG: ") + header.message;
         return false;
     }
-    if (header.width > static_cast<png_uint_32>(maxSide) ||
-        header.height > static_cast<png_uint_32>(maxSide)) {
-        error = "a picture of " + std::to_string(header.width) + " x " +
-                std::to_string(header.height) + " is larger than " + std::to_string(maxSide) +
-                " x " + std::to_string(maxSide);
+    if (!WithinSideLimit(header.width, header.height, maxSide, error)) {
         png_image_free(&header);
         return false;
     }
@@ -108,10 +113,50 @@ void LookOfPalette(png_structp png, png_infop info, std::array<png_byte, 256 * 4
     }
 }
 
+// Every row of a picture whose header libpng has read, to `sink`; false, with the reason, when
+// rows cannot give it as the whole read does. A palette picture's rows come as indices and are
+// looked up here: libpng expands them a channel at a time, which made decoding a palette
+// background the largest cost of the first frame.
+bool ReadEveryRow(png_structp png, png_infop info, RowBuffers& buffers,
+                  const PngReader::RowSink& sink, std::string& error) {
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    const int depth = png_get_bit_depth(png, info);
+    const int type = png_get_color_type(png, info);
+    double gamma = 0;
+    const bool otherGamma = png_get_gAMA(png, info, &gamma) != 0 &&
+                            std::abs(gamma - 1 / 2.2) > 0.01; // what sRGB stands for
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || depth > 8 || otherGamma) {
+        error = "not read by rows";
+        return false;
+    }
+    const bool palette = type == PNG_COLOR_TYPE_PALETTE;
+    const bool tRNS = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    if (palette && depth < 8) png_set_packing(png);
+    if (type == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (!palette && tRNS) png_set_tRNS_to_alpha(png);
+    if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if (!palette && !(type & PNG_COLOR_MASK_ALPHA) && !tRNS)
+        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * (palette ? 1 : 4)) {
+        error = "not read by rows";
+        return false;
+    }
+    if (palette) LookOfPalette(png, info, buffers.look);
+    buffers.indices.resize(palette ? width : 0);
+    buffers.rgba.resize(static_cast<std::size_t>(width) * 4);
+    for (png_uint_32 y = 0; y < height; ++y) {
+        png_read_row(png, palette ? buffers.indices.data() : buffers.rgba.data(), nullptr);
+        for (std::size_t x = 0; x < buffers.indices.size(); ++x)
+            std::memcpy(&buffers.rgba[x * 4], &buffers.look[buffers.indices[x] * 4u], 4);
+        sink(static_cast<int>(y), buffers.rgba.data());
+    }
+    return true;
+}
+
 // libpng's low-level reading, which gives rows one by one. It leaves by a long jump on an
-// error, so nothing here owns what a jump would skip: the caller holds the buffers. A palette
-// picture's rows are looked up here: libpng expands them a channel at a time, which made
-// decoding a palette background the largest cost of the first frame.
+// error, so nothing here owns what a jump would skip: the caller holds the buffers.
 bool ReadRows(MemoryFile& file, int maxSide, std::string& error, RowBuffers& buffers,
               const PngReader::RowSink& sink) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, RefuseWith, Quietly);
@@ -125,50 +170,9 @@ bool ReadRows(MemoryFile& file, int maxSide, std::string& error, RowBuffers& buf
     if (setjmp(png_jmpbuf(png)) == 0) {
         png_set_read_fn(png, &file, ReadFromMemory);
         png_read_info(png, info);
-        const png_uint_32 width = png_get_image_width(png, info);
-        const png_uint_32 height = png_get_image_height(png, info);
-        const int depth = png_get_bit_depth(png, info);
-        const int type = png_get_color_type(png, info);
-        double gamma = 0;
-        const bool otherGamma = png_get_gAMA(png, info, &gamma) != 0 &&
-                                std::abs(gamma - 1 / 2.2) > 0.01; // what sRGB stands for
-        if (width > static_cast<png_uint_32>(maxSide) || height > static_cast<png_uint_32>(maxSide))
-            error = "a picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                    " is larger than " + std::to_string(maxSide) + " x " + std::to_string(maxSide);
-        else if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || depth > 8 || otherGamma)
-            error = "not read by rows";
-        else if (type == PNG_COLOR_TYPE_PALETTE) {
-            if (depth < 8) png_set_packing(png);
-            png_read_update_info(png, info);
-            LookOfPalette(png, info, buffers.look);
-            buffers.indices.resize(width);
-            buffers.rgba.resize(static_cast<std::size_t>(width) * 4);
-            for (png_uint_32 y = 0; y < height; ++y) {
-                png_read_row(png, buffers.indices.data(), nullptr);
-                for (png_uint_32 x = 0; x < width; ++x)
-                    std::memcpy(&buffers.rgba[x * 4], &buffers.look[buffers.indices[x] * 4u], 4);
-                sink(static_cast<int>(y), buffers.rgba.data());
-            }
-            ok = true;
-        } else {
-            if (type == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
-            if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
-            if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA)
-                png_set_gray_to_rgb(png);
-            if (!(type & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
-                png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-            png_read_update_info(png, info);
-            if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 4) {
-                error = "not read by rows";
-            } else {
-                buffers.rgba.resize(static_cast<std::size_t>(width) * 4);
-                for (png_uint_32 y = 0; y < height; ++y) {
-                    png_read_row(png, buffers.rgba.data(), nullptr);
-                    sink(static_cast<int>(y), buffers.rgba.data());
-                }
-                ok = true;
-            }
-        }
+        ok = WithinSideLimit(png_get_image_width(png, info), png_get_image_height(png, info),
+                             maxSide, error) &&
+             ReadEveryRow(png, info, buffers, sink, error);
     } else {
         error = "damaged PNG: " + error;
     }
