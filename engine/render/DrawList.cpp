@@ -12,8 +12,13 @@ bool DrawCommand::operator==(const DrawCommand& other) const {
 }
 
 PixelRect DrawCommand::Bounds() const {
+    return QuadBounds(corners);
+}
+
+PixelRect QuadBounds(const Vector2 corners[4]) {
     float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const Vector2& p : corners) {
+    for (int i = 1; i < 4; ++i) {
+        const Vector2& p = corners[i];
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y);

@@ -27,6 +27,10 @@ struct DrawCommand {
     PixelRect Bounds() const;
 };
 
+// Every pixel a quad with these corners (in pixels) may touch, with a pixel to spare for
+// smoothing and rounding.
+PixelRect QuadBounds(const Vector2 corners[4]);
+
 // What a frame draws, in order. Two equal lists put the same pixels on the screen, so a frame
 // whose list equals the last one drawn need not be drawn again.
 struct DrawList {

@@ -1,5 +1,6 @@
 #include "engine/render/TurnedBlend.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/render/PixelMix.h"
 
 #include <SDL.h>
@@ -120,18 +121,7 @@ void BlendTurned(SDL_Surface* target, const PixelRect& clip, const RgbaPixels& p
     const double vx = tx * (v0 - v1) * th, vy = ty * (v0 - v1) * th,
                  vc = (v1 + tc * (v0 - v1)) * th - 0.5;
 
-    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
-    for (int i = 1; i < 4; ++i) {
-        minX = std::min(minX, p[i].x);
-        maxX = std::max(maxX, p[i].x);
-        minY = std::min(minY, p[i].y);
-        maxY = std::max(maxY, p[i].y);
-    }
-    const int left = static_cast<int>(std::floor(minX)), top = static_cast<int>(std::floor(minY));
-    const PixelRect box = PixelRect{left, top, static_cast<int>(std::ceil(maxX)) - left + 1,
-                                    static_cast<int>(std::ceil(maxY)) - top + 1}
-                              .Intersect(clip)
-                              .Intersect({0, 0, target->w, target->h});
+    const PixelRect box = QuadBounds(p).Intersect(clip).Intersect({0, 0, target->w, target->h});
     if (box.Empty()) return;
 
     Span span{picture.pixels,
