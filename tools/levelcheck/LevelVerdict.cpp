@@ -49,18 +49,39 @@ std::string Hex(const game::Rgba& color) {
     return text.str();
 }
 
-std::string ClosestPairText(const LevelVerdict& verdict) {
-    if (verdict.looks.closestFirst < 0) return "closest -";
+std::string PairText(const LevelVerdict& verdict, const game::PictureLooks::ClosestPair& pair) {
+    if (pair.first < 0) return "-";
     std::ostringstream text;
-    text << "closest " << Hex(verdict.palette[verdict.looks.closestFirst]) << "/"
-         << Hex(verdict.palette[verdict.looks.closestSecond]) << " dE00 " << std::fixed
-         << std::setprecision(1) << verdict.looks.closestDifference;
+    text << Hex(verdict.palette[static_cast<std::size_t>(pair.first)]) << "/"
+         << Hex(verdict.palette[static_cast<std::size_t>(pair.second)]) << " dE00 " << std::fixed
+         << std::setprecision(1) << pair.difference;
+    return text.str();
+}
+
+std::string ColorBlindText(const LevelVerdict& verdict) {
+    std::ostringstream text;
+    for (std::size_t v = 0; v < game::kColorBlindVisions.size(); ++v)
+        text << "  " << game::VisionName(game::kColorBlindVisions[v]) << " "
+             << PairText(verdict, verdict.looks.closestColorBlind[v]);
+    return text.str();
+}
+
+std::string PalestText(const LevelVerdict& verdict) {
+    if (verdict.looks.palest < 0) return "palest -";
+    std::ostringstream text;
+    text << "palest " << Hex(verdict.palette[static_cast<std::size_t>(verdict.looks.palest)])
+         << " dE00 " << std::fixed << std::setprecision(1) << verdict.looks.palestDifference;
     return text.str();
 }
 
 std::string ColorsTooCloseText() {
     return "COLOURS TOO CLOSE (below dE00 " +
-           std::to_string(static_cast<int>(PictureLooks::leastColorDifference)) + ")";
+           std::to_string(static_cast<int>(game::PictureLooks::leastColorDifference)) + ")";
+}
+
+std::string TooPaleText() {
+    return "TOO PALE ON THE WHITE BOARD (below dE00 " +
+           std::to_string(static_cast<int>(game::PictureLooks::leastBoardDifference)) + ")";
 }
 
 } // namespace
@@ -87,7 +108,7 @@ LevelVerdict LevelVerdict::Judge(const std::string& name, const std::filesystem:
         return verdict;
     }
     verdict.palette = grid->Palette();
-    verdict.looks = PictureLooks::Of(*grid);
+    verdict.looks = game::PictureLooks::Of(*grid);
     const game::Clues clues = game::Clues::FromGrid(*grid);
     game::PuzzleSolver solver(clues);
     verdict.result = solver.Solve();
@@ -112,8 +133,10 @@ std::string LevelVerdict::Line() const {
     line << OutcomeText(result.outcome) << "  "
          << (result.byLineLogic ? "line logic" : "search needed") << "  passes "
          << result.linePasses << "  guesses " << result.searchNodes << "  grade " << grade << "  "
-         << ClosestPairText(*this) << "  lonely " << looks.lonelyCells;
+         << "closest " << PairText(*this, looks.closest) << "  " << PalestText(*this) << "  lonely "
+         << looks.lonelyCells << ColorBlindText(*this);
     // Said even when the solution is not unique, so that the level tools can merge such colours.
     if (looks.ColorsTooClose()) line << "  " << ColorsTooCloseText();
+    if (looks.TooPale()) line << "  " << TooPaleText();
     return line.str();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/puzzle/Clues.h"
+#include "game/puzzle/PictureLooks.h"
 #include "game/puzzle/SolveResult.h"
-#include "tools/levelcheck/PictureLooks.h"
 
 #include <filesystem>
 #include <string>
@@ -20,7 +20,7 @@ struct LevelVerdict {
     bool solved = false; // the picture was readable and within the limits
     game::SolveResult result;
     int grade = 0;
-    PictureLooks looks;
+    game::PictureLooks looks;
     std::vector<game::Rgba> palette;
     // Why the level is not a fair puzzle; empty when it is one.
     std::string problem;

@@ -18,6 +18,9 @@ struct VolumeSummary {
     int mostColors = 0;
     std::map<int, int> grades;
     double closestDifference = 1000;
+    double closestColorBlind = 1000;
+    double palestDifference = 1000;
+    int tooPale = 0;
     int mostLonelyCells = 0;
 };
 
@@ -31,18 +34,26 @@ void PrintReport(const std::vector<LevelVerdict>& verdicts, const std::vector<Le
         summary.largestSide = std::max({summary.largestSide, verdict.width, verdict.height});
         summary.mostColors = std::max(summary.mostColors, verdict.colors);
         if (verdict.IsFair()) ++summary.grades[verdict.grade];
-        if (verdict.looks.closestFirst >= 0)
+        const game::PictureLooks& looks = verdict.looks;
+        if (looks.closest.first >= 0)
             summary.closestDifference =
-                std::min(summary.closestDifference, verdict.looks.closestDifference);
-        summary.mostLonelyCells = std::max(summary.mostLonelyCells, verdict.looks.lonelyCells);
+                std::min(summary.closestDifference, looks.closest.difference);
+        if (looks.ClosestColorBlind().first >= 0)
+            summary.closestColorBlind =
+                std::min(summary.closestColorBlind, looks.ClosestColorBlind().difference);
+        if (looks.palest >= 0)
+            summary.palestDifference = std::min(summary.palestDifference, looks.palestDifference);
+        summary.tooPale += looks.TooPale() ? 1 : 0;
+        summary.mostLonelyCells = std::max(summary.mostLonelyCells, looks.lonelyCells);
     }
-    std::cout
-        << "\nvolume  levels  line-logic  largest  colours  closest-dE00  most-lonely  grades\n";
+    std::cout << "\nvolume  levels  line-logic  largest  colours  closest-dE00  "
+                 "colour-blind-dE00  palest-dE00  too-pale  most-lonely  grades\n";
     for (const auto& [volume, summary] : volumes) {
         std::cout << "vol" << volume << "\t" << summary.levels << "\t" << summary.byLineLogic
                   << "\t" << summary.largestSide << "\t" << summary.mostColors << "\t" << std::fixed
                   << std::setprecision(1) << summary.closestDifference << "\t"
-                  << summary.mostLonelyCells << "\t";
+                  << summary.closestColorBlind << "\t" << summary.palestDifference << "\t"
+                  << summary.tooPale << "\t" << summary.mostLonelyCells << "\t";
         for (const auto& [grade, count] : summary.grades)
             std::cout << " g" << grade << ":" << count;
         std::cout << "\n";
@@ -52,13 +63,15 @@ void PrintReport(const std::vector<LevelVerdict>& verdicts, const std::vector<Le
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Solves every level picture vol{v}/{l}.png below the assets folder and prints "
-                 "its size, colours, whether its solution is unique, whether line logic alone "
-                 "solves it (else: search needed), a difficulty grade from 1 to 5, its two colours "
-                 "that look most alike with their CIEDE2000 difference, and how many cells have "
-                 "no neighbour of their colour. Exits with status 1 when any level has no "
-                 "unique solution, two colours closer than dE00 20, cannot be read, is larger "
-                 "than 25x25 or has more than 6 colours, or when no level is found."};
+    CLI::App app{
+        "Solves every level picture vol{v}/{l}.png below the assets folder and prints "
+        "its size, colours, whether its solution is unique, whether line logic alone "
+        "solves it (else: search needed), a difficulty grade from 1 to 5, its two colours "
+        "that look most alike with their CIEDE2000 difference (also as protanopia and "
+        "deuteranopia see them), its colour closest to the white board, and how many "
+        "cells have no neighbour of their colour. Exits with status 1 when any level has no "
+        "unique solution, two colours closer than dE00 20, cannot be read, is larger "
+        "than 25x25 or has more than 6 colours, or when no level is found."};
     std::string assetsDir = "assets";
     std::string singleLevel;
     bool report = false;

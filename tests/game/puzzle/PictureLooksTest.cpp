@@ -1,10 +1,12 @@
-#include "tools/levelcheck/PictureLooks.h"
+#include "game/puzzle/PictureLooks.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
+
+using game::PictureLooks;
 
 // A grid from rows drawn top row first: '.' empty, 'a' colour 0, 'b' colour 1, ...
 game::ColorGrid Grid(const std::vector<std::string>& rows, std::vector<game::Rgba> palette) {
@@ -25,20 +27,41 @@ const game::Rgba blue{40, 60, 220, 255};
 
 TEST(PictureLooksTest, FindsTheClosestPairAmongAllColours) {
     const auto looks = PictureLooks::Of(Grid({"abc"}, {red, blue, darkRed}));
-    EXPECT_EQ(looks.closestFirst, 0);
-    EXPECT_EQ(looks.closestSecond, 2);
-    EXPECT_LT(looks.closestDifference, PictureLooks::leastColorDifference);
+    EXPECT_EQ(looks.closest.first, 0);
+    EXPECT_EQ(looks.closest.second, 2);
+    EXPECT_LT(looks.closest.difference, PictureLooks::leastColorDifference);
     EXPECT_TRUE(looks.ColorsTooClose());
 }
 
 TEST(PictureLooksTest, OneColourHasNoPairAndIsNeverTooClose) {
     const auto looks = PictureLooks::Of(Grid({"aa", ".a"}, {red}));
-    EXPECT_EQ(looks.closestFirst, -1);
+    EXPECT_EQ(looks.closest.first, -1);
+    EXPECT_EQ(looks.ClosestColorBlind().first, -1);
     EXPECT_FALSE(looks.ColorsTooClose());
 }
 
 TEST(PictureLooksTest, DistinctColoursPassTheBound) {
     EXPECT_FALSE(PictureLooks::Of(Grid({"ab"}, {red, blue})).ColorsTooClose());
+}
+
+TEST(PictureLooksTest, APaleColourIsFoundAgainstTheWhiteBoard) {
+    const game::Rgba coolWhite{0xe2, 0xeb, 0xf2, 255};
+    const auto looks = PictureLooks::Of(Grid({"ab"}, {red, coolWhite}));
+    EXPECT_EQ(looks.palest, 1);
+    EXPECT_NEAR(looks.palestDifference, 6.3, 0.1);
+    EXPECT_TRUE(looks.TooPale());
+    EXPECT_FALSE(PictureLooks::Of(Grid({"ab"}, {red, blue})).TooPale());
+}
+
+TEST(PictureLooksTest, RedAndGreenMergeForAColourBlindPlayer) {
+    const game::Rgba green{60, 150, 40, 255};
+    const game::Rgba brownRed{160, 110, 40, 255};
+    const auto looks = PictureLooks::Of(Grid({"abc"}, {blue, green, brownRed}));
+    EXPECT_GE(looks.closest.difference, PictureLooks::leastColorDifference);
+    const PictureLooks::ClosestPair& blind = looks.ClosestColorBlind();
+    EXPECT_EQ(blind.first, 1);
+    EXPECT_EQ(blind.second, 2);
+    EXPECT_LT(blind.difference, looks.closest.difference / 2);
 }
 
 TEST(PictureLooksTest, CountsCellsWithoutANeighbourOfTheirColour) {

@@ -1,8 +1,9 @@
-#include "tools/levelcheck/ColorDifference.h"
+#include "game/puzzle/ColorDifference.h"
 
 #include <cmath>
 #include <numbers>
 
+namespace game {
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -34,8 +35,12 @@ double Hue(double a, double b) {
 
 } // namespace
 
-Lab ToLab(const game::Rgba& color) {
-    const double r = Linear(color.r), g = Linear(color.g), b = Linear(color.b);
+LinearRgb ToLinear(const Rgba& color) {
+    return {Linear(color.r), Linear(color.g), Linear(color.b)};
+}
+
+Lab ToLab(const LinearRgb& color) {
+    const double r = color.r, g = color.g, b = color.b;
     // sRGB to XYZ, divided by the D65 white point.
     const double x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047;
     const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
@@ -87,6 +92,12 @@ double Ciede2000(const Lab& first, const Lab& second) {
     return std::sqrt(l * l + c * c + h * h + rt * c * h);
 }
 
-double ColorDifference(const game::Rgba& first, const game::Rgba& second) {
+Lab ToLab(const Rgba& color) {
+    return ToLab(ToLinear(color));
+}
+
+double ColorDifference(const Rgba& first, const Rgba& second) {
     return Ciede2000(ToLab(first), ToLab(second));
 }
+
+} // namespace game

@@ -1,8 +1,10 @@
-#include "tools/levelcheck/ColorDifference.h"
+#include "game/puzzle/ColorDifference.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace game;
 
 struct LabPair {
     Lab first, second;
