@@ -125,8 +125,8 @@ def sheet(args):
         folder = os.path.join(args.assets, f"vol{volume}")
         for level in level_numbers(folder):
             tiles.append((volume, level, Image.open(os.path.join(folder, f"{level}.png"))))
-    cell, label = 10, 34
-    tile = 25 * cell + 16
+    label = 34
+    tile = args.fit + 16
     columns = args.columns
     rows = (len(tiles) + columns - 1) // columns
     board = Image.new("RGB", (columns * tile, rows * (tile + label)), (236, 236, 230))
@@ -312,6 +312,8 @@ def main():
     sheet_parser.add_argument("--assets", default=os.path.join(ROOT, "assets"))
     sheet_parser.add_argument("--lang", default=os.path.join(ROOT, "game", "content", "lang"))
     sheet_parser.add_argument("--columns", type=int, default=8)
+    sheet_parser.add_argument("--fit", type=int, default=250,
+                              help="pixels across the longer side of each picture at most")
     sheet_parser.set_defaults(run=sheet)
     emoji_parser = commands.add_parser("emoji", help="source block from an emoji glyph")
     emoji_parser.add_argument("char")
