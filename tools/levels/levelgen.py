@@ -137,8 +137,7 @@ def sheet(args):
         top = (index // columns) * (tile + label)
         scale = (tile - 16) // max(image.width, image.height)
         big = image.convert("RGBA").resize((image.width * scale, image.height * scale), Image.NEAREST)
-        # A mid grey shows white cells and empty cells apart.
-        backdrop = Image.new("RGBA", big.size, (150, 150, 160, 255))
+        backdrop = Image.new("RGBA", big.size, tuple(int(args.backdrop[i:i + 2], 16) for i in (1, 3, 5)) + (255,))
         backdrop.alpha_composite(big)
         board.paste(backdrop.convert("RGB"), (left + (tile - big.width) // 2, top + 8))
         title = titles.get(f"level_{volume}_{level}", "?")
@@ -314,6 +313,8 @@ def main():
     sheet_parser.add_argument("--columns", type=int, default=8)
     sheet_parser.add_argument("--fit", type=int, default=250,
                               help="pixels across the longer side of each picture at most")
+    # A mid grey shows white cells and empty cells apart; #ffffff shows the pictures as on the board.
+    sheet_parser.add_argument("--backdrop", default="#9696a0", help="colour behind each picture")
     sheet_parser.set_defaults(run=sheet)
     emoji_parser = commands.add_parser("emoji", help="source block from an emoji glyph")
     emoji_parser.add_argument("char")
