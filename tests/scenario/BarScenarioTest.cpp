@@ -72,7 +72,7 @@ bool Shown(const json& dump, const std::string& window) {
 }
 
 TEST(BarScenario, FourColoursLeaveTheLastTwoButtonsPadlocked) {
-    const json dump = RunGame("", FinishedTutorialProfile(10, 8)).dump;
+    const json dump = RunGame("", FinishedTutorialProfile(10, 10)).dump;
     ASSERT_EQ(dump["board"]["colors"].size(), 4u);
     const auto& buttons = dump["ui"]["buttons"];
     ASSERT_EQ(buttons.size(), 6u);
@@ -82,7 +82,7 @@ TEST(BarScenario, FourColoursLeaveTheLastTwoButtonsPadlocked) {
         EXPECT_EQ(buttons[b]["active"], b == 0) << b;
     }
     EXPECT_EQ(dump["ui"]["colorsLeft"], "4");
-    EXPECT_EQ(dump["ui"]["size"], "22x14");
+    EXPECT_EQ(dump["ui"]["size"], "20x18");
 }
 
 TEST(BarScenario, TheButtonOfASolvedColourDoesNothing) {
