@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Builds the sound effects in assets/sfx/: btn, good, bad, coin, hint (synthesized here) and
-win (a short fanfare rendered with FluidSynth). Each is matched to the same loudness of its
-loudest 100 ms, faded at both edges and encoded as mono Ogg Vorbis.
+win (a short fanfare rendered with FluidSynth). Each is faded at both edges, brought to its
+level as a phone speaker plays it (RMS through a 400 Hz high-pass, see LEVELS) and encoded as
+mono Ogg Vorbis.
 
 Usage: make_sfx.py [NAME ...]   (no NAME: all of them)
 """
@@ -16,14 +17,16 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, HERE)
 
 from audiolib import gm  # noqa: E402
-from audiolib.dsp import fade_edges, loudest_moment, to_loudness, write_ogg  # noqa: E402
+from audiolib.dsp import fade_edges, phone_rms, to_loudness, write_ogg  # noqa: E402
 from audiolib.render import render_once  # noqa: E402
 from audiolib.song import Part, Song, line  # noqa: E402
 from audiolib.voices import lowpass, noise_band, place, struck  # noqa: E402
 
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "sfx"))
-TARGET_LUFS = -16.0
 OGG_QUALITY = 3
+# dBFS RMS of the whole effect through a phone speaker. The click, heard most often, is the
+# quietest; the rewards of a hint and a win sit a little above it, so none is lost on a phone.
+LEVELS = {"btn": -19.5, "good": -19.5, "bad": -19.5, "coin": -19.0, "hint": -18.5, "win": -18.5}
 
 
 def note(name):
@@ -39,9 +42,13 @@ def btn():
 
 
 def good():
-    """A small marimba-like pluck on G5."""
-    mallet = noise_band(0.25, 1500, 4000, 0.003, seed=2) * 0.1
-    return struck(note("g5"), 0.25, [(1, 1.0, 0.07), (3.93, 0.18, 0.02), (9.2, 0.04, 0.008)]) + mallet
+    """A light "ta-ding": a short grace note D5 into a bright wooden pluck on A5, with harmonic
+    overtones and a mallet tap, so it reads as a small reward rather than a beep."""
+    wood = [(1, 1.0, 0.08), (2, 0.75, 0.05), (3, 0.4, 0.035), (4, 0.2, 0.02), (5.4, 0.1, 0.01)]
+    mallet = noise_band(0.28, 1500, 4500, 0.003, seed=2) * 0.12
+    grace = [(1, 1.0, 0.03), (2, 0.6, 0.02), (3, 0.3, 0.012)]
+    return place(0.28, [(0.0, struck(note("d5"), 0.15, grace) * 0.7),
+                        (0.035, struck(note("a5"), 0.245, wood)), (0.035, mallet)])
 
 
 def bad():
@@ -87,7 +94,7 @@ EFFECTS = {"btn": btn, "good": good, "bad": bad, "coin": coin, "hint": hint, "wi
 
 def build(name):
     sound = fade_edges(EFFECTS[name](), 0.001, 0.02 if name != "win" else 0.35)
-    sound = to_loudness(sound, TARGET_LUFS, measure=loudest_moment)
+    sound = to_loudness(sound, LEVELS[name], measure=phone_rms)
     path = os.path.join(OUT, name + ".ogg")
     write_ogg(sound, path, OGG_QUALITY)
     print(f"{name}: {len(sound) / 44100:.2f} s, {os.path.getsize(path) / 1024:.0f} KiB")

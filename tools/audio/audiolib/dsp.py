@@ -6,9 +6,10 @@ import warnings
 
 import numpy as np
 from scipy.io import wavfile
-from scipy.signal import lfilter
+from scipy.signal import butter, lfilter, sosfilt
 
 RATE = 44100
+PHONE_CUT = 400  # Hz; a phone speaker gives next to nothing below it
 
 
 def as_2d(x):
@@ -79,6 +80,20 @@ def loudness(x, rate=RATE):
     relative_gate = -0.691 + 10 * np.log10(np.mean(blocks)) - 10
     blocks = blocks[-0.691 + 10 * np.log10(blocks) > relative_gate]
     return -0.691 + 10 * np.log10(np.mean(blocks))
+
+
+def phone(x, rate=RATE):
+    """What a phone speaker leaves of a sound: a 4th-order high-pass at PHONE_CUT."""
+    return sosfilt(butter(4, PHONE_CUT, "highpass", fs=rate, output="sos"), as_2d(x), axis=0)
+
+
+def rms_db(x):
+    return 20 * np.log10(np.sqrt(np.mean(np.square(x))) + 1e-12)
+
+
+def phone_rms(x, rate=RATE):
+    """RMS level (dBFS) of the whole sound through a phone speaker, channels averaged."""
+    return rms_db(phone(as_2d(x).mean(axis=1), rate))
 
 
 def soft_limit(x, threshold=0.7, ceiling=0.89):
