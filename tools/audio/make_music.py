@@ -22,7 +22,7 @@ TRACKS = ["menu", "1", "2", "3", "4", "france", "thailand", "italy", "usa", "mex
           "australia", "japan", "england", "spain", "china", "brazil", "russia", "egypt",
           "southafrica", "greece", "turkey"]
 TARGET_LUFS = -20.0
-OGG_QUALITY = 2
+OGG_QUALITY = 0  # about 64 kbit/s: the phone page downloads a track when it starts to play
 
 
 def load_score(name):
@@ -37,7 +37,8 @@ def build(name):
     loop = to_loudness(render_loop(song), TARGET_LUFS)
     path = os.path.join(OUT, name + ".ogg")
     write_ogg(loop, path, OGG_QUALITY)
-    return f"{name}: {song.seconds:.1f} s, {os.path.getsize(path) / 1024:.0f} KiB"
+    form = " ".join(f"{section}:{bars}" for section, bars, _ in song.form)
+    return f"{name}: {song.seconds:.1f} s, {os.path.getsize(path) / 1024:.0f} KiB  {form}"
 
 
 def main():

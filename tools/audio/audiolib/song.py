@@ -1,6 +1,6 @@
 """A song as parts of notes, and its conversion to a General MIDI file."""
 import random
-from dataclasses import dataclass, field
+from dataclasses import dataclass, field, replace
 from fractions import Fraction
 
 import mido
@@ -61,6 +61,7 @@ class Song:
     bars: int
     parts: list
     layers: list = field(default_factory=list)  # extra synthesized voices, see render.py
+    form: list = field(default_factory=list)    # (section name, bars, voices), for the record
 
     @property
     def beats(self):
@@ -172,3 +173,32 @@ def harmonize(clip, scale, steps):
 def transpose(clip, semitones):
     return Clip([Note(n.start, n.length, tuple((m + semitones, c) for m, c in n.pitches), n.weight)
                  for n in clip.notes], clip.length)
+
+
+def fit(clip, beats):
+    """The clip repeated, or cut, to exactly `beats`."""
+    return Clip(_filled(clip, Fraction(beats)), Fraction(beats))
+
+
+@dataclass
+class Section:
+    name: str
+    bars: int
+    clips: dict               # voice name -> what it plays, repeated or cut to the section
+
+
+def arrange(tempo, meter, voices, sections, layers=()):
+    """A song made of sections in order. `voices` maps a name to its Part (its clip unused):
+    each voice plays its clip of a section and rests through the sections that leave it out,
+    so a melody can pass to another instrument and a bridge can bring its own harmony."""
+    unknown = {name for s in sections for name in s.clips} - set(voices)
+    if unknown:
+        raise ValueError(f"sections name unknown voices: {sorted(unknown)}")
+    parts = []
+    for name, part in voices.items():
+        pieces = [fit(s.clips[name], s.bars * meter) if name in s.clips else rest(s.bars * meter)
+                  for s in sections]
+        if any(p.notes for p in pieces):
+            parts.append(replace(part, clip=cat(*pieces)))
+    form = [(s.name, s.bars, sorted(s.clips)) for s in sections]
+    return Song(tempo, meter, sum(s.bars for s in sections), parts, list(layers), form)
