@@ -114,7 +114,9 @@ void Menu::PreviewCurrentLevel() {
     previewSlot = tile;
 
     const int w = pavlon->w, h = pavlon->h;
-    std::vector<engine::Color> grid(static_cast<size_t>(w) * h, engine::Color::Clear());
+    // Cells not yet painted show as the board's white cells: the tile shows the board's shape
+    // and how far it is painted, not an empty square before the first stroke.
+    std::vector<engine::Color> grid(static_cast<size_t>(w) * h, engine::Color::White());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if (const int k = pavlon->GetColorAt(x, y);

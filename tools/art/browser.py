@@ -61,7 +61,9 @@ def volume_card():
     SLICES["volume_card"] = (64, 64, 64, 16 + footer + 2)
 
 
-# The question mark as a small picture of painted cells: a puzzle still to solve.
+# The question mark as a small picture of painted cells: a puzzle still to solve. It keeps to
+# the middle of the tile, with room around it, so a tile of a new level reads as a card with a
+# mark on it rather than a wall of cells.
 QUESTION = [
     ".####.",
     "##..##",
@@ -76,29 +78,22 @@ QUESTION = [
 
 
 def question():
-    size, cell = 256, 24
+    size, cell = 256, 17
     surface, ctx = canvas(size, size)
     cols, rows = len(QUESTION[0]), len(QUESTION)
     x0 = (size - cols * cell) / 2
     y0 = (size - rows * cell) / 2
-    rounded_rect(ctx, 12, 12, size - 24, size - 24, 40)
-    fill(ctx, "#eef1f6")
-    ctx.set_line_width(2)
-    rounded_rect(ctx, 13, 13, size - 26, size - 26, 39)
-    ctx.set_source_rgba(*rgb("#dde3ec"))
-    ctx.stroke()
     for j, row in enumerate(QUESTION):
         for i, mark in enumerate(row):
+            if mark != "#":
+                continue
             x, y = x0 + i * cell, y0 + j * cell
-            rounded_rect(ctx, x + 2, y + 2, cell - 4, cell - 4, 6)
-            if mark == "#":
-                shade = j / (rows - 1)
-                face = mix("#6ea4ee", "#3f78d0", shade)
-                fill(ctx, face)
-                rounded_rect(ctx, x + 6, y + 4, cell - 12, 4, 2)
-                fill(ctx, "#ffffff", 0.35)
-            else:
-                fill(ctx, "#ffffff", 0.75)
+            rounded_rect(ctx, x + 1.5, y + 3, cell - 3, cell - 3, 4)
+            fill(ctx, "#2f4f80", 0.18)
+            rounded_rect(ctx, x + 1.5, y + 1.5, cell - 3, cell - 3, 4)
+            fill(ctx, mix("#6ea4ee", "#3f78d0", j / (rows - 1)))
+            rounded_rect(ctx, x + 4.5, y + 3.5, cell - 9, 3, 1.5)
+            fill(ctx, "#ffffff", 0.35)
     save(surface, "ui/question.png")
 
 

@@ -1,5 +1,5 @@
-// The level browser: the volume panel with the current-game tile, and a volume's levels with
-// solved, new and waiting tiles.
+// The level browser: the volume panel with the current-game tile (begun and untouched), and a
+// volume's levels with solved, new and waiting tiles.
 #include "Shots.h"
 
 #include <sstream>
@@ -35,6 +35,10 @@ void BrowserShots(Set& set) {
                         set.File("browser_volumes_" + tag) +
                         "\nclick Menu/volumesList/2\nwait 1\nscreenshot " +
                         set.File("browser_levels_" + tag) + "\n",
+                    options);
+            // Nothing painted yet: the current-game tile shows the board's empty cells.
+            set.Run("wait 3\nclick UI/back\nwait 2.5\nscreenshot " +
+                        set.File("browser_current_untouched_" + tag) + "\n",
                     options);
         }
 }
