@@ -64,10 +64,10 @@ def origins(volume):
     def close():
         if level is None:
             return
-        text = " ".join(comments)
-        hand, derived = HAND in text, DERIVED in text
-        if hand == derived:
-            sys.exit(f"{path}: level {level} must say either '{HAND}' or '{DERIVED}' in its comments")
+        text = " ".join(comments).lower()
+        hand = HAND.lower() in text  # a picture redrawn by hand is credited as drawn by hand
+        if not hand and DERIVED.lower() not in text:
+            sys.exit(f"{path}: level {level} must say '{HAND}' or '{DERIVED}' in its comments")
         out.append((level, hand))
 
     with open(path, encoding="utf-8") as f:
