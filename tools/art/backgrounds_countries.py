@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """The two backgrounds of every country volume: vol{v}/bg1.png, bg2.png."""
+import math
 import sys
 
 import landmarks as lm
 import scenery as sc
-from draw import canvas, fill, rounded_rect, save
+from draw import canvas, fill, polygon, rounded_rect, save
 
 SCENES = {}
 
@@ -30,15 +31,23 @@ def paris_at_dusk(ctx):
 
 
 @scene(12, 2)
-def lavender_fields(ctx):
-    sc.sky(ctx, "#9fc9ec", "#fdf0d6", 900)
-    sc.sun(ctx, 1150, 520, 80, "#fff3c4")
-    sc.clouds(ctx, 122, 4, 250, 560)
-    sc.hills(ctx, 860, 40, "#b8c99a", 5)
-    lm.cottage(ctx, 1050, 900, 120, "#f4e6cf", "#d9876b", "#8d6e63")
-    sc.round_tree(ctx, 1200, 905, 140, "#7fa06a", "#6b5a48")
-    sc.ground(ctx, 930, "#c6b4de")
-    sc.rows_to_horizon(ctx, 800, 900, 1700, "#9b7fc9", 10, 0.55)
+def tidal_mount(ctx):
+    """The abbey on its rock in the Normandy bay at low tide: sands, pools and the causeway."""
+    sc.sky(ctx, "#b9d8f0", "#fdf0e2", 1000)
+    sc.sun(ctx, 1180, 520, 70, "#fff1cc")
+    sc.clouds(ctx, 124, 3, 220, 480, "#ffffff", 0.75)
+    sc.water(ctx, 1000, "#a9cde6", "#9cc4e0", "#ffffff", 121)
+    sc.hills(ctx, 1060, 8, "#ecdcc0", 123)
+    lm.tidal_mount(ctx, 800, 1062, 740, "#d8ccbd", "#b9a893", "#8e8ba8")
+    polygon(ctx, [(760, 1062), (560, sc.SIZE), (700, sc.SIZE), (840, 1062)])  # the causeway
+    fill(ctx, "#dcc8a6")
+    for x, y, w in ((300, 1180, 260), (1180, 1150, 320), (1020, 1330, 220), (240, 1400, 300)):
+        ctx.save()  # pools the tide left on the sands
+        ctx.translate(x, y)
+        ctx.scale(1, 0.16)
+        ctx.arc(0, 0, w / 2, 0, 2 * math.pi)
+        ctx.restore()
+        fill(ctx, "#bcd9ec")
     sc.wash(ctx, alpha=0.15)
 
 
@@ -109,14 +118,20 @@ def city_and_bridge(ctx):
 
 
 @scene(16, 2)
-def desert_mesas(ctx):
-    sc.sky(ctx, "#f5b98a", "#fde8c8", 1050)
-    sc.sun(ctx, 820, 700, 110, "#fff0cf")
-    lm.monolith(ctx, 480, 1060, 520, "#d98c61", "#b96a45")
-    lm.monolith(ctx, 1130, 1060, 600, "#d98c61", "#b96a45")
-    sc.ground(ctx, 1050, "#f0c596")
-    sc.cactus(ctx, 330, 1220, 240, "#8c9a5b")
-    sc.cactus(ctx, 1270, 1250, 200, "#8c9a5b")
+def mountain_lake(ctx):
+    """A national park in the Rockies: snowy peaks over pine woods and a still blue lake, cool
+    where the Australian outback is warm."""
+    sc.sky(ctx, "#a9d2f0", "#eef7f8", 1000)
+    sc.clouds(ctx, 162, 3, 220, 500)
+    lm.mountain(ctx, 560, 1000, 900, 520, "#b9b0aa", "#ffffff", 0.32)
+    lm.mountain(ctx, 1080, 1000, 1000, 620, "#a59c96", "#ffffff", 0.3)
+    sc.hills(ctx, 960, 30, "#8fb59a", 163)
+    for k, x in enumerate(range(40, 1600, 70)):
+        sc.pine(ctx, x, 1010 + (k % 3) * 12, 150 + (k * 37) % 70, "#6f9f7e")
+    sc.water(ctx, 1040, "#86cdd0", "#6bb8c4", "#ffffff", 164)
+    sc.hills(ctx, 1300, 30, "#a9cf9a", 165)
+    for x in (120, 260, 1380, 1500):
+        sc.pine(ctx, x, 1330, 260, "#5f8f6e")
     sc.wash(ctx, alpha=0.15)
 
 

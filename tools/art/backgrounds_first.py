@@ -285,20 +285,70 @@ def orchard(ctx):
     sc.flowers(ctx, 2, 1150, 1600, ["#f7c4b8", "#ffffff"], 120, 9)
 
 
+def gingham(ctx, corners, cells, light, dark):
+    """A checked cloth on the grass, seen in perspective: corners are its far left, far right,
+    near right and near left points."""
+    (fl, fr, nr, nl) = corners
+
+    def point(u, v):  # u across, v from far (0) to near (1)
+        left = (fl[0] + (nl[0] - fl[0]) * v, fl[1] + (nl[1] - fl[1]) * v)
+        right = (fr[0] + (nr[0] - fr[0]) * v, fr[1] + (nr[1] - fr[1]) * v)
+        return left[0] + (right[0] - left[0]) * u, left[1] + (right[1] - left[1]) * u
+
+    polygon(ctx, [fl, fr, nr, nl])
+    fill(ctx, "#fffaf3")
+    for i in range(cells):
+        for j in range(cells):
+            if i % 2 and j % 2:
+                colour = dark
+            elif i % 2 or j % 2:
+                colour = light
+            else:
+                continue
+            polygon(ctx, [point(i / cells, j / cells), point((i + 1) / cells, j / cells),
+                          point((i + 1) / cells, (j + 1) / cells), point(i / cells, (j + 1) / cells)])
+            fill(ctx, colour)
+
+
+def basket(ctx, x, base, w):
+    h = w * 0.55
+    ctx.set_line_width(w * 0.06)
+    ctx.set_source_rgba(*rgb("#b9895a"))
+    ctx.arc(x, base - h, w * 0.36, math.pi, 2 * math.pi)
+    ctx.stroke()
+    polygon(ctx, [(x - w / 2, base - h), (x + w / 2, base - h), (x + w * 0.42, base), (x - w * 0.42, base)])
+    fill(ctx, "#d9a66c")
+    for k in range(1, 4):
+        ctx.rectangle(x - w * 0.47, base - h + k * h / 4, w * 0.94, w * 0.025)
+    fill(ctx, "#c28f58")
+    rounded_rect(ctx, x - w * 0.54, base - h - w * 0.06, w * 1.08, w * 0.1, w * 0.04)
+    fill(ctx, "#c28f58")
+
+
 @scene(3)
-def picnic_cloth(ctx):
-    """A gingham tablecloth: the food volume's picnic."""
-    sc.sky(ctx, "#fdf3ea", "#fdf3ea")
-    step = 100
-    for k in range(0, sc.SIZE, step * 2):
-        ctx.rectangle(k, 0, step, sc.SIZE)
-        ctx.rectangle(0, k, sc.SIZE, step)
-    fill(ctx, "#f6c9c0", 0.55)
-    for i in range(0, sc.SIZE, step * 2):
-        for j in range(0, sc.SIZE, step * 2):
-            ctx.rectangle(i, j, step, step)
-    fill(ctx, "#f2b3a8", 0.45)
-    sc.wash(ctx, "#ffffff", 0.3)
+def picnic(ctx):
+    """A picnic on a checked cloth in a summer meadow: the food volume's day out."""
+    sc.sky(ctx, "#c5e6f6", "#fbf6e8", 900)
+    sc.sun(ctx, 1230, 430, 70, "#fff2c6")
+    sc.clouds(ctx, 31, 4, 200, 560)
+    sc.hills(ctx, 860, 50, "#cfe6b0", 32)
+    for x, h in ((180, 300), (1420, 340)):
+        sc.round_tree(ctx, x, sc.ridge_y(x, 900, 30, 33) + 40, h, "#a3d08c", "#9a7a5c")
+    sc.hills(ctx, 900, 30, "#bfe09f", 33)
+    sc.flowers(ctx, 34, 920, 1600, ["#ffffff", "#ffe08a", "#f7b9c8"], 160, 9)
+    gingham(ctx, [(500, 990), (1100, 990), (1340, 1280), (260, 1280)], 8, "#f6c3ba", "#ee9f94")
+    basket(ctx, 640, 1090, 240)
+    for x, y, r, colour in ((900, 1080, 40, "#f08f86"), (975, 1100, 36, "#f6c66f"),
+                            (1030, 1170, 38, "#a8d58c")):
+        ctx.arc(x, y, r, 0, 2 * math.pi)
+        fill(ctx, colour)
+        ctx.arc(x - r * 0.35, y - r * 0.35, r * 0.25, 0, 2 * math.pi)
+        fill(ctx, "#ffffff", 0.45)
+    rounded_rect(ctx, 770, 1180, 150, 50, 16)  # a sandwich
+    fill(ctx, "#f3d9a4")
+    ctx.rectangle(770, 1200, 150, 10)
+    fill(ctx, "#9fcf84")
+    sc.wash(ctx, "#ffffff", 0.15)
 
 
 @scene(4)
@@ -409,28 +459,92 @@ def little_town(ctx):
     sc.ground(ctx, 1080, "#d9ecc4")
 
 
+def hammer(ctx, x, y, s):
+    rounded_rect(ctx, x - s * 0.06, y, s * 0.12, s * 0.9, s * 0.05)
+    fill(ctx, "#d9a46a")
+    rounded_rect(ctx, x - s * 0.3, y - s * 0.05, s * 0.6, s * 0.2, s * 0.05)
+    fill(ctx, "#9fb0c2")
+
+
+def wrench(ctx, x, y, s):
+    rounded_rect(ctx, x - s * 0.06, y, s * 0.12, s * 0.85, s * 0.06)
+    fill(ctx, "#a9bccf")
+    for cy in (y, y + s * 0.85):
+        ctx.arc(x, cy, s * 0.16, 0, 2 * math.pi)
+        fill(ctx, "#a9bccf")
+    rounded_rect(ctx, x - s * 0.05, y - s * 0.18, s * 0.1, s * 0.16, s * 0.02)  # the open jaw
+    ctx.arc(x, y + s * 0.85, s * 0.07, 0, 2 * math.pi)  # the ring end
+    fill(ctx, "#ecd3ad")
+
+
+def screwdriver(ctx, x, y, s, handle):
+    rounded_rect(ctx, x - s * 0.09, y, s * 0.18, s * 0.38, s * 0.08)
+    fill(ctx, handle)
+    ctx.rectangle(x - s * 0.025, y + s * 0.38, s * 0.05, s * 0.5)
+    fill(ctx, "#b3bfcc")
+
+
+def saw(ctx, x, y, s):
+    polygon(ctx, [(x, y), (x + s, y + s * 0.1), (x + s, y + s * 0.32), (x, y + s * 0.3)])
+    fill(ctx, "#c8d2dc")
+    rounded_rect(ctx, x - s * 0.28, y - s * 0.02, s * 0.32, s * 0.34, s * 0.1)
+    fill(ctx, "#e9967a")
+    rounded_rect(ctx, x - s * 0.2, y + s * 0.07, s * 0.14, s * 0.14, s * 0.05)
+    fill(ctx, "#efe3cf")
+
+
+def paint_pot(ctx, x, base, w, colour):
+    rounded_rect(ctx, x - w / 2, base - w * 0.9, w, w * 0.9, w * 0.12)
+    fill(ctx, "#dfe5ec")
+    rounded_rect(ctx, x - w / 2, base - w * 0.9, w, w * 0.3, w * 0.12)
+    fill(ctx, colour)
+    rounded_rect(ctx, x - w * 0.3, base - w * 0.55, w * 0.6, w * 0.3, w * 0.06)
+    fill(ctx, colour, 0.6)
+
+
 @scene(108)
-def pegboard(ctx):
-    """A workshop wall of pegboard with the outlines of tools."""
-    sc.sky(ctx, "#f3e6d3", "#f3e6d3")
-    for x in range(50, sc.SIZE, 100):
-        for y in range(50, sc.SIZE, 100):
+def workshop(ctx):
+    """A tidy workshop wall: tools hung on a pegboard over a workbench with paint pots and a
+    toolbox, for the volume of tools and things to make with."""
+    sc.sky(ctx, "#f6ecdf", "#f3e4d1")
+    rounded_rect(ctx, 230, 330, 1140, 700, 36)
+    fill(ctx, "#ecd3ad")
+    for x in range(290, 1330, 70):
+        for y in range(390, 1000, 70):
             ctx.new_sub_path()
-            ctx.arc(x, y, 10, 0, 2 * math.pi)
-    fill(ctx, "#e6d5bd")
-    ctx.set_line_width(14)
-    ctx.set_source_rgba(*rgb("#d8c2a4"))
-    # a hammer, a wrench and a saw hung on pegs
-    ctx.rectangle(380, 520, 40, 380)
-    ctx.rectangle(300, 480, 200, 70)
-    ctx.move_to(1100, 500)
-    ctx.line_to(1100, 880)
-    ctx.new_sub_path()
-    ctx.arc(1100, 450, 50, 0, 2 * math.pi)
-    ctx.rectangle(640, 1000, 380, 130)
-    ctx.rectangle(1020, 1030, 110, 70)
+            ctx.arc(x, y, 8, 0, 2 * math.pi)
+    fill(ctx, "#d8bb92")
+    hammer(ctx, 420, 470, 380)
+    wrench(ctx, 620, 500, 330)
+    screwdriver(ctx, 790, 470, 320, "#8fc1a9")
+    screwdriver(ctx, 880, 470, 320, "#f2c46b")
+    saw(ctx, 1010, 520, 280)
+    ctx.set_line_width(14)  # a coil of thread on its peg
+    for r, colour in ((80, "#c9a0dc"), (56, "#d8b8e6")):
+        ctx.arc(1220, 760, r, 0, 2 * math.pi)
+        ctx.set_source_rgba(*rgb(colour))
+        ctx.stroke()
+    # the bench
+    ctx.rectangle(0, 1080, sc.SIZE, 50)
+    fill(ctx, "#d4a271")
+    ctx.rectangle(0, 1130, sc.SIZE, sc.SIZE - 1130)
+    fill(ctx, "#e8c9a0")
+    for x in (120, 1480):
+        ctx.rectangle(x - 30, 1130, 60, sc.SIZE - 1130)
+    fill(ctx, "#d4a271")
+    for x, colour in ((380, "#f3a6a0"), (480, "#8fc3ea"), (580, "#f6d37a")):
+        paint_pot(ctx, x, 1080, 90, colour)
+    rounded_rect(ctx, 880, 940, 380, 140, 18)  # the toolbox
+    fill(ctx, "#e57f6b")
+    ctx.rectangle(880, 985, 380, 14)
+    fill(ctx, "#c9604f")
+    ctx.set_line_width(18)
+    ctx.set_source_rgba(*rgb("#9fb0c2"))
+    rounded_rect(ctx, 1000, 890, 140, 70, 20)
     ctx.stroke()
-    sc.wash(ctx, "#ffffff", 0.2)
+    rounded_rect(ctx, 1045, 1010, 50, 30, 6)
+    fill(ctx, "#f6d37a")
+    sc.wash(ctx, "#ffffff", 0.15)
 
 
 def main():

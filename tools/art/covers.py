@@ -60,48 +60,59 @@ def cover_gloss(ctx):
     rim(ctx, 3, 0.18)
 
 
-def cover_stud(ctx):
-    c = CELL / 2
-    ctx.arc(c + 3, c + 4, 30, 0, 2 * math.pi)
-    fill(ctx, BLACK, 0.22)
-    ctx.arc(c, c, 30, 0, 2 * math.pi)
-    fill(ctx, radial_gradient(c - 10, c - 12, 44, [(0, WHITE, 0.45), (1, WHITE, 0.0)]))
-    ctx.set_line_width(3)
-    ctx.arc(c, c, 30, 0, 2 * math.pi)
-    ctx.set_source_rgba(*rgb(WHITE, 0.35))
-    ctx.stroke()
-    rim(ctx, 2, 0.16)
-
-
-def cover_fabric(ctx):
+def cover_paper(ctx):
+    """Folded paper: a matte face lit from the top left, its top right corner turned down."""
+    lo, hi = TILE_INSET, CELL - TILE_INSET
+    fold = 34
     ctx.save()
     tile_path(ctx)
     ctx.clip()
-    ctx.set_line_width(1.5)
-    for i in range(-CELL, CELL, 6):
-        ctx.move_to(i, 0)
-        ctx.line_to(i + CELL, CELL)
-    ctx.set_source_rgba(*rgb(BLACK, 0.07))
-    ctx.stroke()
-    for i in range(0, 2 * CELL, 6):
-        ctx.move_to(i, 0)
-        ctx.line_to(i - CELL, CELL)
-    ctx.set_source_rgba(*rgb(WHITE, 0.08))
-    ctx.stroke()
+    tile_path(ctx)
+    fill(ctx, vertical_gradient(0, CELL, [(0, (WHITE, 0.16)), (1, (BLACK, 0.08))]))
+    ctx.move_to(hi - fold, lo)  # the paper behind the turned corner is gone
+    ctx.line_to(hi, lo)
+    ctx.line_to(hi, lo + fold)
+    ctx.close_path()
+    ctx.set_operator(0)  # cairo.OPERATOR_CLEAR
+    ctx.fill()
+    ctx.set_operator(2)  # cairo.OPERATOR_OVER
     ctx.restore()
-    ctx.set_dash([9, 7])
-    ctx.set_line_width(4)
-    tile_path(ctx, 12)
-    ctx.set_source_rgba(*rgb(WHITE, 0.6))
-    ctx.stroke()
+    ctx.move_to(hi - fold, lo)  # the turned corner: its back, lighter, with a shadow under it
+    ctx.line_to(hi, lo + fold)
+    ctx.line_to(hi - fold + 6, lo + fold + 6)
+    ctx.close_path()
+    fill(ctx, BLACK, 0.16)
+    ctx.move_to(hi - fold, lo)
+    ctx.line_to(hi, lo + fold)
+    ctx.line_to(hi - fold + 4, lo + fold - 4)
+    ctx.close_path()
+    fill(ctx, WHITE, 0.55)
+    rim(ctx, 2, 0.16)
+
+
+def cover_linen(ctx):
+    """Woven linen: fine threads across and down, light and dark in turn, on a soft pad."""
     ctx.save()
-    ctx.translate(1.5, 2)
-    tile_path(ctx, 12)
-    ctx.set_source_rgba(*rgb(BLACK, 0.18))
+    tile_path(ctx)
+    ctx.clip()
     ctx.set_line_width(2)
+    for k, i in enumerate(range(2, CELL, 5)):
+        colour, alpha = (BLACK, 0.1) if k % 2 else (WHITE, 0.14)
+        ctx.move_to(0, i)
+        ctx.line_to(CELL, i)
+        ctx.set_source_rgba(*rgb(colour, alpha))
+        ctx.stroke()
+        ctx.move_to(i, 0)
+        ctx.line_to(i, CELL)
+        ctx.set_source_rgba(*rgb(colour, alpha))
+        ctx.stroke()
+    ctx.set_line_width(14)
+    tile_path(ctx)
+    ctx.set_source_rgba(*rgb(BLACK, 0.08))
     ctx.stroke()
+    tile_path(ctx)
+    fill(ctx, vertical_gradient(0, CELL, [(0, (WHITE, 0.18)), (0.5, (WHITE, 0)), (1, (BLACK, 0.1))]))
     ctx.restore()
-    ctx.set_dash([])
     rim(ctx, 3, 0.2)
 
 
@@ -151,7 +162,7 @@ def cover_wood(ctx):
     rim(ctx, 3, 0.22)
 
 
-COVERS = [cover_plain, cover_bevel, cover_gloss, cover_stud, cover_fabric, cover_pillow, cover_wood]
+COVERS = [cover_plain, cover_bevel, cover_gloss, cover_paper, cover_linen, cover_pillow, cover_wood]
 
 
 def preview(index):

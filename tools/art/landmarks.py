@@ -437,3 +437,40 @@ def cottage(ctx, x, base, w, wall, roof, window):
     for wx in (-0.32, 0.2):
         ctx.rectangle(x + w * wx, base - h * 0.75, w * 0.12, w * 0.12)
         fill(ctx, window)
+
+
+def tidal_mount(ctx, x, base, w, stone, shade, roof):
+    """A rocky islet crowned by an abbey and its spire, walls and houses up its sides (the
+    mount of the Normandy bay)."""
+    h = w * 0.42
+    ctx.move_to(x - w / 2, base)
+    ctx.curve_to(x - w * 0.38, base - h * 0.55, x - w * 0.18, base - h, x, base - h)
+    ctx.curve_to(x + w * 0.2, base - h, x + w * 0.4, base - h * 0.5, x + w / 2, base)
+    ctx.close_path()
+    fill(ctx, shade)
+    # houses stepping up the slopes
+    for dx, dy, hw, hh in ((-0.34, 0.12, 0.1, 0.14), (-0.22, 0.3, 0.1, 0.14), (-0.12, 0.48, 0.09, 0.14),
+                           (0.14, 0.42, 0.1, 0.14), (0.26, 0.26, 0.1, 0.14), (0.36, 0.1, 0.09, 0.12)):
+        bx, by = x + dx * w, base - dy * w
+        ctx.rectangle(bx - hw * w / 2, by - hh * w, hw * w, hh * w)
+        fill(ctx, stone)
+        polygon(ctx, [(bx - hw * w * 0.6, by - hh * w), (bx, by - hh * w - hw * w * 0.45),
+                      (bx + hw * w * 0.6, by - hh * w)])
+        fill(ctx, roof)
+    # the abbey on the summit and its spire
+    ctx.rectangle(x - w * 0.16, base - h - w * 0.12, w * 0.32, w * 0.16)
+    fill(ctx, stone)
+    polygon(ctx, [(x - w * 0.18, base - h - w * 0.12), (x, base - h - w * 0.2), (x + w * 0.18, base - h - w * 0.12)])
+    fill(ctx, roof)
+    ctx.rectangle(x - w * 0.035, base - h - w * 0.3, w * 0.07, w * 0.14)
+    fill(ctx, stone)
+    polygon(ctx, [(x - w * 0.035, base - h - w * 0.3), (x, base - h - w * 0.56), (x + w * 0.035, base - h - w * 0.3)])
+    fill(ctx, roof)
+    ctx.arc(x, base - h - w * 0.57, w * 0.012, 0, 2 * math.pi)
+    fill(ctx, "#e8c36a")
+    # the ramparts around its foot
+    ctx.rectangle(x - w * 0.5, base - w * 0.06, w, w * 0.06)
+    fill(ctx, stone)
+    for k in range(12):
+        ctx.rectangle(x - w * 0.5 + k * w / 12, base - w * 0.085, w / 24, w * 0.03)
+    fill(ctx, stone)

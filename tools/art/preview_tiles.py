@@ -3,7 +3,7 @@
 cell's colour, and one overlay per tile cover, all drawn for a 10 x 10 pixel
 cell of a 256 x 256 preview. At that size the board's covers blur into
 mud, so each cover is redrawn here as a few deliberate pixels: the same
-idea (bevel, gloss, stud, ...) reduced to what ten pixels can carry.
+idea (bevel, gloss, paper, ...) reduced to what ten pixels can carry.
 
 Shapes are laid out on a 10 x 10 grid of whole pixels and drawn at
 PIXELS / 10 times that; the game draws the tiles at 10 x 10."""
@@ -73,29 +73,22 @@ def cover_gloss(ctx):
     rim(ctx, 0.22)
 
 
-def cover_stud(ctx):
-    ctx.arc(5.4, 5.5, 2.6, 0, 2 * math.pi)
-    fill(ctx, BLACK, 0.2)
-    ctx.arc(5, 5, 2.6, 0, 2 * math.pi)
-    fill(ctx, WHITE, 0.3)
-    ctx.rectangle(4, 3, 1, 1)
-    fill(ctx, WHITE, 0.45)
+def cover_paper(ctx):
+    # the turned-down corner: a light flap over a shadow, three pixels on the top right
+    band(ctx, 6, 1, 3, 1, WHITE, 0.55)
+    band(ctx, 7, 2, 2, 1, WHITE, 0.55)
+    band(ctx, 6, 2, 1, 1, BLACK, 0.16)
+    band(ctx, 7, 3, 2, 1, BLACK, 0.16)
+    band(ctx, 1, 8, 8, 1, BLACK, 0.1)
     rim(ctx, 0.18)
 
 
-def cover_fabric(ctx):
-    # a stitched seam two pixels in: dashes of two pixels on every side
-    for x in (2, 6):
-        band(ctx, x, 2, 2, 1, WHITE, 0.6)
-        band(ctx, x, 7, 2, 1, WHITE, 0.6)
-    for y in (4,):
-        band(ctx, 2, y, 1, 2, WHITE, 0.6)
-        band(ctx, 7, y, 1, 2, WHITE, 0.6)
-    # weave: a faint checker inside the seam
-    for x in range(3, 7):
-        for y in range(3, 7):
-            if (x + y) % 2:
-                band(ctx, x, y, 1, 1, BLACK, 0.07)
+def cover_linen(ctx):
+    # the weave: a fine checker of light and dark threads across the whole face
+    for x in range(1, 9):
+        for y in range(1, 9):
+            band(ctx, x, y, 1, 1, BLACK if (x + y) % 2 else WHITE, 0.08)
+    band(ctx, 1, 1, 8, 1, WHITE, 0.2)
     rim(ctx, 0.2)
 
 
@@ -117,7 +110,7 @@ def cover_wood(ctx):
     rim(ctx, 0.2)
 
 
-COVERS = [cover_plain, cover_bevel, cover_gloss, cover_stud, cover_fabric, cover_pillow, cover_wood]
+COVERS = [cover_plain, cover_bevel, cover_gloss, cover_paper, cover_linen, cover_pillow, cover_wood]
 
 
 def draw(shape, pixels):

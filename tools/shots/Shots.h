@@ -33,6 +33,7 @@ private:
     int failures = 0;
 };
 
+void BackgroundShots(Set& set);
 void BoardShots(Set& set);
 void ZoomShots(Set& set);
 void BrowserShots(Set& set);

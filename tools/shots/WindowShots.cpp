@@ -1,5 +1,6 @@
 // The coin shop, opened from the bar and by a purchase short of coins, the revive window it
-// comes from, and a level won with one star: while the board fades and once it has.
+// comes from, the fact window of a country level, and a level won with one star: while the board
+// fades and once it has.
 #include "Shots.h"
 
 namespace Shots {
@@ -21,6 +22,15 @@ void WindowShots(Set& set) {
                     set.File("revive_" + shape) + "\nclick OutOfLives/buy\nwait 1.2\nscreenshot " +
                     set.File("coin_shop_short_" + shape) + "\n",
                 lastLife);
+
+        // The fact window with the longest fact, in the two languages that carry facts.
+        for (const char* lang : {"en", "de"}) {
+            const ScenarioOptions postbox = On(window, lang, 11, 7);
+            set.Run("wait 3\n" + SolvingTaps(set.Run("wait 3\n", postbox).dump["board"]) +
+                        "wait 2.5\nclick didYouKnowButton\nwait 1\nscreenshot " +
+                        set.File("fact_" + shape + "_" + lang) + "\n",
+                    postbox);
+        }
 
         // Two mistakes leave one star of three.
         set.Run("wait 3\n" + WrongTaps(board, 2) + SolvingTaps(board) + "wait 0.4\nscreenshot " +

@@ -4,7 +4,8 @@
 // and name windows and the splash), both in English and Japanese, text (French, Japanese and
 // Chinese windows, names typed with an input method), windows (the coin shop, the revive window
 // and a level won with one star), marks (the clue strips of a gold and a cream page, the
-// mark-empty mode on), zoom (a large level whole, zoomed in and panned). No set: all.
+// mark-empty mode on), zoom (a large level whole, zoomed in and panned), backgrounds (the board
+// over every background). No set: all.
 #include "Shots.h"
 
 #include <cstdio>
@@ -12,14 +13,18 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    const std::map<std::string, void (*)(Shots::Set&)> sets{
-        {"board", Shots::BoardShots}, {"browser", Shots::BrowserShots},
-        {"marks", Shots::MarkShots},  {"menus", Shots::MenuShots},
-        {"text", Shots::TextShots},   {"windows", Shots::WindowShots},
-        {"zoom", Shots::ZoomShots}};
+    const std::map<std::string, void (*)(Shots::Set&)> sets{{"backgrounds", Shots::BackgroundShots},
+                                                            {"board", Shots::BoardShots},
+                                                            {"browser", Shots::BrowserShots},
+                                                            {"marks", Shots::MarkShots},
+                                                            {"menus", Shots::MenuShots},
+                                                            {"text", Shots::TextShots},
+                                                            {"windows", Shots::WindowShots},
+                                                            {"zoom", Shots::ZoomShots}};
     if (argc < 2 || std::string(argv[1]) == "--help") {
-        std::puts("usage: shots OUTDIR [board|browser|marks|menus|text|windows|zoom ...]\n"
-                  "  writes review screenshots of the screens into OUTDIR");
+        std::puts(
+            "usage: shots OUTDIR [backgrounds|board|browser|marks|menus|text|windows|zoom ...]\n"
+            "  writes review screenshots of the screens into OUTDIR");
         return argc >= 2 ? 0 : 2;
     }
     const std::filesystem::path out = argv[1];
