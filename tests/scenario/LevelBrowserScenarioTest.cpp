@@ -213,6 +213,21 @@ TEST(LevelBrowser, ANewTileCoverRedrawsEveryPreviewAndTheCurrentGame) {
     EXPECT_NE(after["current"]["picture"], before["current"]["picture"]);
 }
 
+TEST(LevelBrowser, TheCurrentGameTileShowsTheBoardBeforeItsFirstStroke) {
+    // Nothing painted: the tile still draws the board's empty cells, so its picture follows
+    // the tile cover instead of staying an empty square.
+    WindowRun run = WindowRun::Of(Browsing({}, 2, 1));
+    ASSERT_EQ(run.Script(kOpenBrowser), 0);
+    const json before = run.Dump()["menu"]["current"];
+    ASSERT_EQ(run.Script("click Menu/settings\nwait 0.5\nclick Options/covers/1\n"
+                         "click Options/ok\nwait 0.5\n"),
+              0);
+    const json after = run.Dump()["menu"]["current"];
+    ASSERT_FALSE(after.is_null());
+    EXPECT_TRUE(after["hasPreview"].get<bool>());
+    EXPECT_NE(after["picture"], before["picture"]);
+}
+
 TEST(LevelBrowser, ChoosingALevelAsksOnlyWhileAnotherIsHalfDone) {
     // Untouched: the chosen level starts at once.
     {
