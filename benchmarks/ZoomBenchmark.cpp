@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr bench::Level k25x25{108, 1, 25, 25, 0};
+constexpr bench::Level k25x25{17, 7, 25, 25, 0};
 
 struct ZoomedGame {
     ZoomedGame(int width, int height, float zoom) {
@@ -57,7 +57,7 @@ void DrawnFrame(benchmark::State& state) {
     }
     state.counters["zoom"] = game.board->boardZoom.zoom;
     state.counters["drawnShare"] = static_cast<double>(drawn) / static_cast<double>(frames);
-    state.SetLabel("vol108/1 25x25");
+    state.SetLabel("vol17/7 25x25");
 }
 BENCHMARK(DrawnFrame)
     ->Args({720, 1280, 10})

@@ -23,7 +23,7 @@ json Play(const std::string& script, Shape shape = kTall) {
     options.height = shape.height;
     options.screen = "game";
     options.seed = 3;
-    options.profile = FinishedTutorialProfile(108, 1); // 25 x 25
+    options.profile = FinishedTutorialProfile(17, 7); // 25 x 25
     const ScenarioResult result = RunScenario(kSettle + script, options);
     EXPECT_EQ(result.status, 0);
     return result.dump;

@@ -38,7 +38,7 @@ void BoardShots(Set& set) {
 void ZoomShots(Set& set) {
     constexpr Window kNarrow{"narrow", 600, 1066};
     for (const Window& window : {kWindows[0], kWindows[1], kNarrow}) {
-        const ScenarioOptions options = On(window, "en", 108, 1);
+        const ScenarioOptions options = On(window, "en", 17, 7);
         const std::string name = std::string("zoom_") + window.name;
         const bool tall = window.w < window.h;
         const std::string zoomIn = tall ? "pinch @12,12 2.2\n" : "wheel @12,12 4\n";
