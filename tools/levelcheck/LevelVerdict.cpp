@@ -119,6 +119,8 @@ LevelVerdict LevelVerdict::Judge(const std::string& name, const std::filesystem:
         verdict.problem = OutcomeText(verdict.result.outcome);
     else if (verdict.looks.ColorsTooClose())
         verdict.problem = ColorsTooCloseText();
+    else if (verdict.looks.TooPale())
+        verdict.problem = TooPaleText();
     return verdict;
 }
 

@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
         "that look most alike with their CIEDE2000 difference (also as protanopia and "
         "deuteranopia see them), its colour closest to the white board, and how many "
         "cells have no neighbour of their colour. Exits with status 1 when any level has no "
-        "unique solution, two colours closer than dE00 20, cannot be read, is larger "
+        "unique solution, two colours closer than dE00 20, a colour closer than dE00 12 to the "
+        "white board, cannot be read, is larger "
         "than 25x25 or has more than 6 colours, or when no level is found."};
     std::string assetsDir = "assets";
     std::string singleLevel;
