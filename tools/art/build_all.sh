@@ -11,6 +11,7 @@ $py covers.py
 $py ui_controls.py
 $py ui_sprites.py
 $py ui_icons.py
+$py symbols.py
 $py logos.py
 $py backgrounds_first.py > /dev/null
 $py backgrounds_countries.py > /dev/null
