@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kCoinFrames = 8;
 constexpr float kStarsY = -70; // below the level's title
+constexpr float kCellSymbolSize = 58;
 
 engine::Image* FullScreenBackground(engine::GameObject& root, const char* name) {
     engine::GameObject* object = Layout::Stretched(root, name);
@@ -53,6 +54,9 @@ engine::GameObject* CellTemplate(engine::GameObject& board) {
         engine::Assets::LoadPicture("covers/cover_5");
     visual("wrong", "cell_wrong", engine::Color::White());
     visual("unused", "cell_unused", engine::Color::White());
+    // Its picture and ink are the page's own.
+    visual("symbol", "", engine::Color::White());
+    cell->Find("symbol")->Rect().sizeDelta = {kCellSymbolSize, kCellSymbolSize};
     return cell;
 }
 
@@ -212,6 +216,7 @@ void BuildGameScreen(engine::GameObject& root) {
     board->number = NumberTemplate(*boardObject);
     board->back = StripTemplate(*boardObject);
     board->covers = CoverPictures();
+    board->symbols = UiArt::SymbolPictures();
 
     board->loadingBar = Layout::Object(root, "loadingBar", {0, 0}, {160, 160});
     Layout::AddImage(*board->loadingBar, "loading")->raycastTarget = false;

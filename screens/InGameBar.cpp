@@ -9,6 +9,7 @@
 #include "game/board/Pavlon.h"
 #include "game/board/UI.h"
 #include "game/content/LocalizedString.h"
+#include "game/puzzle/ColorSymbol.h"
 #include "game/puzzle/Scoring.h"
 #include "screens/BarLayout.h"
 #include "screens/Controls.h"
@@ -73,6 +74,13 @@ Colorbutton* ColorButton(GameObject& parent, int index) {
     Overlay(*colorbutton->padlock, "lock", "padlock", {0.2f, 0.2f}, {0.8f, 0.8f});
     colorbutton->color = Covering(*object, "color", "colorbutton");
     colorbutton->color->raycastTarget = true;
+    // Button i is colour i's, so its symbol is fixed; the bar gives it the ink of the colour.
+    if (const auto symbol = game::SymbolOf(index)) {
+        colorbutton->symbol =
+            Overlay(*object, "symbol", "symbol_" + std::string(game::SymbolName(*symbol)),
+                    {0.3f, 0.3f}, {0.7f, 0.7f});
+        colorbutton->symbol->gameObject->SetActive(false);
+    }
     colorbutton->active = Covering(*object, "active", "colorbutton_active")->gameObject;
     colorbutton->done =
         Overlay(*object, "done", "colorbutton_done", {0.15f, 0.15f}, {0.85f, 0.85f})->gameObject;

@@ -35,6 +35,7 @@ constexpr float kDescriptionFontSize = 38;
 constexpr float kMarkMargin = 12;
 constexpr engine::Color kMarkColor{0.98f, 0.76f, 0.18f, 1};
 constexpr float kToggleSize = 90;
+constexpr float kToggleGap = 20; // between a switch and its label
 
 // A column of the panel that its sections fill from the top down.
 struct Column {
@@ -157,11 +158,53 @@ void LanguageSection(engine::GameObject& window, Options& options, Column& colum
     column.top -= GridHeight(kLanguageCount, m.languageColumns, m.languageButton, gap);
 }
 
-void OkAndCancel(engine::GameObject& window, Options& options, Vector2 panel) {
+engine::Toggle* DisplayToggle(engine::GameObject& window, const std::string& name, bool on,
+                              Vector2 centre = {0, 0}) {
+    engine::GameObject* box = Layout::Object(window, name, centre, {kToggleSize, kToggleSize});
+    Layout::AddImage(*box, "clue_strip", kTitleColor);
+    auto* toggle = box->AddComponent<engine::Toggle>();
+    toggle->isOn = on;
+    toggle->graphic = Icon(*box, "check", "icon_check", {0, 0}, {70, 70})->gameObject;
+    return toggle;
+}
+
+// The colour-symbols switch: its box with the check mark and its label to its right, in a box
+// `labelWidth` wide; a press on either flips it. `centre` is the check box's centre.
+engine::Toggle* SymbolsSwitch(engine::GameObject& window, const std::string& name, Vector2 centre,
+                              float labelWidth, float fontSize) {
+    const float width = kToggleSize + kToggleGap + labelWidth;
+    engine::GameObject* row = Layout::Object(
+        window, name, {centre.x - kToggleSize / 2 + width / 2, centre.y}, {width, kToggleSize});
+    Layout::AddImage(*row, "", engine::Color::Clear());
+    const float boxX = -width / 2 + kToggleSize / 2;
+    engine::Image* box = Icon(*row, "box", "clue_strip", {boxX, 0}, {kToggleSize, kToggleSize});
+    box->aspect = engine::Image::Aspect::Stretch;
+    box->color = kTitleColor;
+    auto* toggle = row->AddComponent<engine::Toggle>();
+    toggle->graphic = Icon(*row, "check", "icon_check", {boxX, 0}, {70, 70})->gameObject;
+    engine::Text* label = LocalizedLabel(
+        *row, "text", "colorsymbols", {width / 2 - labelWidth / 2, 0}, {labelWidth, 60}, fontSize);
+    label->hAlign = engine::Text::HAlign::Left;
+    return toggle;
+}
+
+// The switch and its label, the pair centred in the column.
+void SymbolsSection(engine::GameObject& window, Options& options, Column& column) {
+    const float labelWidth = std::min(column.width - kToggleSize - kToggleGap, 440.0f);
+    const float pairWidth = kToggleSize + kToggleGap + labelWidth;
+    const Vector2 centre{column.centreX - pairWidth / 2 + kToggleSize / 2,
+                         column.top - kToggleSize / 2};
+    options.colorSymbols =
+        SymbolsSwitch(window, "colorSymbols", centre, labelWidth, kSectionLabelFontSize);
+    column.top -= kToggleSize;
+}
+
+// The pair centred on `centreX`.
+void OkAndCancel(engine::GameObject& window, Options& options, Vector2 panel, float centreX = 0) {
     const float x = (kButtonSize.x + kButtonGap) / 2;
-    options.ok = PillButton(window, "ok", {-x, ButtonRowY(panel)});
+    options.ok = PillButton(window, "ok", {centreX - x, ButtonRowY(panel)});
     Caption(*options.ok, "okText", "ok");
-    options.cancel = PillButton(window, "cancel", {x, ButtonRowY(panel)});
+    options.cancel = PillButton(window, "cancel", {centreX + x, ButtonRowY(panel)});
     Caption(*options.cancel, "cancelText", "cancel");
 }
 
@@ -171,7 +214,7 @@ void BuildOptions(engine::GameObject& root) {
     auto* options = window->AddComponent<Options>();
     const Vector2 screen = engine::Scene::ScreenSize();
     if (screen.y > screen.x) {
-        const Vector2 panel = PanelSize({1040, 1600});
+        const Vector2 panel = PanelSize({1040, 1730});
         Panel(*window, panel);
         Title(*window, "options", {0, TitleY(panel)}, panel.x - 2 * kInset);
         const Metrics m{4, 170, 3, {270, 100}, {380, 110}, false, 130};
@@ -180,6 +223,8 @@ void BuildOptions(engine::GameObject& root) {
         column.top -= 20;
         DifficultySection(*window, *options, column, m);
         column.top -= 20;
+        SymbolsSection(*window, *options, column);
+        column.top -= 40;
         LanguageSection(*window, *options, column, m);
         OkAndCancel(*window, *options, panel);
         return;
@@ -203,23 +248,40 @@ void BuildOptions(engine::GameObject& root) {
     CoverSection(*window, *options, covers, m);
     DifficultySection(*window, *options, difficulty, m);
     LanguageSection(*window, *options, languages, m);
-    OkAndCancel(*window, *options, panel);
+    // The sections fill the height: the symbols' switch shares the buttons' row, at its left
+    // end, and the buttons move to its right end.
+    const float pairWidth = 2 * kButtonSize.x + kButtonGap;
+    const float buttonsX = inner / 2 - pairWidth / 2;
+    const float switchX = -inner / 2 + kToggleSize / 2;
+    const float labelWidth =
+        buttonsX - pairWidth / 2 - kButtonGap - (switchX + kToggleSize / 2) - kToggleGap;
+    options->colorSymbols = SymbolsSwitch(*window, "colorSymbols", {switchX, ButtonRowY(panel)},
+                                          labelWidth, kSectionLabelFontSize);
+    OkAndCancel(*window, *options, panel, buttonsX);
 }
 
+constexpr float kIconSize = 70;
+constexpr float kRowLabelWidth = 330; // the label of a row of the desktop window
+
+// A row of the desktop window: its icon, its label and the slider filling the rest.
 engine::Slider* VolumeSlider(engine::GameObject& window, const std::string& name,
                              const std::string& icon, Vector2 centre, float width) {
-    constexpr float kIconSize = 70;
     constexpr float kTrackHeight = 100;
     constexpr float kTroughHeight = 36;
     constexpr float kHandleSize = 76;
-    // Room for half the handle beyond each end of the track, so that it stays on the panel.
-    const float trackWidth = width - kIconSize - 40 - kHandleSize / 2;
-    Icon(window, name + "Icon", icon, {centre.x - width / 2 + kIconSize / 2, centre.y},
-         {kIconSize, kIconSize})
+    const float left = centre.x - width / 2;
+    Icon(window, name + "Icon", icon, {left + kIconSize / 2, centre.y}, {kIconSize, kIconSize})
         ->color = kTitleColor;
-    engine::GameObject* track =
-        Layout::Object(window, name, {centre.x + width / 2 - trackWidth / 2, centre.y},
-                       {trackWidth, kTrackHeight});
+    engine::Text* label = LocalizedLabel(
+        window, name + "Text", name, {left + kIconSize + kToggleGap + kRowLabelWidth / 2, centre.y},
+        {kRowLabelWidth, 60}, 44);
+    label->hAlign = engine::Text::HAlign::Left;
+    // Room for half the handle beyond each end of the track, so that it stays on the panel.
+    const float trackWidth =
+        width - kIconSize - kToggleGap - kRowLabelWidth - kHandleSize / 2 - kHandleSize / 2;
+    engine::GameObject* track = Layout::Object(
+        window, name, {centre.x + width / 2 - kHandleSize / 2 - trackWidth / 2, centre.y},
+        {trackWidth, kTrackHeight});
     Layout::AddImage(*track, "", engine::Color::Clear());
     auto* slider = track->AddComponent<engine::Slider>();
     engine::GameObject* trough = Layout::Stretched(*track, "trough");
@@ -236,15 +298,6 @@ engine::Slider* VolumeSlider(engine::GameObject& window, const std::string& name
     return slider;
 }
 
-void DisplayToggle(engine::GameObject& window, const std::string& name, bool on,
-                   Vector2 centre = {0, 0}) {
-    engine::GameObject* box = Layout::Object(window, name, centre, {kToggleSize, kToggleSize});
-    Layout::AddImage(*box, "clue_strip", kTitleColor);
-    auto* toggle = box->AddComponent<engine::Toggle>();
-    toggle->isOn = on;
-    toggle->graphic = Icon(*box, "check", "icon_check", {0, 0}, {70, 70})->gameObject;
-}
-
 void BuildOptionsPC(engine::GameObject& root) {
     engine::GameObject* window =
         Backdrop(root, "OptionsPC", engine::Color::Black().WithAlpha(kBackdropAlpha));
@@ -259,21 +312,22 @@ void BuildOptionsPC(engine::GameObject& root) {
     const float toggleX = width / 2 - kToggleSize / 2;
     const float toggleLabelX = toggleX - kToggleSize / 2 - 16 - kToggleLabelWidth / 2;
     Title(*window, "options", {0, TitleY(panel)}, width - 2 * (kToggleLabelWidth + kToggleSize));
-    // The two volumes share the room between the title and the buttons.
+    // The two volumes and the profile's colour symbols share the room between the title and
+    // the buttons, a row each.
     const float top = TitleY(panel) - 60;
-    const float rowHeight = (top - (ButtonRowY(panel) + kButtonSize.y / 2 + 10)) / 2;
-    float y = top - 30;
+    const float rowHeight = (top - (ButtonRowY(panel) + kButtonSize.y / 2 + 10)) / 3;
+    float y = top - rowHeight / 2;
     const struct {
         const char* name;
         const char* icon;
     } volumes[] = {{"soundvolume", "icon_sound"}, {"musicvolume", "icon_music"}};
     for (const auto& volume : volumes) {
-        engine::Text* label = LocalizedLabel(*window, std::string(volume.name) + "Text",
-                                             volume.name, {0, y}, {width, 60}, 44);
-        label->hAlign = engine::Text::HAlign::Left;
-        VolumeSlider(*window, volume.name, volume.icon, {0, y - 80}, width);
+        VolumeSlider(*window, volume.name, volume.icon, {0, y}, width);
         y -= rowHeight;
     }
+    // The switch stands in the column of the volumes' icons.
+    SymbolsSwitch(*window, "colorsymbols", {-width / 2 + kToggleSize / 2, y},
+                  width - kToggleSize - kToggleGap, 44);
     engine::Text* fullscreenLabel =
         LocalizedLabel(*window, "fullscreenText", "fullscreen", {toggleLabelX, TitleY(panel)},
                        {kToggleLabelWidth, 60}, 34);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
+#include "game/puzzle/ColorSymbol.h"
 
 #include <array>
 #include <fstream>
@@ -39,6 +40,13 @@ const SliceTable& Slices() {
 
 std::shared_ptr<engine::Picture> Picture(const std::string& name) {
     return engine::Assets::LoadPicture("ui/" + name);
+}
+
+std::vector<std::shared_ptr<engine::Picture>> SymbolPictures() {
+    std::vector<std::shared_ptr<engine::Picture>> pictures;
+    for (const game::ColorSymbol symbol : game::kColorSymbols)
+        pictures.push_back(Picture("symbol_" + std::string(game::SymbolName(symbol))));
+    return pictures;
 }
 
 void Apply(engine::Image& image, const std::string& name, float unitsPerPixel) {

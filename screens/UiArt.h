@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Image;
@@ -15,6 +16,8 @@ namespace UiArt {
 inline constexpr int kTileCovers = 7;
 
 std::shared_ptr<engine::Picture> Picture(const std::string& name);
+// The pictures of the colour symbols, in the order of game::kColorSymbols.
+std::vector<std::shared_ptr<engine::Picture>> SymbolPictures();
 // Gives the image the picture and, when it has slice borders, sliced drawing.
 void Apply(engine::Image& image, const std::string& name, float unitsPerPixel = 0.5f);
 

@@ -69,11 +69,12 @@ void BuildHelp(engine::GameObject& root) {
         float tallShare;
         float wideShare;
     };
-    constexpr std::array<Paragraph, 5> kParagraphs{{{"help_1", 0, 0.26f, 0.6f},
-                                                    {"help_2", 0, 0.16f, 0.4f},
-                                                    {"help_3", 1, 0.16f, 0.3f},
-                                                    {"help_4", 1, 0.21f, 0.35f},
-                                                    {"help_5", 1, 0.21f, 0.35f}}};
+    constexpr std::array<Paragraph, 6> kParagraphs{{{"help_1", 0, 0.23f, 0.42f},
+                                                    {"help_2", 0, 0.12f, 0.23f},
+                                                    {"help_3", 1, 0.12f, 0.26f},
+                                                    {"help_4", 1, 0.18f, 0.38f},
+                                                    {"help_5", 1, 0.17f, 0.36f},
+                                                    {"colorsymbolshelp", 0, 0.18f, 0.35f}}};
     const bool wide = engine::Scene::ScreenSize().x > engine::Scene::ScreenSize().y;
     const float columnWidth = wide ? (size.x - kButtonGap) / 2 : size.x;
     std::array<float, 2> top{centre.y + size.y / 2, centre.y + size.y / 2};

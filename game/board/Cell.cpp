@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectMap.h"
 #include "engine/ui/Image.h"
+#include "game/board/SymbolLook.h"
 #include "game/puzzle/BoardCell.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void Cell::RemapReferences(const engine::ObjectMap& map) {
     map.RemapInPlace(color);
     map.RemapInPlace(wrong);
     map.RemapInPlace(unused);
+    map.RemapInPlace(symbol);
 }
 
 engine::GameObject* Cell::Visual(const engine::GameObject& cellTemplate, const char* name) {
@@ -30,7 +32,7 @@ engine::GameObject* Cell::Visual(const engine::GameObject& cellTemplate, const c
 }
 
 void Cell::Draw(const game::BoardCell& model, const engine::GameObject& cellTemplate,
-                engine::Color tint) {
+                engine::Color tint, const SymbolLook* symbolLook) {
     if (model.paintShown && !color)
         if (engine::GameObject* o = Visual(cellTemplate, "color")) {
             color = o->GetComponent<engine::Image>();
@@ -44,10 +46,20 @@ void Cell::Draw(const game::BoardCell& model, const engine::GameObject& cellTemp
         unused = Visual(cellTemplate, "unused");
         if (unused && wrong) wrong->SetAsLastSibling(); // the wrong mark stays on top
     }
+    const bool symbolShown = model.paintShown && symbolLook;
+    if (symbolShown && !symbol)
+        if (engine::GameObject* o = Visual(cellTemplate, "symbol")) {
+            symbol = o->GetComponent<engine::Image>();
+            if (symbol) {
+                symbol->sprite = symbolLook->picture;
+                symbol->color = symbolLook->ink;
+            }
+        }
     Show(color ? color->gameObject : nullptr, model.paintShown);
     Show(cover ? cover->gameObject : nullptr, model.paintShown);
     Show(wrong, model.wrongShown);
     Show(unused, model.emptyMarkShown);
+    Show(symbol ? symbol->gameObject : nullptr, symbolShown);
 }
 
 } // namespace game

@@ -11,6 +11,7 @@ class Image;
 namespace game {
 
 struct BoardCell;
+struct SymbolLook;
 
 // The objects of one grid position of one colour page. Its visuals are copied from the cell
 // template's children the first time the board's cell shows them.
@@ -20,10 +21,12 @@ public:
     engine::Image* color = nullptr;
     engine::GameObject* wrong = nullptr;
     engine::GameObject* unused = nullptr;
+    engine::Image* symbol = nullptr; // the colour's symbol over the paint
 
     // Shows the marks the board's cell holds; the paint takes the tint when it is first made.
+    // With a symbol look, the paint carries the symbol.
     void Draw(const game::BoardCell& model, const engine::GameObject& cellTemplate,
-              engine::Color tint);
+              engine::Color tint, const SymbolLook* symbolLook = nullptr);
 
     void RemapReferences(const engine::ObjectMap& map) override;
 

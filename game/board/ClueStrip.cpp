@@ -1,8 +1,10 @@
 #include "game/board/ClueStrip.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/ColorContrast.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Image.h"
+#include "game/board/SymbolLook.h"
 
 namespace game {
 
@@ -16,6 +18,15 @@ engine::Color Dimmed(engine::Color c) {
 
 bool DigitsRead(engine::Color strip, float coverage) {
     return DigitContrast(strip, coverage) >= kMinDigitContrast;
+}
+
+// About the height of a clue number's digits.
+constexpr engine::Vector2 kSymbolSize{56, 56};
+
+// The strips' places, in the board's units; the divisions truncate as the layout always has.
+void Place(engine::GameObject& strip, engine::Vector2 at, engine::Vector2 size) {
+    strip.localPosition = at;
+    strip.Rect().sizeDelta = size;
 }
 
 } // namespace
@@ -42,6 +53,43 @@ engine::Color ColorFor(engine::Color page, float coverage) {
         (DigitsRead(engine::OnByteSteps(engine::ScaledLight(page, k)), coverage) ? lo : hi) = k;
     }
     return engine::OnByteSteps(engine::ScaledLight(page, lo));
+}
+
+void PlaceRow(engine::GameObject& strip, int j, const BoardShape& shape) {
+    const int w = shape.w, h = shape.h, m = shape.maxHNums;
+    Place(strip,
+          {static_cast<float>((-80 * m) / 2 - 50 * w), static_cast<float>(50 + 100 * j - 50 * h)},
+          {100.0f * m + 150, 100});
+}
+
+void PlaceColumn(engine::GameObject& strip, int j, const BoardShape& shape) {
+    const int w = shape.w, h = shape.h, m = shape.maxVNums;
+    Place(strip,
+          {static_cast<float>(50 + 100 * j - 50 * w), static_cast<float>((90 * m) / 2 + 50 * h)},
+          {100, 100.0f * m + 100});
+}
+
+// The last slot is where a line's farthest number would stand: row numbers 85 apart from 100
+// left of the grid, column numbers 90 apart from 100 above it. From the strip's centre.
+void ShowSymbol(engine::GameObject& strip, bool row, const BoardShape& shape,
+                const SymbolLook* look) {
+    engine::GameObject* symbol = strip.Find("symbol");
+    if (!look) {
+        if (symbol) symbol->SetActive(false);
+        return;
+    }
+    if (!symbol) {
+        symbol = strip.AddChild("symbol");
+        symbol->Rect().sizeDelta = kSymbolSize;
+        auto* image = symbol->AddComponent<engine::Image>();
+        image->raycastTarget = false;
+        image->sprite = look->picture;
+        image->color = look->ink;
+    }
+    const float slots = static_cast<float>(row ? shape.maxHNums : shape.maxVNums);
+    symbol->localPosition =
+        row ? engine::Vector2{-15 - 45 * slots, 0} : engine::Vector2{0, 10 + 45 * slots};
+    symbol->SetActive(true);
 }
 
 } // namespace ClueStrip

@@ -9,6 +9,7 @@ void Colorbutton::RemapReferences(const engine::ObjectMap& map) {
     map.RemapInPlace(padlock);
     map.RemapInPlace(done);
     map.RemapInPlace(color);
+    map.RemapInPlace(symbol);
     map.RemapInPlace(button);
 }
 

@@ -18,6 +18,7 @@ public:
     engine::GameObject* padlock = nullptr; // on a button without a colour in this level
     engine::GameObject* done = nullptr;    // on the button of a solved colour
     engine::Image* color = nullptr;        // the swatch, tinted with the button's colour
+    engine::Image* symbol = nullptr;       // the colour's symbol, while the option shows it
     engine::Button* button = nullptr;
 
     void RemapReferences(const engine::ObjectMap& map) override;

@@ -2,15 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "game/board/Cell.h"
+#include "game/board/ClueStrip.h"
 #include "game/board/Number.h"
 #include "game/puzzle/BoardPage.h"
 
 namespace game {
 
 namespace {
-std::uint8_t MarksOf(const game::BoardCell& cell) {
+std::uint8_t MarksOf(const game::BoardCell& cell, bool symbol) {
     return static_cast<std::uint8_t>((cell.paintShown ? 1 : 0) | (cell.wrongShown ? 2 : 0) |
-                                     (cell.emptyMarkShown ? 4 : 0));
+                                     (cell.emptyMarkShown ? 4 : 0) |
+                                     (cell.paintShown && symbol ? 8 : 0));
 }
 } // namespace
 
@@ -33,10 +35,11 @@ void GameColor::Activate(bool activate, const game::BoardPage& page) {
 
 void GameColor::Draw(const game::BoardPage& page, const engine::GameObject& cellTemplate,
                      engine::Color tint) {
+    const SymbolLook* symbol = symbolOnCells && cellSymbol ? &*cellSymbol : nullptr;
     for (size_t i = 0; i < field.size(); ++i) {
-        const std::uint8_t marks = MarksOf(page.field[i]);
+        const std::uint8_t marks = MarksOf(page.field[i], symbol != nullptr);
         if (marks == shownMarks[i] || !field[i]) continue;
-        field[i]->Draw(page.field[i], cellTemplate, tint);
+        field[i]->Draw(page.field[i], cellTemplate, tint, symbol);
         shownMarks[i] = marks;
     }
     const float gray = (1 - (0.299f * tint.r + 0.587f * tint.g + 0.114f * tint.b)) * 0.5f;
@@ -44,6 +47,20 @@ void GameColor::Draw(const game::BoardPage& page, const engine::GameObject& cell
         for (size_t line = 0; line < views->size() && line < clues->size(); ++line)
             for (size_t i = 0; i < (*views)[line].size() && i < (*clues)[line].size(); ++i)
                 (*views)[line][i]->Cross((*clues)[line][i].crossed, gray);
+}
+
+void GameColor::PlaceStrips(const BoardShape& shape, bool symbol) {
+    symbolOnStrips = symbol;
+    const SymbolLook* look = symbol && stripSymbol ? &*stripSymbol : nullptr;
+    for (size_t i = 0; i < back.size(); ++i) {
+        const bool row = i < static_cast<size_t>(h);
+        const int j = static_cast<int>(row ? i : i - static_cast<size_t>(h));
+        if (row)
+            ClueStrip::PlaceRow(*back[i], j, shape);
+        else
+            ClueStrip::PlaceColumn(*back[i], j, shape);
+        ClueStrip::ShowSymbol(*back[i], row, shape, look);
+    }
 }
 
 } // namespace game

@@ -83,6 +83,7 @@ void Pavlon::Update() {
         hint->localScale = {s, s};
     }
     UpdateCover();
+    UpdateSymbols();
     const float fit = LayOut();
     if (loadingBar) {
         const bool turning = t == 1 && loading;

@@ -46,6 +46,8 @@ public:
     engine::GameObject* counter = nullptr;    // the bubble counting the cells of a drag
     engine::Text* counterLabel = nullptr;
     std::vector<std::shared_ptr<engine::Picture>> covers; // one per tile-cover choice
+    // One per colour symbol, in the order of game::kColorSymbols.
+    std::vector<std::shared_ptr<engine::Picture>> symbols;
     engine::GameObject* loadingBar = nullptr;
     engine::GameObject* levelTitle = nullptr;
     engine::Text* levelTime = nullptr;     // the time the solve took, on the win screen
@@ -102,6 +104,8 @@ public:
     void Undo();
     void Hint();
     void UpdateCover();
+    // The colour symbols follow the player's option.
+    void UpdateSymbols();
     void FinishTutorial();
 
     bool WantsPointer() const override { return true; }
@@ -187,7 +191,8 @@ private:
     engine::GameObject* rowBand = nullptr; // the backdrops of the clue areas while zoomed
     engine::GameObject* columnBand = nullptr;
     engine::GameObject* cornerBand = nullptr;
-    int shownSelections = 0; // the board's selections that the pages' objects show
+    int shownSelections = 0;      // the board's selections that the pages' objects show
+    bool symbolsOnStrips = false; // the clue strips have a last slot, with the page's symbol
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/ColorContrast.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLines.h"
@@ -181,28 +182,25 @@ void Pavlon::BuildStrips() {
         const engine::Color strip =
             ClueStrip::ColorFor(colors[static_cast<size_t>(page.clr)], coverage);
         page.back.clear();
-        auto addStrip = [&](engine::GameObject* parent, engine::Vector2 at, engine::Vector2 size) {
+        auto addStrip = [&](engine::GameObject* parent) {
             engine::GameObject* object = engine::GameObject::Instantiate(*back, parent);
             object->SetAsFirstSibling();
             object->localScale = {1, 1};
-            object->localPosition = at;
-            object->Rect().sizeDelta = size;
             if (auto* image = object->GetComponent<engine::Image>()) image->color = strip;
             page.back.push_back(object);
         };
         for (int j = 0; j < h; ++j)
-            addStrip(rowClues,
-                     {static_cast<float>((-80 * maxHNums) / 2 - 50 * w),
-                      static_cast<float>(50 + 100 * j - 50 * h)},
-                     {100.0f * maxHNums + 150, 100});
+            addStrip(rowClues);
         // The strip's art is the same turned a quarter, so a column's strip is drawn upright
         // at the turned size: a turned picture is placed to less than a pixel, and its nine
         // parts would part with seams.
         for (int j = 0; j < w; ++j)
-            addStrip(columnClues,
-                     {static_cast<float>(50 + 100 * j - 50 * w),
-                      static_cast<float>((90 * maxVNums) / 2 + 50 * h)},
-                     {100, 100.0f * maxVNums + 100});
+            addStrip(columnClues);
+        page.cellSymbol =
+            SymbolLook::For(page.clr, palette[static_cast<size_t>(page.clr)], symbols);
+        page.stripSymbol = SymbolLook::For(
+            page.clr, ToBytes(engine::DrawnOver(strip, coverage, engine::Color::White())), symbols);
+        page.PlaceStrips(Shape(), symbolsOnStrips);
     }
 }
 

@@ -42,8 +42,10 @@ void Clip(engine::GameObject* container, bool zoomed, const LayoutBox& box, engi
 
 } // namespace
 
+// The colour symbols take a slot past the farthest number of every line.
 BoardShape Pavlon::Shape() const {
-    return {w, h, maxHNums, maxVNums};
+    const int slot = symbolsOnStrips ? 1 : 0;
+    return {w, h, maxHNums + slot, maxVNums + slot};
 }
 
 BoardZoom::Frame Pavlon::ZoomFrame(float fit) const {

@@ -14,6 +14,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/board/Colorbutton.h"
 #include "game/board/Pavlon.h"
+#include "game/board/SymbolLook.h"
+#include "game/profile/ColorSymbolsSetting.h"
 #include "game/profile/Player.h"
 #include "game/puzzle/Scoring.h"
 #include "game/windows/Bank.h"
@@ -149,6 +151,7 @@ void UI::Back() {
 void UI::Update() {
     UpdateLives();
     if (activeColor != pavlon->activeColor || loading != pavlon->loading) NoticeBoardChange();
+    FollowSymbolsOption();
     ShowCounters();
     Fade();
     ShowBoardLabels();
@@ -234,10 +237,7 @@ void UI::SelectColor(int id) {
     Player& player = *Player::player;
     if (!TutorialAllowsColor(player.tutorial, id)) return;
     if (AllColorsComplete()) {
-        for (int b = 0; b < std::min(ColorCount(), static_cast<int>(buttons.size())); ++b) {
-            Show(buttons[static_cast<size_t>(b)]->active, false);
-            Show(buttons[static_cast<size_t>(b)]->done, true);
-        }
+        DrawButtons(id); // every colour's button shows its tick
         return;
     }
     if (id < 0 || id >= ColorCount() || IsComplete(id)) return;
@@ -248,6 +248,13 @@ void UI::SelectColor(int id) {
     }
     DrawButtons(id);
     if (!pavlon->loading) pavlon->SelectColor(id);
+}
+
+void UI::FollowSymbolsOption() {
+    const bool on = ColorSymbolsSetting::On(*Player::player);
+    if (on == symbolsShown) return;
+    symbolsShown = on;
+    DrawButtons(activeColor);
 }
 
 void UI::DrawButtons(int selected) {
@@ -262,6 +269,13 @@ void UI::DrawButtons(int selected) {
         Show(button.active, exists && !complete && b == selected);
         Show(button.done, complete);
         Show(button.padlock, !exists);
+        // A solved colour's tick takes the place of its symbol.
+        if (button.symbol) {
+            const bool symbol = exists && symbolsShown && !complete;
+            if (symbol)
+                button.symbol->color = SymbolLook::InkOn(pavlon->palette[static_cast<size_t>(b)]);
+            Show(button.symbol->gameObject, symbol);
+        }
     }
 }
 

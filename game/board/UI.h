@@ -91,6 +91,7 @@ private:
     void Slide();
     void ShowModePointer();
     void DrawButtons(int selected);
+    void FollowSymbolsOption();
     void Hint();
     void Undo();
     void Back();
@@ -99,6 +100,7 @@ private:
     bool AllColorsComplete() const;
 
     bool pointerShown = false; // the bar put a mode's picture on the pointer
+    bool symbolsShown = false; // the colour buttons carry their colours' symbols
 };
 
 } // namespace game

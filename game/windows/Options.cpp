@@ -4,9 +4,11 @@
 #include "engine/core/ObjectMap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/audio/AudioManager.h"
 #include "game/content/LanguageCodes.h"
 #include "game/content/LocalizedString.h"
+#include "game/profile/ColorSymbolsSetting.h"
 #include "game/profile/Player.h"
 
 namespace game {
@@ -48,6 +50,11 @@ void Options::Start() {
     BindChoices(covers, selection, [](int i) { Player::player->cover = i; });
     BindChoices(langIcons, langSelection, [](int i) { Player::player->lang = IDToLang(i); });
     BindChoices(checkbox, checkers, [](int i) { Player::player->hard = i; });
+    if (colorSymbols)
+        colorSymbols->AddValueChangedListener([](bool on) {
+            AudioManager::Sfx("btn");
+            if (Player::player) ColorSymbolsSetting::Set(*Player::player, on);
+        });
 }
 
 void Options::Update() {
@@ -58,6 +65,7 @@ void Options::RemapReferences(const engine::ObjectMap& map) {
     map.RemapInPlace(ok);
     map.RemapInPlace(cancel);
     map.RemapInPlace(message);
+    map.RemapInPlace(colorSymbols);
     for (auto* lists : {&covers, &langIcons, &checkbox})
         for (engine::Button*& button : *lists)
             map.RemapInPlace(button);
@@ -79,6 +87,7 @@ void Options::Show(Action action) {
     cancel->AddListener([this] { Cancel(); });
     cover = player->cover;
     hard = player->hard;
+    symbols = ColorSymbolsSetting::On(*player);
     StartBackdropFade();
     player->pause = true;
 }
@@ -88,6 +97,7 @@ void Options::ShowMarks() {
     ShowOnly(selection, player.cover);
     ShowOnly(langSelection, game::LangToID(player.lang ? &*player.lang : nullptr));
     ShowOnly(checkers, player.hard);
+    if (colorSymbols) colorSymbols->SetIsOnWithoutNotify(ColorSymbolsSetting::On(player));
 }
 
 void Options::ShowDescription() {
@@ -101,11 +111,12 @@ void Options::OK() {
     CloseAndResume();
 }
 
-// The language stays as chosen: only the cover and the difficulty go back.
+// The language stays as chosen: only the cover, the difficulty and the symbols go back.
 void Options::Cancel() {
     if (Player::player) {
         Player::player->cover = cover;
         Player::player->hard = hard;
+        ColorSymbolsSetting::Set(*Player::player, symbols);
     }
     CloseAndResume();
 }

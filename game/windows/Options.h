@@ -12,13 +12,14 @@ namespace engine {
 class Button;
 class GameObject;
 class Text;
+class Toggle;
 } // namespace engine
 
 namespace game {
 
-// The profile's options: language, difficulty and the picture on painted cells. Each array is
-// indexed by the value it stands for. The choices apply at once; Cancel takes back the cover
-// and the difficulty, but a chosen language stays.
+// The profile's options: language, difficulty, the picture on painted cells and the colour
+// symbols. Each array is indexed by the value it stands for. The choices apply at once; Cancel
+// takes back the cover, the difficulty and the symbols, but a chosen language stays.
 class Options : public WindowSlot<Options, Window> {
 public:
     using Action = std::function<void()>;
@@ -32,6 +33,7 @@ public:
     std::vector<engine::GameObject*> langSelection;
     std::vector<engine::Button*> checkbox;
     std::vector<engine::GameObject*> checkers;
+    engine::Toggle* colorSymbols = nullptr; // a symbol for every colour
 
     // action, when given, runs on OK before the window closes.
     void Show(Action action = {});
@@ -52,6 +54,7 @@ private:
 
     int32_t cover = 0;
     int32_t hard = 0;
+    bool symbols = false;
 };
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/audio/AudioManager.h"
+#include "game/profile/ColorSymbolsSetting.h"
 #include "game/profile/Player.h"
 #include "game/profile/Settings.h"
 #include "game/windows/Options.h"
@@ -27,6 +28,7 @@ void OptionsPC::Start() {
     musicVolume = FindControl<engine::Slider>(*gameObject, "musicvolume");
     fullscreen = FindControl<engine::Toggle>(*gameObject, "fullscreen");
     customCursor = FindControl<engine::Toggle>(*gameObject, "customcursor");
+    colorSymbols = FindControl<engine::Toggle>(*gameObject, "colorsymbols");
     if (auto* closeButton = FindControl<engine::Button>(*gameObject, "close"))
         closeButton->AddListener([this] { OK(); });
     if (customCursor) {
@@ -46,6 +48,11 @@ void OptionsPC::Start() {
             AudioManager::Sfx("btn");
             engine::Platform::SetFullscreen(on);
         });
+    if (colorSymbols)
+        colorSymbols->AddValueChangedListener([](bool on) {
+            AudioManager::Sfx("btn");
+            if (Player::player) ColorSymbolsSetting::Set(*Player::player, on);
+        });
 }
 
 void OptionsPC::RemapReferences(const engine::ObjectMap& map) {
@@ -53,6 +60,7 @@ void OptionsPC::RemapReferences(const engine::ObjectMap& map) {
     map.RemapInPlace(musicVolume);
     map.RemapInPlace(fullscreen);
     map.RemapInPlace(customCursor);
+    map.RemapInPlace(colorSymbols);
 }
 
 void OptionsPC::Show() {
@@ -67,6 +75,9 @@ void OptionsPC::Show() {
 }
 
 void OptionsPC::Update() {
+    // The profile's options window, opened over this one, switches the symbols too.
+    if (colorSymbols && Player::player)
+        colorSymbols->SetIsOnWithoutNotify(ColorSymbolsSetting::On(*Player::player));
     if (Settings* settings = Settings::settings) {
         const float sound = soundVolume ? soundVolume->Value() : settings->sound;
         const float music = musicVolume ? musicVolume->Value() : settings->music;

@@ -11,7 +11,8 @@ class Toggle;
 namespace game {
 
 // The device's settings: the sound and music volumes, which follow their sliders at once and
-// are stored on close. It pops open and leads to the profile's options.
+// are stored on close; and the profile's colour symbols, the one option of the profile a
+// desktop player looks for here. It pops open and leads to the profile's other options.
 class OptionsPC : public WindowSlot<OptionsPC, PopWindow> {
 public:
     void Show();
@@ -27,6 +28,7 @@ private:
     engine::Slider* musicVolume = nullptr;
     engine::Toggle* fullscreen = nullptr;
     engine::Toggle* customCursor = nullptr;
+    engine::Toggle* colorSymbols = nullptr;
 };
 
 } // namespace game

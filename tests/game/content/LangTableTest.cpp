@@ -44,6 +44,7 @@ const std::vector<std::string> kDesktopKeys =
           "notenoughcoins didyouknow");
 
 const std::vector<std::string> kCoinShopKeys = Words("coinsearn coinsspend");
+const std::vector<std::string> kColorSymbolKeys = Words("colorsymbols colorsymbolshelp");
 
 const std::vector<std::string> kEnglishGermanOnlyKeys =
     Words("scrolllist descriptionpc help_6 help_7 helptap helpclick");
@@ -82,6 +83,7 @@ std::vector<std::string> ExpectedKeys() {
             AddCountryLevel(keys, volume, level);
     }
     keys.insert(keys.end(), kCoinShopKeys.begin(), kCoinShopKeys.end());
+    keys.insert(keys.end(), kColorSymbolKeys.begin(), kColorSymbolKeys.end());
     return keys;
 }
 
@@ -134,7 +136,7 @@ TEST(LangTableTest, EveryLineIsWellFormed) {
 
 TEST(LangTableTest, HoldsEveryKeyInRowOrder) {
     const std::vector<std::string> expected = ExpectedKeys();
-    ASSERT_EQ(expected.size(), 565u);
+    ASSERT_EQ(expected.size(), 567u);
     EXPECT_EQ(FirstDifference(expected, ActualKeys()), "");
 }
 
