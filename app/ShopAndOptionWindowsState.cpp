@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/windows/Bank.h"
 #include "game/windows/HintShop.h"
 #include "game/windows/Options.h"
@@ -89,6 +90,10 @@ json ButtonTexts(const std::vector<engine::Button*>& buttons) {
     return texts;
 }
 
+json ToggleOn(const engine::Toggle* toggle) {
+    return toggle ? json(toggle->isOn) : json(nullptr);
+}
+
 json OptionsState(const Options* options) {
     json state = Shown(options);
     if (!options) return state;
@@ -98,6 +103,7 @@ json OptionsState(const Options* options) {
     state["checkers"] = ShownMark(options->checkers);
     state["langIcons"] = ButtonTexts(options->langIcons);
     state["checkbox"] = ButtonTexts(options->checkbox);
+    state["colorSymbols"] = ToggleOn(options->colorSymbols);
     state["texts"] = TextsOn(options->gameObject);
     return state;
 }
@@ -111,6 +117,8 @@ json OptionsPCState(const OptionsPC* options) {
     json state = Shown(options);
     state["soundvolume"] = SliderValue(Child(options, "soundvolume"));
     state["musicvolume"] = SliderValue(Child(options, "musicvolume"));
+    const engine::GameObject* symbols = Child(options, "colorsymbols");
+    state["colorsymbols"] = ToggleOn(symbols ? symbols->GetComponent<engine::Toggle>() : nullptr);
     state["texts"] = TextsOn(options ? options->gameObject : nullptr);
     return state;
 }

@@ -23,6 +23,7 @@
 #include "game/menus/Menu.h"
 #include "game/profile/Player.h"
 #include "game/profile/Settings.h"
+#include "game/puzzle/ColorSymbol.h"
 #include "game/windows/DidYouKnow.h"
 #include "game/windows/Help.h"
 #include "game/windows/MessageBox.h"
@@ -156,12 +157,19 @@ json WinDisplay(const Pavlon& b) {
             {"mistakes", shownText(b.levelMistakes)}};
 }
 
+// The name of colour `color`'s symbol where it is shown, else null.
+json SymbolShown(bool shown, int color) {
+    const auto symbol = game::SymbolOf(color);
+    return shown && symbol ? json(std::string(game::SymbolName(*symbol))) : json(nullptr);
+}
+
 json BoardState(const Pavlon& b) {
     json colors = json::array();
     for (const auto& c : b.colors)
         colors.push_back({c.r, c.g, c.b, c.a});
     json pages = json::array();
-    for (const game::BoardPage& page : b.pages) {
+    for (size_t k = 0; k < b.pages.size(); ++k) {
+        const game::BoardPage& page = b.pages[k];
         json rows = json::array();
         for (int y = 0; y < page.h; ++y) {
             json row = json::array();
@@ -169,11 +177,14 @@ json BoardState(const Pavlon& b) {
                 row.push_back(static_cast<int>(page.At(x, y).state));
             rows.push_back(row);
         }
-        pages.push_back({{"clr", page.clr},
-                         {"cells", rows},
-                         {"hnums", Clues(page.hnums)},
-                         {"vnums", Clues(page.vnums)},
-                         {"coins", CoinCells(page)}});
+        pages.push_back(
+            {{"clr", page.clr},
+             {"cells", rows},
+             {"hnums", Clues(page.hnums)},
+             {"vnums", Clues(page.vnums)},
+             {"coins", CoinCells(page)},
+             {"symbol", SymbolShown(k < b.pageObjects.size() && b.pageObjects[k].SymbolOnStrips(),
+                                    page.clr)}});
     }
     float left, bottom, width, height;
     b.FieldScreenRect(left, bottom, width, height);
@@ -242,11 +253,15 @@ json ShownList(const std::vector<engine::GameObject*>& objects) {
 // Each colour button by the marks it shows.
 json ColorButtons(const UI& ui) {
     json out = json::array();
-    for (const Colorbutton* b : ui.buttons)
+    for (size_t i = 0; i < ui.buttons.size(); ++i) {
+        const Colorbutton* b = ui.buttons[i];
         out.push_back({{"color", Shown(b->color ? b->color->gameObject : nullptr)},
                        {"active", Shown(b->active)},
                        {"done", Shown(b->done)},
-                       {"padlock", Shown(b->padlock)}});
+                       {"padlock", Shown(b->padlock)},
+                       {"symbol", SymbolShown(Shown(b->symbol ? b->symbol->gameObject : nullptr),
+                                              static_cast<int>(i))}});
+    }
     return out;
 }
 

@@ -4,8 +4,9 @@
 // and name windows and the splash), both in English and Japanese, text (French, Japanese and
 // Chinese windows, names typed with an input method), windows (the coin shop, the revive window
 // and a level won with one star), marks (the clue strips of a gold and a cream page, the
-// mark-empty mode on), zoom (a large level whole, zoomed in and panned), backgrounds (the board
-// over every background). No set: all.
+// mark-empty mode on), symbols (the colour symbols on 1/5 Chick and their switch in the options
+// windows), zoom (a large level whole, zoomed in and panned), backgrounds (the board over every
+// background). No set: all.
 #include "Shots.h"
 
 #include <cstdio>
@@ -18,13 +19,14 @@ int main(int argc, char** argv) {
                                                             {"browser", Shots::BrowserShots},
                                                             {"marks", Shots::MarkShots},
                                                             {"menus", Shots::MenuShots},
+                                                            {"symbols", Shots::SymbolShots},
                                                             {"text", Shots::TextShots},
                                                             {"windows", Shots::WindowShots},
                                                             {"zoom", Shots::ZoomShots}};
     if (argc < 2 || std::string(argv[1]) == "--help") {
-        std::puts(
-            "usage: shots OUTDIR [backgrounds|board|browser|marks|menus|text|windows|zoom ...]\n"
-            "  writes review screenshots of the screens into OUTDIR");
+        std::puts("usage: shots OUTDIR "
+                  "[backgrounds|board|browser|marks|menus|symbols|text|windows|zoom ...]\n"
+                  "  writes review screenshots of the screens into OUTDIR");
         return argc >= 2 ? 0 : 2;
     }
     const std::filesystem::path out = argv[1];
