@@ -2,7 +2,6 @@
 // board solved (plain colours), the switch in both options windows in every language, and the
 // help that tells of it.
 #include "Shots.h"
-
 #include "game/profile/ColorSymbolsSetting.h"
 
 #include <sstream>
@@ -52,8 +51,9 @@ void SymbolShots(Set& set) {
         const ScenarioOptions chick = WithSymbols(On(window, "en", 1, 5));
         const ScenarioResult opened = set.Run("wait 3\n", chick);
         const std::string taps = SolvingTaps(opened.dump["board"]);
-        set.Run("wait 3\n" + PartOfEveryColour(taps, 0.6) + "wait 1\nscreenshot " +
-                    set.File("symbols_chick_" + tag) + "\n",
+        // Back on the yellow page, whose clues fill its strips.
+        set.Run("wait 3\n" + PartOfEveryColour(taps, 0.6) + "click UI/buttons/1\nwait 1\n" +
+                    "screenshot " + set.File("symbols_chick_" + tag) + "\n",
                 chick);
         set.Run("wait 3\n" + taps + "wait 3\nscreenshot " + set.File("symbols_solved_" + tag) +
                     "\n",
@@ -61,8 +61,7 @@ void SymbolShots(Set& set) {
         // The largest level, part of every colour painted, whole and zoomed in.
         const ScenarioOptions large = WithSymbols(On(window, "en", 17, 8));
         const ScenarioResult fresh = set.Run("wait 3\n", large);
-        const std::string zoomIn =
-            window.w < window.h ? "pinch @12,12 2.2\n" : "wheel @12,12 4\n";
+        const std::string zoomIn = window.w < window.h ? "pinch @12,12 2.2\n" : "wheel @12,12 4\n";
         set.Run("wait 3\n" + PartOfEveryColour(SolvingTaps(fresh.dump["board"]), 0.4) +
                     "wait 1\nscreenshot " + set.File("symbols_large_" + tag) + "\n" + zoomIn +
                     "wait 0.5\nscreenshot " + set.File("symbols_large_zoomed_" + tag) + "\n",

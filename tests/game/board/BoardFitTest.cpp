@@ -125,6 +125,22 @@ TEST_F(BoardFit, EveryShippedLevelShowsEveryClueWhollyInTheRoomAtEveryWindowSize
     }
 }
 
+// The colour symbols take one more slot beside every row and above every column.
+TEST_F(BoardFit, WithColourSymbolsEveryShippedLevelShowsEveryClueAndSymbolInTheRoom) {
+    for (const WindowSize window : kWindows) {
+        const engine::Vector2 screen = ScreenUnits(window);
+        const engine::Vector2 keepClear = KeepClear(window);
+        const LayoutBox room = BoardLayout::FreeArea(screen, keepClear);
+        for (const Level& level : ShippedLevels()) {
+            BoardShape shape = level.shape;
+            shape.maxHNums += 1;
+            shape.maxVNums += 1;
+            EXPECT_TRUE(ShowsEveryClue(shape, BoardLayout::Fit(shape, screen, keepClear, 0), room))
+                << level.name << " at " << window.width << "x" << window.height;
+        }
+    }
+}
+
 // A grid of 13 runs in every other row and column: far more clues than the plain fit allows for.
 std::vector<std::string> Comb() {
     std::vector<std::string> rows;
