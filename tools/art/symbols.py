@@ -3,7 +3,8 @@
 button, its clue strips and its painted cells while the colour-symbols
 option is on. White on transparent, tinted by the game with a light or a
 dark ink. Filled shapes of about the same weight, so that none stands out
-and each stays itself at 12 px."""
+and each stays itself at 12 px. Drawn at twice a cell's art, 256 px, so that
+a cell zoomed in on a dense screen still scales them down."""
 import math
 
 from draw import CELL, canvas, fill, polygon, rounded_rect, save, star_path
@@ -60,9 +61,13 @@ def cross(ctx):
 SYMBOLS = [circle, triangle, square, diamond, star, cross]
 
 
+SIZE = 2 * CELL
+
+
 def main():
     for draw_symbol in SYMBOLS:
-        surface, ctx = canvas(CELL, CELL)
+        surface, ctx = canvas(SIZE, SIZE)
+        ctx.scale(SIZE / CELL, SIZE / CELL)
         draw_symbol(ctx)
         save(surface, "ui/symbol_%s.png" % draw_symbol.__name__)
 
