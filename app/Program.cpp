@@ -69,6 +69,8 @@ void Program::OpenWindow() {
 }
 
 Program::~Program() {
+    // The run is over: what the game has not yet written, it writes now.
+    engine::Engine::ApplicationQuit();
     loop.reset();
     // The objects go before the fonts and the window they draw with. What the run leaves for
     // its caller (a quit request) stays until the next run's reset.

@@ -23,9 +23,11 @@ public:
     virtual void Awake() {}       // created (after the whole screen or copy exists)
     virtual void Start() {}       // first active, before the first Update
     virtual void Update() {}      // every frame
+    virtual void LateUpdate() {}  // every frame, once the frame's Updates and sequences ran
     virtual void FixedUpdate() {} // every fixed step
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {} // the run ends: the last frame has run
 
     // Pointer events reach the nearest object, from the hit one up to the root, that has a
     // component wanting them; the press, drag and release all go to that object.

@@ -107,6 +107,11 @@ void Engine::UpdateAll() {
         if (c->started && c->ActiveAndEnabled()) c->Update();
 }
 
+void Engine::LateUpdateAll() {
+    for (Component* c : ActiveComponents())
+        if (c->started && c->ActiveAndEnabled()) c->LateUpdate();
+}
+
 bool Engine::DrawFrame(Renderer& renderer, bool force) {
     renderer.BeginFrame(kBackground);
     Canvas::Draw(Scene::Root(), renderer);
@@ -149,6 +154,7 @@ void Engine::RunFrame(float deltaTime, Renderer* renderer, bool draw) {
     StartPending();
     UpdateAll();
     SequenceRunner::Instance().ResumeFrameWaiters();
+    LateUpdateAll();
 
     if (GameObject* pressed = EventSystem::Pressed(); pressed && pressed->IsDestroyed())
         EventSystem::Forget(pressed);
@@ -165,6 +171,11 @@ void Engine::RunFrame(float deltaTime, Renderer* renderer, bool draw) {
 void Engine::ApplicationPause(bool paused) {
     for (Component* c : ActiveComponents())
         c->OnApplicationPause(paused);
+}
+
+void Engine::ApplicationQuit() {
+    for (Component* c : ActiveComponents())
+        c->OnApplicationQuit();
 }
 
 } // namespace engine

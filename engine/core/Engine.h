@@ -15,9 +15,10 @@ class Renderer;
 //   3. Start of every component that is active and has not started;
 //   4. Update of every started, active component;
 //   5. the sequences waiting for seconds or for the next frame;
-//   6. destruction of the objects given to Destroy, then a pending screen change;
-//   7. drawing (the screen, then the objects kept alive) when asked to draw; a frame that
-//      would draw what is on screen already is not drawn again. A screen built in step 6 is
+//   6. LateUpdate of every started, active component, once what the frame changes is done;
+//   7. destruction of the objects given to Destroy, then a pending screen change;
+//   8. drawing (the screen, then the objects kept alive) when asked to draw; a frame that
+//      would draw what is on screen already is not drawn again. A screen built in step 7 is
 //      first drawn in the next frame, once its components have started: what their Start
 //      hides or sets up is never seen half made, and never costs a drawing.
 // The renderer, when given, also maps pointer pixels to reference units.
@@ -30,6 +31,9 @@ public:
     // Draws the screen now, changed or not (pictures of the screen).
     static void Draw(Renderer& renderer);
     static void ApplicationPause(bool paused);
+    // The run ends (the window closed, quit was asked, the frames or the script ran out):
+    // every active component hears it once, before anything is torn down.
+    static void ApplicationQuit();
     static void ResetClocks();
     // Back to the state before the first frame: no screen and no kept-alive objects, no
     // sequences, no input or pressed object, clocks at zero, no sounds on record, no quit asked
@@ -53,6 +57,7 @@ private:
     static void DeliverInput(Renderer* renderer);
     static void StartPending();
     static void UpdateAll();
+    static void LateUpdateAll();
     static bool DrawFrame(Renderer& renderer, bool force);
 };
 

@@ -33,6 +33,7 @@ bool Idle(const BrowserRun& run, double now) {
 
 void Stop() {
     emscripten_cancel_main_loop();
+    Engine::ApplicationQuit();
     BrowserPage::Leave();
 }
 
