@@ -13,6 +13,7 @@
 #include "game/content/LocalizedString.h"
 #include "game/menus/Profiles.h"
 #include "game/profile/Player.h"
+#include "game/profile/ProfileStore.h"
 #include "game/profile/Settings.h"
 #include "game/windows/Fader.h"
 #include "game/windows/MessageBox.h"
@@ -76,31 +77,36 @@ void MainMenu::Update() {
     PlayMenuMusic();
     if (settings.profile != prevProfile && settings.profile != -1) {
         prevProfile = settings.profile;
-        player.id = settings.profile;
-        player.Load();
-        if (profile)
-            profile->text =
-                LocalizedString::Localize("welcome", false) + " " + player.name.value_or("");
+        HoldSelectedProfile();
+    }
+    // The label follows the record: a profile made again in the same slot has a new name.
+    if (profile && prevProfile != -2) {
+        const std::string welcome =
+            LocalizedString::Localize("welcome", false) + " " + player.name.value_or("");
+        if (profile->text != welcome) profile->text = welcome;
     }
     if (settings.profile == -1) {
-        // The first start on this device: a default player in slot 0, unless a profile is there
-        // already (the settings file was lost, or the phone build wrote none): it keeps its name.
+        // The first start on this device: the player in slot 0, made now unless a profile is
+        // there already (the settings file was lost, or the phone build wrote none).
         settings.profile = 0;
-        player.id = 0;
-        if (!player.Load()) {
-            player.name = LocalizedString::Localize("defaultplayer", false);
-            player.SaveNow();
-        }
+        HoldSelectedProfile();
         settings.Save();
     }
+}
+
+void MainMenu::HoldSelectedProfile() {
+    Player& player = *Player::player;
+    const int32_t slot = Settings::settings->profile;
+    if (player.id == slot && ProfileStore::Read(slot)) return;
+    // A selected slot always holds a profile: one whose file is gone is made afresh.
+    if (!player.LoadSlot(slot))
+        player.Create(slot, LocalizedString::Localize("defaultplayer", false));
 }
 
 void MainMenu::Play() {
     AudioManager::Sfx("btn");
     Player& player = *Player::player;
-    player.Defaults();
-    player.id = Settings::settings->profile;
-    player.Load();
+    HoldSelectedProfile();
     if (Fader::fader) Fader::fader->fadein = true;
     if (!player.HasSetting("gamestart")) {
         player.AddSetting("gamestart");
@@ -109,8 +115,7 @@ void MainMenu::Play() {
             player.stars = 100;
             player.gold = 10000;
         }
-        // Written at once, tutorial or not, so that the first start happens once.
-        player.SaveNow();
+        player.needSave = true;
     }
     StartSequence(waitThenCallback(1, [] { engine::Scene::LoadScreen("game"); }));
 }

@@ -29,6 +29,8 @@ public:
 
 private:
     void Play();
+    // Makes the record hold the selected slot's profile, unless it does already.
+    void HoldSelectedProfile();
     static void AskToQuit();
 
     engine::Text* profile = nullptr; // the welcome label

@@ -7,8 +7,11 @@
 #include "game/audio/AudioManager.h"
 #include "game/menus/NewGame.h"
 #include "game/profile/Player.h"
+#include "game/profile/ProfileStore.h"
 #include "game/profile/Settings.h"
 #include "game/windows/MessageBox.h"
+
+#include <optional>
 
 namespace game {
 
@@ -82,16 +85,16 @@ void Profiles::FillRows() {
         if (buttons[row]) buttons[row]->gameObject->SetActive(false);
     }
     if (selection) selection->SetActive(false);
-    Player& player = *Player::player;
     Settings& settings = *Settings::settings;
     int next = 0, first = -1;
     engine::Button* firstRow = nullptr;
+    // The rows are read from the files: the record in play stays the profile it is.
     for (int k = 0; k < kSlots; ++k) {
-        player.id = k;
-        if (!player.Load()) continue;
+        const std::optional<PlayerData> stored = ProfileStore::Read(k);
+        if (!stored) continue;
         const size_t row = static_cast<size_t>(next++);
-        SetLabel(players[row], player.name.value_or(""));
-        SetLabel(times[row], std::to_string(player.score));
+        SetLabel(players[row], stored->name.value_or(""));
+        SetLabel(times[row], std::to_string(stored->score));
         engine::Button* button = buttons[row];
         if (button) {
             button->gameObject->SetActive(true);
@@ -114,8 +117,6 @@ void Profiles::FillRows() {
         settings.profile = first;
         settings.Save();
     }
-    // The record holds the last profile listed: nothing may write it now.
-    player.id = -1;
 }
 
 void Profiles::Select() {
@@ -130,35 +131,29 @@ void Profiles::Close() {
 }
 
 void Profiles::Create(const std::string& name) {
-    Player& player = *Player::player;
     int free = -1;
-    for (int i = 0; i < kSlots && free == -1; ++i) {
-        player.id = i;
-        if (!player.Load()) free = i;
-    }
+    for (int i = 0; i < kSlots && free == -1; ++i)
+        if (!ProfileStore::Read(i)) free = i;
     if (free == -1) {
-        // The record holds the last profile read: nothing may write it now.
-        player.id = -1;
         if (MessageBox::wnd) MessageBox::wnd->Show("toomanyprofiles", false);
         return;
     }
-    player.Defaults();
-    player.id = free;
-    player.name = name;
-    // Listed at once, even before its tutorial is finished.
-    player.SaveNow();
+    Player::player->Create(free, name);
     Settings::settings->profile = free;
     activeId = free;
     Settings::settings->Save();
     Close();
-    player.id = -1;
 }
 
 void Profiles::Delete() {
     if (!MessageBox::wnd) return;
     MessageBox::wnd->Show("deleteprofile", true, [this] {
-        Player::player->id = activeId;
-        Player::player->DeleteProfile();
+        Player& player = *Player::player;
+        // The profile in play goes with its file; another one leaves the record as it is.
+        if (activeId == player.id)
+            player.DeleteProfile();
+        else
+            ProfileStore::DeleteSlot(activeId);
         FillRows();
     });
 }

@@ -3,11 +3,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LongLived.h"
-#include "engine/core/Saturating.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "game/profile/ProfileStore.h"
 #include "game/profile/SaveProblems.h"
+#include "game/profile/TutorialProgress.h"
 
 #include <algorithm>
 
@@ -46,10 +46,7 @@ StringIntPair& Player::LevelComplete(const std::string& levelId, int32_t newStar
 }
 
 void Player::UpdateScore() {
-    score = 0;
-    if (!levels) return;
-    for (const auto& record : *levels)
-        if (record.count > 0) score = engine::SaturatingAdd(score, record.count);
+    score = ScoreOf(levels);
 }
 
 std::string Player::LanguageCodeFor(const std::string& systemLanguage) {
@@ -61,21 +58,16 @@ std::string Player::LanguageCodeFor(const std::string& systemLanguage) {
 }
 
 void Player::Defaults() {
+    static_cast<PlayerData&>(*this) = PlayerData{};
     gold = 100;
     hints = 5;
     undos = 5;
-    vol = 0;
-    lvl = 0;
     cover = 5;
     name = "player";
-    time = 0;
     id = 0;
-    tutorial = 0;
-    hard = 0;
+    tutorial = TutorialProgress::kNotStarted;
     settings = std::make_shared<std::vector<std::string>>();
     levels = std::make_shared<std::vector<StringIntPair>>();
-    score = 0;
-    stars = 0;
     lang = LanguageCodeFor(engine::Platform::SystemLanguage());
 }
 
@@ -92,14 +84,37 @@ void Player::AddSetting(const std::string& marker) {
 bool Player::Load() {
     return ProfileStore::LoadPlayer(*this);
 }
+
 void Player::Save() {
     ProfileStore::SavePlayer(*this);
 }
-void Player::SaveNow() {
-    ProfileStore::WritePlayer(*this);
+
+void Player::SavePending() {
+    if (!needSave) return;
+    needSave = false;
+    Save();
 }
+
+bool Player::LoadSlot(int32_t slot) {
+    SavePending();
+    Defaults();
+    id = slot;
+    return Load();
+}
+
+void Player::Create(int32_t slot, const std::string& profileName) {
+    SavePending();
+    Defaults();
+    id = slot;
+    name = profileName;
+    ProfileStore::CreatePlayerFile(*this);
+}
+
 void Player::DeleteProfile() {
-    if (ProfileStore::DeletePlayerFile(*this)) Defaults();
+    if (!ProfileStore::DeleteSlot(id)) return;
+    Defaults();
+    id = -1;
+    needSave = false;
 }
 
 engine::Sequence Player::LoadTextConfig() {
@@ -128,13 +143,21 @@ void Player::Start() {
 void Player::Update() {
     if (player != this) return;
     if (!pause && engine::Input::EscapePressed() && quitQuestion) quitQuestion();
-    if (needSave) {
-        Save();
-        needSave = false;
-    }
     if (const auto problem = SaveProblems::Untold();
         problem && !pause && tellPlayer && tellPlayer(SaveProblems::Text(*problem)))
         SaveProblems::Told(*problem);
+}
+
+void Player::LateUpdate() {
+    if (player == this) SavePending();
+}
+
+void Player::OnApplicationPause(bool paused) {
+    if (paused && player == this) SavePending();
+}
+
+void Player::OnApplicationQuit() {
+    if (player == this) SavePending();
 }
 
 void Player::OnDestroy() {

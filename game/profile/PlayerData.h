@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Saturating.h"
 #include "game/profile/ProfileTypes.h"
 
 #include <cstdint>
@@ -76,6 +77,16 @@ public:
         m.Int32("count", level.count);
         m.Int32("time", level.time);
         m.Int32("mistakes", level.mistakes);
+    }
+
+    // The total stars of the level records: the sum of their positive counts, stopping at the
+    // largest number.
+    static int32_t ScoreOf(const LevelList& levels) {
+        int32_t total = 0;
+        if (levels)
+            for (const StringIntPair& record : *levels)
+                if (record.count > 0) total = engine::SaturatingAdd(total, record.count);
+        return total;
     }
 
     // The same record always gives the same bytes. The lists are written as they are held.

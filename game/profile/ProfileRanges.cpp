@@ -16,20 +16,25 @@ bool IsLevelOfTable(int32_t vol, int32_t lvl) {
 
 } // namespace
 
-void BringIntoRange(PlayerData& d) {
-    for (int32_t* count : {&d.gold, &d.hints, &d.undos, &d.mistakes, &d.leveltime})
-        *count = std::max(*count, 0);
-    d.depletedLifes = std::clamp(d.depletedLifes, 0, maxDepletedLifes);
-    // Volume 0 means no level yet: the board opens the game's first level.
-    if (d.vol == 0 || IsLevelOfTable(d.vol, d.lvl)) return;
-    d.vol = 0;
-    d.lvl = 0;
-    d.currentLevel = std::make_shared<std::vector<int32_t>>();
-    d.completeColors = std::make_shared<std::vector<int32_t>>();
+void ClearBoard(PlayerData& d) {
+    d.currentLevel = nullptr;
+    d.completeColors = nullptr;
     d.clr = 0;
     d.mistakes = 0;
     d.leveltime = 0;
     d.depletedLifes = 0;
+}
+
+void BringIntoRange(PlayerData& d) {
+    for (int32_t* count : {&d.gold, &d.hints, &d.undos, &d.mistakes, &d.leveltime})
+        *count = std::max(*count, 0);
+    d.depletedLifes = std::clamp(d.depletedLifes, 0, maxDepletedLifes);
+    if (d.vol != 0 && !IsLevelOfTable(d.vol, d.lvl)) {
+        d.vol = 0;
+        d.lvl = 0;
+    }
+    // Volume 0 means no level yet (the board opens the game's first level): no board either.
+    if (d.vol == 0) ClearBoard(d);
 }
 
 } // namespace ProfileRanges

@@ -17,6 +17,9 @@ inline constexpr int32_t maxDepletedLifes = 3; // three lives a level
 // table gives way to the game's first level with a fresh board.
 void BringIntoRange(PlayerData& record);
 
+// No board in progress: no marks, no completed colours, the first colour, a clean clock.
+void ClearBoard(PlayerData& record);
+
 } // namespace ProfileRanges
 
 } // namespace game

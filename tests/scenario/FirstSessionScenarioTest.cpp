@@ -170,14 +170,14 @@ TEST(FirstSession, OnADesktopASecondProfilePlaysBesideTheFirst) {
     ASSERT_EQ(dump["screen"], "game");
     EXPECT_EQ(dump["player"]["name"], "Zo\u00eb");
     EXPECT_EQ(dump["player"]["tutorial"], 0) << "a new profile starts with the tutorial";
-    // The record keeps the game last chosen: the new profile starts in the country volumes.
-    EXPECT_EQ(dump["board"]["vol"], 1000);
-    ASSERT_EQ(run.Script("wait 2.5\n" + FinishTutorial(kSecondGame)), 0);
+    // The game chosen is the first profile's own: the new one starts on the first game.
+    EXPECT_EQ(dump["board"]["vol"], 1);
+    ASSERT_EQ(run.Script("wait 2.5\n" + FinishTutorial()), 0);
     ASSERT_EQ(run.Script(SolveTheRest(run)), 0);
     dump = run.Dump();
     EXPECT_EQ(dump["player"]["id"], 1);
     ASSERT_EQ(dump["player"]["levels"].size(), 1u);
-    EXPECT_EQ(dump["player"]["levels"][0]["id"], "1000_1");
+    EXPECT_EQ(dump["player"]["levels"][0]["id"], "1_1");
 
     // The first profile's progress is as it was left.
     std::string stored = run.DataDir() + "/profile0.dat";

@@ -98,7 +98,9 @@ TEST(MainMenu, RowsFillFromTheTopWithTheMarkerOnTheSelectedSlot) {
                                                {"name":"Ben","stars":"3"}])"));
     EXPECT_EQ(profiles["marker"], 1);
     EXPECT_EQ(profiles["activeId"], 3);
-    EXPECT_EQ(dump["player"]["id"], -1) << "nothing may write the listed profile";
+    // Listing the profiles reads their files: the record stays the profile in play.
+    EXPECT_EQ(dump["player"]["id"], 3);
+    EXPECT_EQ(dump["player"]["name"], "Ben");
     // Marking the first row and selecting it loads that slot in the menu.
     ASSERT_EQ(run.Script("click Profiles/profile1\nclick Profiles/select\nwait 0.5\n"), 0);
     dump = run.Dump();
@@ -134,7 +136,7 @@ TEST(MainMenu, ASixthProfileIsRefusedAndNothingChanges) {
     json dump = run.Dump();
     EXPECT_EQ(dump["windows"]["MessageBox"]["message"], "You can't create more than 5 profiles.");
     EXPECT_EQ(dump["settings"]["profile"], 2);
-    EXPECT_EQ(dump["player"]["id"], -1);
+    EXPECT_EQ(dump["player"]["id"], 2);
     ASSERT_EQ(run.Script("click MessageBox/ok\nwait 0.4\n"), 0);
     for (int slot = 0; slot < 5; ++slot)
         EXPECT_EQ(StoredProfile(dataDir, slot)->name, "P" + std::to_string(slot));

@@ -43,7 +43,8 @@ TEST_F(PlayerTest, DefaultsOfANewProfile) {
     EXPECT_EQ(player->lang, "en");
 }
 
-TEST_F(PlayerTest, DefaultsKeepTheBoardInProgressAndTheFlags) {
+// A fresh profile owns nothing of the one held before; only the flags of the run stay.
+TEST_F(PlayerTest, DefaultsLeaveNothingOfTheProfileHeldButTheFlagsOfTheRun) {
     player->currentLevel = std::make_shared<std::vector<int32_t>>(4, 1);
     player->completeColors = std::make_shared<std::vector<int32_t>>(1, 0);
     player->sfx = 2;
@@ -52,16 +53,20 @@ TEST_F(PlayerTest, DefaultsKeepTheBoardInProgressAndTheFlags) {
     player->mistakes = 3;
     player->leveltime = 40;
     player->clr = 2;
+    player->stars = 100;
+    player->levels->push_back({"1_1", 3, 20, 0});
     player->Defaults();
-    EXPECT_EQ(player->currentLevel->size(), 4u);
-    EXPECT_EQ(player->completeColors->size(), 1u);
-    EXPECT_EQ(player->sfx, 2);
-    EXPECT_EQ(player->depletedLifes, 2);
-    EXPECT_TRUE(player->orvane && player->pause && player->menu && player->levelComplete &&
-                player->needSave);
-    EXPECT_EQ(player->mistakes, 3);
-    EXPECT_EQ(player->leveltime, 40);
-    EXPECT_EQ(player->clr, 2);
+    EXPECT_EQ(player->currentLevel, nullptr);
+    EXPECT_EQ(player->completeColors, nullptr);
+    EXPECT_EQ(player->sfx, 0);
+    EXPECT_EQ(player->depletedLifes, 0);
+    EXPECT_FALSE(player->orvane);
+    EXPECT_EQ(player->mistakes, 0);
+    EXPECT_EQ(player->leveltime, 0);
+    EXPECT_EQ(player->clr, 0);
+    EXPECT_EQ(player->stars, 0);
+    EXPECT_TRUE(player->levels->empty());
+    EXPECT_TRUE(player->pause && player->menu && player->levelComplete && player->needSave);
 }
 
 TEST(PlayerLanguage, SystemLanguageToProfileCode) {

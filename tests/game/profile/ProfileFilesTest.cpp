@@ -89,7 +89,7 @@ TEST_F(ProfileFiles, AFirstRunFindsNoFilesAndKeepsTheDefaults) {
     EXPECT_FALSE(settings.customcursor);
 }
 
-TEST_F(ProfileFiles, AProfileIsWrittenOnlyOnceItsTutorialIsFinished) {
+TEST_F(ProfileFiles, AProfileIsWrittenOnceItsTutorialIsFinishedOrItHasAFile) {
     Player& player = NewPlayer();
     player.tutorial = 3;
     player.Save();
@@ -98,6 +98,15 @@ TEST_F(ProfileFiles, AProfileIsWrittenOnlyOnceItsTutorialIsFinished) {
     player.gold = 77;
     player.Save();
     ASSERT_TRUE(std::filesystem::exists(Slot(0)));
+    // A profile the menus made has its file from the start: its changes are kept at once.
+    player.Create(1, "Chloe");
+    player.lang = "fr";
+    player.Save();
+    ASSERT_TRUE(player.LoadSlot(1));
+    EXPECT_EQ(player.name, "Chloe");
+    EXPECT_EQ(player.lang, "fr");
+    EXPECT_EQ(player.tutorial, 0);
+    player.id = 0;
     player.id = -1;
     player.gold = 5;
     player.Save();
@@ -123,6 +132,64 @@ TEST_F(ProfileFiles, ADeferredSaveWritesOnceHoweverOftenItIsAsked) {
     EXPECT_FALSE(std::filesystem::exists(Slot(0)));
 }
 
+// Changes the record in its Update, which runs after the record's own.
+class LateChange : public engine::Cloneable<LateChange> {
+public:
+    int32_t gold = -1;
+    void Update() override {
+        if (gold < 0) return;
+        Player::player->gold = gold;
+        Player::player->needSave = true;
+        gold = -1;
+    }
+};
+
+TEST_F(ProfileFiles, AChangeIsWrittenAtTheEndOfItsFrame) {
+    Player& player = NewPlayer();
+    player.tutorial = -1;
+    auto* late = engine::Scene::Root().AddChild("Late")->AddComponent<LateChange>();
+    Frame(); // its first-active step
+    late->gold = 41;
+    Frame();
+    EXPECT_FALSE(player.needSave);
+    player.gold = 0;
+    ASSERT_TRUE(player.Load());
+    EXPECT_EQ(player.gold, 41);
+}
+
+TEST_F(ProfileFiles, APauseAndAQuitWriteWhatIsPending) {
+    Player& player = NewPlayer();
+    player.tutorial = -1;
+    const auto stored = [&] {
+        const auto bytes = engine::DataFile::ReadAll(Slot(0));
+        return bytes ? PlayerData::FromBytes(*bytes)->gold : -1;
+    };
+    player.gold = 8;
+    player.needSave = true;
+    engine::Engine::ApplicationPause(false); // coming back writes nothing
+    EXPECT_EQ(stored(), -1);
+    engine::Engine::ApplicationPause(true);
+    EXPECT_EQ(stored(), 8);
+    player.gold = 9;
+    player.needSave = true;
+    engine::Engine::ApplicationQuit();
+    EXPECT_EQ(stored(), 9);
+    EXPECT_FALSE(player.needSave);
+}
+
+TEST_F(ProfileFiles, AProfileGivingWayToAnotherWritesItsChangeFirst) {
+    Player& player = NewPlayer();
+    player.tutorial = -1;
+    player.gold = 50;
+    player.needSave = true;
+    EXPECT_FALSE(player.LoadSlot(1));
+    EXPECT_EQ(player.id, 1);
+    EXPECT_EQ(player.gold, 100) << "a slot without a profile gives a fresh record";
+    EXPECT_FALSE(std::filesystem::exists(Slot(1)));
+    ASSERT_TRUE(player.LoadSlot(0));
+    EXPECT_EQ(player.gold, 50);
+}
+
 TEST_F(ProfileFiles, DeletingAProfileRemovesOnlyItsOwnFile) {
     Player& player = NewPlayer();
     player.tutorial = -1;
@@ -132,11 +199,18 @@ TEST_F(ProfileFiles, DeletingAProfileRemovesOnlyItsOwnFile) {
     }
     player.id = 2;
     player.gold = 3;
+    player.needSave = true;
     player.DeleteProfile();
     EXPECT_FALSE(std::filesystem::exists(Slot(2)));
     EXPECT_TRUE(std::filesystem::exists(Slot(1)));
-    EXPECT_EQ(player.id, 0);
     EXPECT_EQ(player.gold, 100);
+    // The fresh record belongs to no slot: no change of it lands in another profile's file.
+    EXPECT_EQ(player.id, -1);
+    EXPECT_FALSE(player.needSave);
+    player.tutorial = -1;
+    player.Save();
+    for (int slot : {0, 2})
+        EXPECT_FALSE(std::filesystem::exists(Slot(slot))) << slot;
     player.id = 2;
     EXPECT_FALSE(player.Load());
 }
@@ -158,15 +232,19 @@ TEST_F(ProfileFiles, ReadingCopiesTheRecordAsStored) {
     EXPECT_EQ(player.score, 5);
     EXPECT_EQ(player.completeColors, nullptr);
 
-    const auto held = std::make_shared<std::vector<int32_t>>(6, 1);
-    player.currentLevel = held;
+    // The board of the profile held before is no board of this one.
+    player.currentLevel = std::make_shared<std::vector<int32_t>>(6, 1);
+    player.completeColors = std::make_shared<std::vector<int32_t>>(1, 0);
     ASSERT_TRUE(player.Load());
-    EXPECT_EQ(player.currentLevel, held); // a null array in the file keeps the one held
+    EXPECT_EQ(player.currentLevel, nullptr);
+    EXPECT_EQ(player.completeColors, nullptr);
 }
 
 TEST_F(ProfileFiles, SavingAndLoadingKeepsNullAndEmptyLists) {
     Player& player = NewPlayer();
     player.tutorial = -1;
+    player.vol = 1;
+    player.lvl = 2;
     player.completeColors = nullptr;
     player.currentLevel = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{0, 1, -2, 3});
     player.Save();
@@ -240,6 +318,7 @@ TEST_F(ProfileFiles, ADamagedProfileThatCannotBeMovedAsideIsNeverWrittenOver) {
     EXPECT_TRUE(std::filesystem::exists(Slot(1)));
     player.id = 0;
     player.DeleteProfile();
+    player.id = 0;
     player.tutorial = -1;
     player.gold = 6;
     player.Save();
@@ -324,8 +403,9 @@ TEST_F(ProfileFiles, ALevelThatIsNotInTheTableGivesWayToTheFirstLevel) {
         int32_t vol, lvl;
         bool kept;
     };
-    const std::vector<Case> cases = {{1, 1, true},  {1000, 1, true}, {0, 0, true},  {77, 3, false},
-                                     {1, 0, false}, {1, 999, false}, {-1, 1, false}};
+    const std::vector<Case> cases = {{1, 1, true},  {1000, 1, true}, {77, 3, false},
+                                     {1, 0, false}, {1, 999, false}, {-1, 1, false},
+                                     {0, 0, false}}; // volume 0 is no level: no board
     Player& player = NewPlayer();
     for (const Case& c : cases) {
         PlayerData record = FinishedRecord();
@@ -340,8 +420,8 @@ TEST_F(ProfileFiles, ALevelThatIsNotInTheTableGivesWayToTheFirstLevel) {
         const std::string label = std::to_string(c.vol) + "_" + std::to_string(c.lvl);
         EXPECT_EQ(player.vol, c.kept ? c.vol : 0) << label;
         EXPECT_EQ(player.lvl, c.kept ? c.lvl : 0) << label;
-        ASSERT_TRUE(player.currentLevel) << label;
-        EXPECT_EQ(player.currentLevel->size(), c.kept ? 300u : 0u) << label;
+        EXPECT_EQ(player.currentLevel ? player.currentLevel->size() : 0u, c.kept ? 300u : 0u)
+            << label;
         EXPECT_EQ(player.mistakes, c.kept ? 1 : 0) << label;
         EXPECT_EQ(player.depletedLifes, c.kept ? 1 : 0) << label;
     }
