@@ -42,6 +42,7 @@ void Pavlon::RemapReferences(const engine::ObjectMap& map) {
 
 void Pavlon::Start() {
     if (coin) coin->SetActive(false);
+    PrepareTutorial();
     if (UICanvasGroup) UICanvasGroup->alpha = Player::player->tutorial == -1 ? 1.0f : 0.0f;
     cover = hard = activeColor = nextVol = nextLvl = -1;
     t = 1;
@@ -49,12 +50,11 @@ void Pavlon::Start() {
     for (engine::GameObject* templ : {cell, number, back, hint})
         if (templ) templ->SetActive(false);
     AttachWinButtons();
-    PrepareTutorial();
     Player& player = *Player::player;
     if (player.vol == 0) {
         engine::UsageStats::Event("game_start");
         engine::UsageStats::Event("tutorial_start");
-        player.vol = player.orvane ? kSecondGameVolume : kFirstGameVolume;
+        player.vol = FirstVolumeOf(player.orvane);
         player.lvl = 1;
     }
     StartSequence(LoadLevel(player.vol, player.lvl));

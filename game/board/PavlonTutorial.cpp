@@ -11,6 +11,7 @@
 #include "game/board/TutorialScript.h"
 #include "game/content/LocalizedString.h"
 #include "game/profile/Player.h"
+#include "game/profile/ProfileRanges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,20 +57,8 @@ bool Pavlon::OnTutorialLevel() const {
 void Pavlon::PrepareTutorial() {
     for (engine::GameObject* o : {hand, UITutorial, GameTutorial, tutorialFrame})
         Show(o, false);
-    Player& player = *Player::player;
-    // A tutorial left before its end starts again on a fresh first level: its steps expect
-    // the cells the earlier steps left unmarked, and a new board has no list of them.
-    const bool interrupted = player.tutorial > TutorialScript::kNotStarted &&
-                             player.tutorial < TutorialScript::kLastStep;
-    if (!interrupted) return;
-    player.tutorial = TutorialScript::kNotStarted;
-    if (player.vol != 0) {
-        player.vol = TutorialScript::For(player.orvane).Volume();
-        player.lvl = 1;
-    }
-    player.currentLevel = nullptr;
-    player.clr = 0;
-    player.completeColors = nullptr;
+    // A tutorial left before its end (the screen was left) starts again, as one loaded does.
+    ProfileRanges::BringTutorialIntoPlay(*Player::player);
 }
 
 void Pavlon::RunTutorial() {

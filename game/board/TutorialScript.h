@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/board/TutorialStep.h"
+#include "game/profile/TutorialProgress.h"
 
 #include <vector>
 
@@ -10,9 +11,9 @@ namespace game {
 // the second game has a shorter one that leaves out the second hint on clue blocks.
 class TutorialScript {
 public:
-    static constexpr int kNotStarted = 0;
-    static constexpr int kFinished = -1;
-    static constexpr int kLastStep = 8;
+    static constexpr int kNotStarted = TutorialProgress::kNotStarted;
+    static constexpr int kFinished = TutorialProgress::kFinished;
+    static constexpr int kLastStep = TutorialProgress::kLastStep;
 
     static const TutorialScript& Standard();
     static const TutorialScript& SecondGame();

@@ -6,6 +6,10 @@ namespace game {
 inline constexpr int kFirstGameVolume = 1;
 inline constexpr int kSecondGameVolume = 1000;
 
+constexpr int FirstVolumeOf(bool secondGame) {
+    return secondGame ? kSecondGameVolume : kFirstGameVolume;
+}
+
 // The second game is played without lives: its mistakes are counted but cost nothing.
 constexpr bool CostsLives(int volume) {
     return volume != kSecondGameVolume;

@@ -1,6 +1,8 @@
 #include "game/profile/ProfileRanges.h"
 
 #include "game/content/Data.h"
+#include "game/content/GameVolumes.h"
+#include "game/profile/TutorialProgress.h"
 
 #include <algorithm>
 
@@ -35,6 +37,19 @@ void BringIntoRange(PlayerData& d) {
     }
     // Volume 0 means no level yet (the board opens the game's first level): no board either.
     if (d.vol == 0) ClearBoard(d);
+    BringTutorialIntoPlay(d);
+}
+
+void BringTutorialIntoPlay(PlayerData& d) {
+    using namespace TutorialProgress;
+    if (d.tutorial == kFinished) return;
+    const bool onItsLevel = d.vol == 0 || (d.vol == FirstVolumeOf(d.orvane) && d.lvl == 1);
+    if (!onItsLevel || d.tutorial < kNotStarted || d.tutorial > kLastStep) {
+        d.tutorial = kFinished;
+        return;
+    }
+    d.tutorial = kNotStarted;
+    ClearBoard(d);
 }
 
 } // namespace ProfileRanges

@@ -1,6 +1,9 @@
 // Profiles whose values no game would write, as a damaged or edited file may hold them: the game
 // plays on with them brought into range.
+#include "engine/assets/DataFile.h"
 #include "scenario/ScenarioFixture.h"
+#include "scenario/ShopsWindowRun.h"
+#include "scenario/TutorialStrokes.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -79,6 +82,43 @@ TEST(ProfileValuesScenario, LivesUsedBelowNoneGiveThreeLivesNotMore) {
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.dump["player"]["depletedLifes"], 0);
     EXPECT_EQ(run.dump["ui"]["hearts"], 3);
+}
+
+// Whatever tutorial a file holds, the game can be played to a win that is kept: a tutorial
+// that runs is played to its end first.
+TEST(ProfileValuesScenario, EveryTutorialValueLeadsToAWinThatIsKept) {
+    struct Case {
+        int32_t tutorial;
+        int lvl;
+        bool runs; // the tutorial runs from its first step
+    };
+    const Case cases[] = {{-5, 1, false}, {0, 1, true},  {3, 1, true},
+                          {8, 1, true},   {9, 1, false}, {100, 1, false},
+                          {0, 2, false},  {8, 2, false}, {-5, 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("tutorial " + std::to_string(c.tutorial) + " on 1_" + std::to_string(c.lvl));
+        ScenarioOptions options;
+        options.profile = FinishedTutorialProfile(1, c.lvl);
+        options.profile->tutorial = c.tutorial;
+        WindowRun run = WindowRun::Of(options);
+        ASSERT_EQ(run.Script("wait 2.5\n"), 0);
+        nlohmann::json dump = run.Dump();
+        ASSERT_EQ(dump["tutorial"]["step"], c.runs ? 1 : -1);
+        if (c.runs) {
+            ASSERT_EQ(run.Script(FinishTutorial()), 0);
+        }
+        dump = run.Dump();
+        EXPECT_EQ(dump["tutorial"]["barAlpha"], 1.0);
+        ASSERT_EQ(run.Script(SolvingTaps(dump["board"]) + "wait 2\n"), 0);
+        EXPECT_EQ(run.Dump()["board"]["win"], 1.0);
+        const auto bytes = engine::DataFile::ReadAll(run.DataDir() + "/profile0.dat");
+        ASSERT_TRUE(bytes);
+        const auto stored = game::PlayerData::FromBytes(*bytes);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->tutorial, -1);
+        ASSERT_EQ(stored->levels->size(), 1u);
+        EXPECT_EQ(stored->levels->front().id, "1_" + std::to_string(c.lvl));
+    }
 }
 
 } // namespace

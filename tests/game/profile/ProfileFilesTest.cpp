@@ -427,6 +427,42 @@ TEST_F(ProfileFiles, ALevelThatIsNotInTheTableGivesWayToTheFirstLevel) {
     }
 }
 
+// Every tutorial value a file may hold gives a tutorial the game can finish: one that runs
+// from its first step on a fresh first level, or one that is over.
+TEST_F(ProfileFiles, EveryTutorialValueLoadsAsOneTheGameCanFinish) {
+    struct Level {
+        int32_t vol, lvl;
+        bool orvane;
+        bool tutorialsOwn; // the first level of the profile's game, or none yet
+    };
+    const std::vector<Level> levels = {{0, 0, false, true},   {1, 1, false, true},
+                                       {1000, 1, true, true}, {1, 2, false, false},
+                                       {5, 3, false, false},  {1, 1, true, false}};
+    Player& player = NewPlayer();
+    for (const int32_t value : {-5, -1, 0, 1, 3, 7, 8, 9, 100}) {
+        for (const Level& level : levels) {
+            PlayerData record = FinishedRecord();
+            record.tutorial = value;
+            record.vol = level.vol;
+            record.lvl = level.lvl;
+            record.orvane = level.orvane;
+            record.currentLevel = std::make_shared<std::vector<int32_t>>(300, 1);
+            record.clr = 1;
+            WriteRecord(0, record);
+            ASSERT_TRUE(player.Load());
+            const bool runs = value >= 0 && value <= 8 && level.tutorialsOwn;
+            const std::string label = std::to_string(value) + " on " + std::to_string(level.vol) +
+                                      "_" + std::to_string(level.lvl);
+            EXPECT_EQ(player.tutorial, runs ? 0 : -1) << label;
+            EXPECT_EQ(player.vol, level.vol) << label;
+            // A tutorial begins on a fresh board; a finished one keeps the board it was on.
+            const bool boardKept = !runs && level.vol != 0;
+            EXPECT_EQ(player.currentLevel != nullptr, boardKept) << label;
+            EXPECT_EQ(player.clr, boardKept ? 1 : 0) << label;
+        }
+    }
+}
+
 TEST_F(ProfileFiles, TheScoreOfHugeStarCountsStopsAtTheLargestCount) {
     PlayerData record = FinishedRecord();
     record.levels = std::make_shared<std::vector<StringIntPair>>(std::vector<StringIntPair>{
