@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,7 @@ Window::Window(bool isHeadless, int width, int height, const std::string& title,
             return;
         }
         if (fitDisplay) FitFrame(width, height);
+        SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
     }
     renderer = std::make_unique<Renderer>(window, width, height);
     SDL_StopTextInput(); // on only while a field takes typing (Platform::StartTextInput)
@@ -90,9 +92,38 @@ Vector2 Window::PointSize() const {
     if (!window)
         return {static_cast<float>(renderer->PixelWidth()),
                 static_cast<float>(renderer->PixelHeight())};
+    if (const auto onDisplay = DisplayedSize()) return *onDisplay;
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+// An X display counts points and pixels alike. SDL counts a window it asked to show full
+// screen at the display's size at once, whether or not a window manager did so.
+std::optional<Vector2> Window::DisplayedSize() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return std::nullopt;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes))
+        return std::nullopt;
+    return Vector2{static_cast<float>(attributes.width), static_cast<float>(attributes.height)};
+#else
+    return std::nullopt;
+#endif
+}
+
+void Window::FollowSize() {
+    if (!window) return;
+    if (const std::optional<Vector2> shown = DisplayedSize()) {
+        renderer->Resize(static_cast<int>(shown->x), static_cast<int>(shown->y));
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer->Handle(), &w, &h);
+    renderer->Resize(w, h);
 }
 
 Vector2 Window::PointToPixels(Vector2 point, Vector2 pointSize, Vector2 pixelSize) {
@@ -148,9 +179,17 @@ void Window::SetIcon(const Picture& picture) {
 
 void Window::SetFullscreen(bool fullscreen) {
     if (!window || fullscreen == Fullscreen()) return;
+    if (fullscreen) SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
     // The desktop's own mode: no mode switch, the window just covers the display.
     if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Warning(std::string("full screen not changed: ") + SDL_GetError());
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    // Where no window manager took the window to full screen and back, SDL still counts it at
+    // the display's size: it learns the size the window had, and says so in a size event.
+    if (!fullscreen && (w != windowedWidth || h != windowedHeight))
+        SDL_SetWindowSize(window, windowedWidth, windowedHeight);
+    FollowSize();
 }
 
 bool Window::Fullscreen() const {
@@ -215,7 +254,8 @@ void Window::Handle(const SDL_Event& e, bool& open, bool& pausedChanged, bool& p
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            renderer->Resize(e.window.data1, e.window.data2);
+            // The event's numbers are what SDL counts, not always what the window shows.
+            FollowSize();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             renderer->Invalidate();

@@ -4,6 +4,7 @@
 #include "engine/input/TouchGestures.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Rect;
@@ -50,6 +51,10 @@ public:
 private:
     static SDL_Rect PlaceOnDisplay(int shapeWidth, int shapeHeight, const SDL_Rect& borders);
     void FitFrame(int shapeWidth, int shapeHeight);
+    // The window's size as the display shows it, where the platform says; else nothing.
+    std::optional<Vector2> DisplayedSize() const;
+    // Lays the screen out for the size the window has now.
+    void FollowSize();
     void Handle(const SDL_Event& e, bool& open, bool& pausedChanged, bool& paused);
     void HandleKey(const SDL_Event& e);
     void HandleFinger(const SDL_Event& e);
@@ -60,6 +65,7 @@ private:
     SDL_Window* window = nullptr;
     std::unique_ptr<Renderer> renderer;
     TouchGestures touch;
+    int windowedWidth = 0, windowedHeight = 0; // the size to go back to from full screen
 };
 
 } // namespace engine

@@ -62,8 +62,7 @@ Renderer* Renderer::Current() {
 }
 
 void Renderer::Resize(int pw, int ph) {
-    if (surface) return; // headless keeps its size
-    if (renderer) SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    if (surface || pw <= 0 || ph <= 0) return; // headless keeps its size
     pixelWidth = pw;
     pixelHeight = ph;
     invalidated = true;
@@ -124,7 +123,8 @@ bool Renderer::EndFrame(bool force) {
     } else if (viaCanvas) {
         if (kept) {
             SDL_SetRenderTarget(renderer, nullptr);
-            SDL_RenderCopy(renderer, canvas, nullptr, nullptr);
+            const SDL_Rect whole{0, 0, pixelWidth, pixelHeight};
+            SDL_RenderCopy(renderer, canvas, nullptr, &whole);
         }
         SDL_RenderPresent(renderer);
     }

@@ -41,6 +41,7 @@ public:
 
     int PixelWidth() const { return pixelWidth; }
     int PixelHeight() const { return pixelHeight; }
+    // The window has this many pixels now: the screen is laid out for them.
     void Resize(int pixelWidth, int pixelHeight);
     // Pixels per reference unit: the screen is 1366 units across.
     float PixelsPerUnit() const;
