@@ -15,10 +15,14 @@
 #include "screens/WindowParts.h"
 #include "screens/WindowsLayout.h"
 
+#include <algorithm>
+
 namespace {
 using engine::GameObject;
 using engine::Vector2;
 using namespace WindowParts;
+
+constexpr float kDesktopHeight = 768; // reference units of a 1366 x 768 screen
 
 struct Metrics {
     float logoY, logoWidth, raySize;
@@ -37,9 +41,20 @@ Metrics Measure() {
         return {logoY,        1060,         2000,       logoY - 480, {1160, 260}, logoY - 830,
                 logoY - 1040, logoY - 1220, {760, 180}, {620, 150},  64};
     }
-    const float logoY = screen.y / 2 - 140;
-    return {logoY,       720,         1300,       logoY - 230, {860, 170}, logoY - 400,
-            logoY - 540, logoY - 660, {520, 130}, {440, 110},  50};
+    // A wide screen lower than a desktop's (a phone on its side) shows the same menu smaller.
+    const float k = std::min(1.0f, screen.y / kDesktopHeight);
+    const float logoY = screen.y / 2 - 140 * k;
+    return {logoY,
+            720 * k,
+            1300 * k,
+            logoY - 230 * k,
+            Vector2{860, 170} * k,
+            logoY - 400 * k,
+            logoY - 540 * k,
+            logoY - 660 * k,
+            Vector2{520, 130} * k,
+            Vector2{440, 110} * k,
+            50 * k};
 }
 
 engine::Button* MenuButton(GameObject& menu, const char* name, Vector2 at, Vector2 size) {

@@ -214,7 +214,7 @@ void BuildOptions(engine::GameObject& root) {
     auto* options = window->AddComponent<Options>();
     const Vector2 screen = engine::Scene::ScreenSize();
     if (screen.y > screen.x) {
-        const Vector2 panel = PanelSize({1040, 1730});
+        const Vector2 panel = FitPanel(*window, {1040, 1730}, {1010, 1730});
         Panel(*window, panel);
         Title(*window, "options", {0, TitleY(panel)}, panel.x - 2 * kInset);
         const Metrics m{4, 170, 3, {270, 100}, {380, 110}, false, 130};
@@ -229,7 +229,7 @@ void BuildOptions(engine::GameObject& root) {
         OkAndCancel(*window, *options, panel);
         return;
     }
-    const Vector2 panel = PanelSize({1300, 700});
+    const Vector2 panel = FitPanel(*window, {1300, 700}, {1300, 700});
     Panel(*window, panel);
     // No title: a tall screen's title would stand where the sections start.
     Title(*window, "options", {0, TitleY(panel)}, panel.x - 2 * kInset)
@@ -303,8 +303,8 @@ void BuildOptionsPC(engine::GameObject& root) {
         Backdrop(root, "OptionsPC", engine::Color::Black().WithAlpha(kBackdropAlpha));
     window->AddComponent<engine::CanvasGroup>();
     auto* options = window->AddComponent<OptionsPC>();
+    const Vector2 panel = FitPanel(*window, {1040, 760}, {960, 680});
     options->maxScale = window->localScale.x;
-    const Vector2 panel = PanelSize({1040, 760});
     Panel(*window, panel);
     const float width = panel.x - 2 * kInset;
     // The full-screen switch shares the title's row, at its right end.

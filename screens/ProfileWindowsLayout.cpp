@@ -29,11 +29,14 @@ constexpr float kRowHeight = 120; // at most
 constexpr float kRowGap = 14;
 constexpr Color kRowColor{0.93f, 0.95f, 0.99f, 1};
 
-// A window that pops open over a darkened screen.
-template <typename Window> Window* PopUp(GameObject& root, const std::string& name) {
+// A window that pops open over a darkened screen, its panel fitted as FitPanel does.
+template <typename Window>
+Window* PopUp(GameObject& root, const std::string& name, Vector2 wanted, Vector2 least,
+              Vector2& panel) {
     GameObject* object = Backdrop(root, name, Color::Black().WithAlpha(kBackdropAlpha));
     object->AddComponent<engine::CanvasGroup>();
     auto* window = object->AddComponent<Window>();
+    panel = FitPanel(*object, wanted, least);
     window->maxScale = object->localScale.x;
     return window;
 }
@@ -73,10 +76,11 @@ void RowLabels(GameObject& window, int row, float y, Vector2 size) {
 }
 
 void BuildProfiles(GameObject& root) {
-    Profiles* profiles = PopUp<Profiles>(root, "Profiles");
+    Vector2 panel;
+    Profiles* profiles = PopUp<Profiles>(
+        root, "Profiles", {1100, 330 + Profiles::kSlots * (kRowHeight + kRowGap) + kButtonSize.y},
+        {960, 760}, panel);
     GameObject& window = *profiles->gameObject;
-    const Vector2 panel =
-        PanelSize({1100, 330 + Profiles::kSlots * (kRowHeight + kRowGap) + kButtonSize.y});
     Panel(window, panel);
     Title(window, "profiles", {0, TitleY(panel)}, panel.x - 2 * kInset);
     const float width = panel.x - 2 * kInset;
@@ -123,9 +127,9 @@ engine::InputField* NameField(GameObject& window, Vector2 at, Vector2 size) {
 }
 
 void BuildNewGame(GameObject& root) {
-    NewGame* names = PopUp<NewGame>(root, "NewGame");
+    Vector2 panel;
+    NewGame* names = PopUp<NewGame>(root, "NewGame", {1040, 600}, {860, 480}, panel);
     GameObject& window = *names->gameObject;
-    const Vector2 panel = PanelSize({1040, 600});
     Panel(window, panel);
     Title(window, "enterprofile", {0, TitleY(panel)}, panel.x - 2 * kInset);
     const float fieldY = (TitleY(panel) + ButtonRowY(panel)) / 2;

@@ -70,7 +70,7 @@ template <typename Shop>
 void BuildPackShop(engine::GameObject& root, const std::string& name, const std::string& item) {
     engine::GameObject* window = Backdrop(root, name, engine::Color::Clear());
     auto* shop = window->AddComponent<Shop>();
-    const Vector2 panel = PanelSize({1040, 700});
+    const Vector2 panel = FitPanel(*window, {1040, 700}, {960, 680});
     Panel(*window, panel);
     Badge(*window, panel, item);
     // The cards stand in the middle of the space between the badge and the close button.
@@ -91,7 +91,7 @@ float RowY(Vector2 panel, float height) {
 void BuildOutOfLives(engine::GameObject& root) {
     engine::GameObject* window = Backdrop(root, "OutOfLives", engine::Color::Clear());
     auto* revive = window->AddComponent<OutOfLives>();
-    const Vector2 panel = PanelSize({1040, 720});
+    const Vector2 panel = FitPanel(*window, {1040, 720}, {920, 540});
     Panel(*window, panel);
     Icon(*window, "heart", "heart_empty", {0, TitleY(panel)}, {kBadgeSize, kBadgeSize});
     const float x = (kWideButtonSize.x + kButtonGap) / 2;
@@ -210,7 +210,8 @@ void BuildBank(engine::GameObject& root) {
     auto* bank = window->AddComponent<Bank>();
     const engine::Vector2 screen = engine::Scene::ScreenSize();
     const bool tall = screen.y > screen.x;
-    const Vector2 panel = PanelSize(tall ? Vector2{1000, 1180} : Vector2{1200, 760});
+    const Vector2 panel = tall ? FitPanel(*window, {1000, 1180}, {900, 1100})
+                               : FitPanel(*window, {1200, 760}, {1100, 700});
     Panel(*window, panel);
     bank->held = Wallet(*window, {0, TitleY(panel)});
 

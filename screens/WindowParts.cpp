@@ -41,14 +41,21 @@ engine::GameObject* Backdrop(engine::GameObject& parent, const std::string& name
                              engine::Color color) {
     engine::GameObject* window = Layout::Stretched(parent, name);
     Layout::AddImage(*window, "", color);
-    window->localScale = {ContentScale(), ContentScale()};
     return window;
 }
 
-engine::Vector2 PanelSize(engine::Vector2 wanted) {
-    const engine::Vector2 screen = engine::Scene::ScreenSize() * (1 / ContentScale());
-    return {std::min(wanted.x, screen.x - 2 * kScreenMargin),
-            std::min(wanted.y, screen.y - 2 * kScreenMargin)};
+engine::Vector2 FitPanel(engine::GameObject& window, engine::Vector2 wanted,
+                         engine::Vector2 least) {
+    const engine::Vector2 screen = engine::Scene::ScreenSize();
+    const float content = ContentScale();
+    const engine::Vector2 room =
+        screen * (1 / content) - engine::Vector2{2 * kScreenMargin, 2 * kScreenMargin};
+    const engine::Vector2 panel{std::clamp(room.x, std::min(least.x, wanted.x), wanted.x),
+                                std::clamp(room.y, std::min(least.y, wanted.y), wanted.y)};
+    const float scale = content * std::min({1.0f, room.x / panel.x, room.y / panel.y});
+    window.localScale = {scale, scale};
+    window.Rect().sizeDelta = screen * (1 / scale) - screen;
+    return panel;
 }
 
 engine::GameObject* Panel(engine::GameObject& window, engine::Vector2 size) {

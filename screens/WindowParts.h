@@ -21,12 +21,14 @@ inline constexpr engine::Vector2 kButtonSize{340, 120};
 inline constexpr float kInset = 70;     // from the panel's sides to its text
 inline constexpr float kButtonGap = 40; // between buttons side by side
 
-// The window's root, stretched over the screen; its image is the backdrop. Upright screens
-// show the window larger.
+// The window's root, stretched over the screen; its image is the backdrop.
 engine::GameObject* Backdrop(engine::GameObject& parent, const std::string& name,
                              engine::Color color);
-// The wanted panel size in the window's units, kept clear of the screen's edges.
-engine::Vector2 PanelSize(engine::Vector2 wanted);
+// The panel's size in the window's units: the wanted size where the screen has room, down to
+// the least its content is laid out in; on a screen too small for even that (a phone on its
+// side), the whole window is drawn smaller, its backdrop still over the whole screen. Upright
+// screens show the window larger.
+engine::Vector2 FitPanel(engine::GameObject& window, engine::Vector2 wanted, engine::Vector2 least);
 engine::GameObject* Panel(engine::GameObject& window, engine::Vector2 size);
 // Where a panel puts its title and its row of buttons.
 float TitleY(engine::Vector2 panel);

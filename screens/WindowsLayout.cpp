@@ -27,7 +27,7 @@ constexpr float kParagraphFontSize = 36;
 void BuildMessageBox(engine::GameObject& root) {
     engine::GameObject* window = Backdrop(root, "MessageBox", engine::Color::Clear());
     auto* box = window->AddComponent<game::MessageBox>();
-    const Vector2 panel = PanelSize({1040, 620});
+    const Vector2 panel = FitPanel(*window, {1040, 620}, {860, 460});
     Panel(*window, panel);
     Vector2 centre, size;
     BodyBox(panel, panel.y / 2 - 60, centre, size);
@@ -42,7 +42,7 @@ void BuildMessageBox(engine::GameObject& root) {
 void BuildDidYouKnow(engine::GameObject& root) {
     engine::GameObject* window = Backdrop(root, "DidYouKnow", engine::Color::Clear());
     auto* facts = window->AddComponent<game::DidYouKnow>();
-    const Vector2 panel = PanelSize({1040, 1000});
+    const Vector2 panel = FitPanel(*window, {1040, 1000}, {860, 500});
     Panel(*window, panel);
     Title(*window, "didyouknow", {0, TitleY(panel)}, panel.x - 2 * kInset);
     Vector2 centre, size;
@@ -56,7 +56,8 @@ void BuildHelp(engine::GameObject& root) {
     engine::GameObject* window =
         Backdrop(root, "Help", engine::Color::Black().WithAlpha(game::kBackdropAlpha));
     auto* help = window->AddComponent<game::Help>();
-    const Vector2 panel = PanelSize({1240, 1800});
+    // Two columns of text on a wide screen need the height of a desktop window.
+    const Vector2 panel = FitPanel(*window, {1240, 1800}, {900, 688});
     Panel(*window, panel);
     Title(*window, "help_0", {0, TitleY(panel)}, panel.x - 2 * kInset);
     Vector2 centre, size;

@@ -16,7 +16,7 @@ using engine::Vector2;
 void BuildNameFieldScreen(engine::GameObject& root) {
     SharedObjects::Add(root);
     engine::GameObject* window = WindowParts::Backdrop(root, "NameWindow", engine::Color::Clear());
-    const Vector2 panel = WindowParts::PanelSize({1040, 620});
+    const Vector2 panel = WindowParts::FitPanel(*window, {1040, 620}, {860, 460});
     WindowParts::Panel(*window, panel);
     WindowParts::Title(*window, "enterprofile", {0, WindowParts::TitleY(panel)},
                        panel.x - 2 * WindowParts::kInset);

@@ -13,7 +13,9 @@ struct Window {
     const char* name;
     int w, h;
 };
-inline constexpr Window kWindows[] = {{"tall", 720, 1280}, {"wide", 1366, 768}};
+// A phone upright, a desktop's wide window, and a phone on its side (a browser's CSS pixels).
+inline constexpr Window kWindows[] = {
+    {"tall", 720, 1280}, {"wide", 1366, 768}, {"landscape", 844, 390}};
 inline constexpr const char* kLanguages[] = {"en", "ja", "es", "zh", "fr", "de", "pt"};
 
 // The profile's language code for a system language.
@@ -42,5 +44,6 @@ void MenuShots(Set& set);
 void SymbolShots(Set& set);
 void TextShots(Set& set);
 void WindowShots(Set& set);
+void EveryWindowShots(Set& set);
 
 } // namespace Shots
