@@ -17,7 +17,7 @@ foreach(name huegrid.js huegrid.wasm huegrid.data)
 endforeach()
 
 file(REMOVE_RECURSE ${SITE}/assets ${SITE}/music) # no file of an older build stays behind
-set(compressed index.html manifest.webmanifest huegrid.js huegrid.wasm huegrid.data)
+set(compressed index.html manifest.webmanifest huegrid.html huegrid.js huegrid.wasm huegrid.data)
 set(later)
 foreach(path ${LATER})
     get_filename_component(folder ${SITE}/assets/${path} DIRECTORY)
@@ -49,6 +49,8 @@ configure_file(${WEB}/index.html ${SITE}/index.html @ONLY)
 configure_file(${WEB}/manifest.webmanifest ${SITE}/manifest.webmanifest COPYONLY)
 file(COPY_FILE ${ASSETS}/ui/app_icon.png ${SITE}/icon-512.png ONLY_IF_DIFFERENT)
 file(COPY_FILE ${ASSETS}/ui/app_icon_64.png ${SITE}/icon-64.png ONLY_IF_DIFFERENT)
+# The game's own page, which its rating buttons open in a tab of their own.
+file(COPY_FILE ${ASSETS}/supplied/huegrid.html ${SITE}/huegrid.html ONLY_IF_DIFFERENT)
 
 foreach(name ${compressed})
     execute_process(COMMAND gzip -9 -k -f -n ${SITE}/${name} RESULT_VARIABLE failed)

@@ -9,6 +9,9 @@
 
 #include <SDL.h>
 #include <algorithm>
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserPage.h"
+#endif
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -53,10 +56,24 @@ std::string Platform::AppVersion() {
     return HUEGRID_VERSION;
 }
 
+std::string Platform::PageAddress(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+    return url; // a relative address is found beside the game's page
+#else
+    if (url.find("://") != std::string::npos) return url;
+    return "file://" + Assets::SuppliedFolder() + "/" + url;
+#endif
+}
+
 void Platform::OpenUrl(const std::string& url) {
-    Log::Info("open " + url);
+    const std::string address = PageAddress(url);
+    Log::Info("open " + address);
     if (headlessRun || !currentWindow) return; // only a player at a window sees a page
-    SDL_OpenURL(url.c_str());
+#ifdef __EMSCRIPTEN__
+    BrowserPage::OpenInNewTab(address);
+#else
+    SDL_OpenURL(address.c_str());
+#endif
 }
 
 void Platform::Quit() {

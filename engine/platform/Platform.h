@@ -22,7 +22,11 @@ public:
     static std::string SystemLanguage();
     static void SetSystemLanguageOverride(const std::string& code); // tests and --lang
     static std::string AppVersion();
+    // Opens a web page for the player, in a browser build in a tab of its own.
     static void OpenUrl(const std::string& url);
+    // The address OpenUrl opens: an address without a scheme names a page shipped with the
+    // game, among its supplied files (in a browser, beside the game's page).
+    static std::string PageAddress(const std::string& url);
     static void Quit();
     static bool QuitRequested();
     static void ClearQuit();

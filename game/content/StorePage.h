@@ -2,7 +2,8 @@
 
 namespace game {
 
-// The game's page in the app store, opened by the rate prompt and the menus.
-inline constexpr const char* kStorePageUrl = "https://store.huegrid.invalid/app/huegrid";
+// The page the rate prompt and the menus' review buttons open: a setting of the build
+// (HUEGRID_STORE_URL), the game's own page unless the build names its store page.
+extern const char* const kStorePageUrl;
 
 } // namespace game

@@ -1,7 +1,9 @@
 // The mobile start screen: the stars of both games and the sound button.
+#include "engine/core/Log.h"
 #include "scenario/ScenarioFixture.h"
 #include "scenario/ShopsWindowRun.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -77,6 +79,19 @@ TEST(MobileMenu, TheGameCardsLeadToTheBrowserOfTheirGame) {
         EXPECT_EQ(run.dump["menu"]["volumes"].size(), orvane ? 16u : 17u);
         EXPECT_EQ(run.dump["menu"]["t"], 0.0) << "shown from the start";
     }
+}
+
+// The rating button opens the game's own page, shipped with it, while the build names no store.
+TEST(MobileMenu, TheReviewButtonOpensAPageThatExists) {
+    engine::Log::ClearRecent();
+    const ScenarioResult run = RunScenario("wait 1.2\nclick MenuMobile/review\n", StartScreen({}));
+    ASSERT_EQ(run.status, 0);
+    std::string opened;
+    for (const std::string& line : engine::Log::Recent())
+        if (const size_t at = line.find("open "); at != std::string::npos)
+            opened = line.substr(at + 5);
+    ASSERT_EQ(opened.rfind("file://", 0), 0u) << opened;
+    EXPECT_TRUE(std::filesystem::is_regular_file(opened.substr(7))) << opened;
 }
 
 } // namespace

@@ -16,6 +16,8 @@ EM_JS(void, PageCall, (const char* name, double value), {
     if (hook) hook(value);
 });
 
+EM_JS(void, OpenTab, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+
 // The phone's Back gesture, turned into history navigation by the page.
 extern "C" EMSCRIPTEN_KEEPALIVE void huegrid_back() {
     engine::Input::QueueEscape();
@@ -66,6 +68,10 @@ void FrameRan(double milliseconds) {
 
 void Leave() {
     PageCall("leave", 0);
+}
+
+void OpenInNewTab(const std::string& url) {
+    OpenTab(url.c_str());
 }
 
 } // namespace engine::BrowserPage

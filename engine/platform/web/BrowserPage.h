@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 // The web page around the browser build: what the page tells the game (hidden, Back, a file
@@ -14,6 +16,9 @@ void Attach();
 void FrameRan(double milliseconds);
 // The game quit: the page goes back to where the player came from.
 void Leave();
+// Opens an address in a new tab, which gets no hold on this page; a relative one is found
+// beside the page.
+void OpenInNewTab(const std::string& url);
 
 } // namespace BrowserPage
 
