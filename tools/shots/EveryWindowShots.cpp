@@ -16,7 +16,8 @@ struct Opening {
     const char* variant;
     const char* screen;
     int vol, lvl;
-    std::string script; // from the first frame to the window fully open
+    std::string script;       // from the first frame to the window fully open
+    bool browserSeen = false; // the browser's one-time hint is behind the profile
 };
 
 ScenarioOptions For(const Window& shape, const Opening& opening) {
@@ -43,8 +44,10 @@ void EveryWindowShots(Set& set) {
             {"revive", "phone", "boot", 9, 2, "wait 3\n" + WrongTaps(board, 3) + open},
             {"fact", "phone", "boot", 9, 2,
              "wait 3\n" + SolvingTaps(board) + "wait 2\nclick didYouKnowButton\n" + open},
-            {"rate", "phone", "boot", 9, 2,
+            {"browser_hint", "phone", "boot", 9, 2,
              "wait 3\n" + SolvingTaps(board) + "wait 2\nclick continueRightButton\n" + open},
+            {"rate", "phone", "boot", 9, 2,
+             "wait 3\n" + SolvingTaps(board) + "wait 2\nclick continueRightButton\n" + open, true},
             {"help", "phone", "menu_mobile", 9, 2, "wait 1.2\nclick MenuMobile/help\n" + open},
             {"options_mobile", "phone", "menu_mobile", 9, 2,
              "wait 1.2\nclick MenuMobile/settings\n" + open},
@@ -61,7 +64,7 @@ void EveryWindowShots(Set& set) {
             ScenarioOptions options = For(shape, opening);
             options.profile->hints = 0;
             options.profile->undos = 0;
-            if (std::string(opening.window) == "revive") options.profile->depletedLifes = 0;
+            if (opening.browserSeen) options.profile->settings->push_back("scrolllist");
             set.Run(opening.script + "screenshot " +
                         set.File(std::string("window_") + opening.window + "_" + shape.name) + "\n",
                     options);
