@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace engine {
@@ -20,7 +21,14 @@ struct AssetState {
     std::string root = "assets";
     std::string dataFolder;
     std::map<std::string, std::shared_ptr<Picture>> pictures; // null entries remember misses
-    std::map<std::string, std::pair<int, int>> expected;      // by asset path without extension
+    struct Expected {
+        int width, height;
+        std::string assetPath; // with its extension
+    };
+    std::map<std::string, Expected> expectedPictures; // by asset path without extension
+    std::set<std::string> expectedFiles;              // asset paths, pictures among them
+    std::set<std::string> wanted;
+    std::function<void(const std::string&)> wantListener;
 };
 AssetState& State() {
     static AssetState state;
@@ -129,16 +137,27 @@ std::string WithoutExtension(const std::string& assetPath) {
 
 // An expected picture not yet there: transparent at its size, read once its file arrives.
 std::shared_ptr<Picture> PictureOnItsWay(const std::string& assetPath, int maxSide) {
-    const auto& expected = State().expected;
+    const auto& expected = State().expectedPictures;
     const auto it = expected.find(WithoutExtension(assetPath));
     if (it == expected.end()) return nullptr;
-    const auto [width, height] = it->second;
+    const auto& [width, height, file] = it->second;
     if (width > maxSide || height > maxSide) return nullptr;
     auto picture = std::make_shared<Picture>(width, height, std::vector<uint8_t>{});
     picture->SetReader([assetPath, maxSide] { return ReaderOf(Resolve(assetPath), maxSide)(); });
     picture->SetRowReader(RowReaderOf([assetPath] { return Resolve(assetPath); }, maxSide));
-    picture->SetArrival([assetPath] { return !Resolve(assetPath).empty(); });
+    // Asked whenever it would be drawn: what is never shown is never fetched.
+    picture->SetArrival([assetPath, wantedFile = Assets::FullPath(file)] {
+        if (!Resolve(assetPath).empty()) return true;
+        Assets::Want(wantedFile);
+        return false;
+    });
     return picture;
+}
+
+// The asset path of a file below the assets folder; empty for any other file.
+std::string AssetPathOf(const std::string& file) {
+    const std::string prefix = State().root + "/";
+    return file.starts_with(prefix) ? file.substr(prefix.size()) : std::string{};
 }
 } // namespace
 
@@ -169,11 +188,43 @@ std::shared_ptr<Picture> Assets::LoadPicture(const std::string& assetPath, int m
 }
 
 void Assets::ExpectPicture(const std::string& assetPath, int width, int height) {
-    State().expected[WithoutExtension(assetPath)] = {width, height};
+    State().expectedPictures[WithoutExtension(assetPath)] = {width, height, assetPath};
+    ExpectFile(assetPath);
+}
+
+void Assets::ExpectFile(const std::string& assetPath) {
+    State().expectedFiles.insert(assetPath);
+}
+
+bool Assets::OnItsWay(const std::string& file) {
+    const std::string assetPath = AssetPathOf(file);
+    std::error_code ec;
+    return !assetPath.empty() && State().expectedFiles.contains(assetPath) &&
+           !std::filesystem::is_regular_file(file, ec);
+}
+
+void Assets::Want(const std::string& file) {
+    AssetState& s = State();
+    if (!OnItsWay(file)) return;
+    const std::string assetPath = AssetPathOf(file);
+    if (s.wanted.insert(assetPath).second && s.wantListener) s.wantListener(assetPath);
+}
+
+void Assets::SetWantListener(std::function<void(const std::string&)> listener) {
+    State().wantListener = std::move(listener);
+}
+
+void Assets::GiveUp(const std::string& assetPath) {
+    AssetState& s = State();
+    s.expectedFiles.erase(assetPath);
+    s.expectedPictures.erase(WithoutExtension(assetPath));
 }
 
 bool Assets::Exists(const std::string& assetPath) {
-    return !Resolve(assetPath).empty();
+    if (!Resolve(assetPath).empty()) return true;
+    const AssetState& s = State();
+    return s.expectedFiles.contains(assetPath) ||
+           s.expectedPictures.contains(WithoutExtension(assetPath));
 }
 
 std::vector<std::string> Assets::MissingPictures() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,9 +28,19 @@ public:
     // it transparent, with a line in the log.
     static std::shared_ptr<Picture> LoadPicture(const std::string& assetPath,
                                                 int maxSide = maxPictureSide);
-    // A picture that arrives after the start (a browser fetches it): asked for before its
-    // file is there, it is a picture of this size that draws nothing until the file arrives.
+    // Files that arrive after the start: a browser fetches each when it is first wanted. An
+    // expected picture asked for before its file is there is a picture of this size that draws
+    // nothing until the file arrives, and is wanted when it would first be drawn.
     static void ExpectPicture(const std::string& assetPath, int width, int height);
+    static void ExpectFile(const std::string& assetPath);
+    // An expected file (a path below the assets folder, as opened) that has not arrived yet.
+    static bool OnItsWay(const std::string& file);
+    // A file on its way is needed now: the listener hears of it once.
+    static void Want(const std::string& file);
+    static void SetWantListener(std::function<void(const std::string& assetPath)> listener);
+    // An expected file that will not come (it could not be fetched): from now on it is missing.
+    static void GiveUp(const std::string& assetPath);
+    // There, or on its way.
     static bool Exists(const std::string& assetPath);
     static void ForgetPictures();
     // Forgets only the misses, so that a picture that arrived since (a browser fetches some

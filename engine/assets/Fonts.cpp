@@ -1,5 +1,6 @@
 #include "engine/assets/Fonts.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 
 #include <SDL_ttf.h>
@@ -59,13 +60,17 @@ std::shared_ptr<const Bytes> FileBytes(const std::string& path) {
     return bytes;
 }
 
+const std::string& FileOf(const Family& family, bool bold) {
+    return family.files[bold && !family.files[1].empty() ? 1 : 0];
+}
+
 TTF_Font* Open(Family& family, bool bold) {
     Face& face = family.faces[bold ? 1 : 0];
     if (face.tried) return face.font;
     face.tried = true;
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     const bool emboldened = bold && family.files[1].empty();
-    const std::string& path = family.files[bold && !emboldened ? 1 : 0];
+    const std::string& path = FileOf(family, bold);
     const std::shared_ptr<const Bytes> bytes = FileBytes(path);
     if (bytes && !bytes->empty()) {
         // The bytes stay in the file table until every face is closed.
@@ -74,6 +79,10 @@ TTF_Font* Open(Family& family, bool bold) {
     }
     FontState& s = State();
     if (!face.font) {
+        if (Assets::OnItsWay(path)) {
+            Assets::Want(path);
+            return nullptr;
+        }
         if (!s.warned) Log::Warning("font not opened: " + path);
         s.warned = true;
         return nullptr;
@@ -131,22 +140,34 @@ TTF_Font* Fonts::FaceFor(uint32_t codePoint, bool bold) {
     auto& chosen = s.chosen[bold ? 1 : 0];
     if (auto it = chosen.find(codePoint); it != chosen.end()) return it->second;
     TTF_Font* found = nullptr;
+    bool waiting = false;
     for (size_t index : s.order) {
-        TTF_Font* face = Open(s.families[index], bold);
+        Family& family = s.families[index];
+        TTF_Font* face = Open(family, bold);
+        // A family still on its way may have the character: the later ones are not fetched
+        // for it, and the choice is made again once it is there.
+        if (!face && Assets::OnItsWay(FileOf(family, bold))) {
+            waiting = true;
+            break;
+        }
         if (face && TTF_GlyphIsProvided32(face, codePoint)) {
             found = face;
             break;
         }
     }
     if (!found) found = Primary(bold);
-    chosen[codePoint] = found;
+    if (!waiting) chosen[codePoint] = found;
     return found;
 }
 
 TTF_Font* Fonts::Primary(bool bold) {
     FontState& s = State();
-    for (size_t index : s.order)
-        if (TTF_Font* face = Open(s.families[index], bold)) return face;
+    for (size_t index : s.order) {
+        Family& family = s.families[index];
+        if (TTF_Font* face = Open(family, bold)) return face;
+        // The first choice comes soon: the later ones are not fetched meanwhile.
+        if (Assets::OnItsWay(FileOf(family, bold))) return nullptr;
+    }
     return nullptr;
 }
 

@@ -26,9 +26,12 @@ public:
     static unsigned Generation();
 
     // The first preferred face with a glyph for the character, or the first face when none has
-    // one (it draws its missing-glyph box); null when no face can be opened.
+    // one (it draws its missing-glyph box); null when no face can be opened. A family whose
+    // file is on its way (Assets::OnItsWay) is wanted, and the families after it are not
+    // opened until it is there.
     static TTF_Font* FaceFor(uint32_t codePoint, bool bold);
-    // The first preferred face: its height and ascent give a text its lines.
+    // The first preferred face: its height and ascent give a text its lines. Null while the
+    // first preferred family that opens is still on its way.
     static TTF_Font* Primary(bool bold);
     // The face set to this pixel size (one face serves every size).
     static TTF_Font* Sized(TTF_Font* face, int pixelSize);

@@ -25,8 +25,12 @@ Mix_Chunk* Chunk(const std::string& clip) {
     const auto known = chunks.find(clip);
     if (known != chunks.end() && known->second) return known->second;
     // A sound that failed is tried again: in a browser it may still be on its way.
-    Mix_Chunk* chunk = Mixer()->LoadWAV_RW(SDL_RWFromFile(Assets::FullPath(clip).c_str(), "rb"), 1);
-    if (!chunk && known == chunks.end()) Log::Warning("sound not loaded: " + clip);
+    const std::string file = Assets::FullPath(clip);
+    Mix_Chunk* chunk = Mixer()->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
+    if (!chunk && Assets::OnItsWay(file))
+        Assets::Want(file);
+    else if (!chunk && known == chunks.end())
+        Log::Warning("sound not loaded: " + clip);
     chunks[clip] = chunk;
     return chunk;
 }
@@ -61,8 +65,12 @@ void AudioSource::StartMusic() {
     if (s.musicClip != clip || !s.music) {
         Mixer()->HaltMusic();
         if (s.music) Mixer()->FreeMusic(s.music);
-        s.music = Mixer()->LoadMUS(Assets::FullPath(clip).c_str());
-        if (!s.music && s.musicClip != clip) Log::Warning("music not loaded: " + clip);
+        const std::string file = Assets::FullPath(clip);
+        s.music = Mixer()->LoadMUS(file.c_str());
+        if (!s.music && Assets::OnItsWay(file))
+            Assets::Want(file); // RetryMusic starts it once it is there
+        else if (!s.music && s.musicClip != clip)
+            Log::Warning("music not loaded: " + clip);
         s.musicClip = clip;
     }
     if (!s.music) return;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -136,6 +137,36 @@ TEST_F(AssetsTest, AnExpectedPictureAskedForBeforeItArrivesDrawsOnceItIsThere) {
     EXPECT_TRUE(early->Arrived());
     EXPECT_EQ(early->GetPixel(0, 1), (Color{1, 0, 0, 1}));
     EXPECT_EQ(Assets::LoadPicture("vol1/later"), early) << "still the one shared picture";
+}
+
+// A browser fetches most files after the start, each when the game first needs it.
+TEST_F(AssetsTest, AFileOnItsWayIsWantedOnceWhenNeededAndMissingOnceGivenUp) {
+    std::vector<std::string> wanted;
+    Assets::SetWantListener([&](const std::string& path) { wanted.push_back(path); });
+    Assets::ExpectFile("music/coming.ogg");
+    Assets::ExpectPicture("vol1/coming.png", 2, 2);
+    const std::string track = Assets::FullPath("music/coming.ogg");
+    EXPECT_TRUE(Assets::OnItsWay(track));
+    EXPECT_TRUE(Assets::Exists("music/coming.ogg")) << "part of the game, only later";
+    EXPECT_FALSE(Assets::OnItsWay(Assets::FullPath("music/never.ogg")));
+    EXPECT_FALSE(Assets::OnItsWay("/elsewhere/music/coming.ogg"));
+    Assets::Want(track);
+    Assets::Want(track);
+    EXPECT_EQ(wanted, std::vector<std::string>{"music/coming.ogg"}) << "asked for once";
+
+    const auto picture = Assets::LoadPicture("vol1/coming");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(wanted.size(), 1u) << "a picture built but not drawn is not fetched";
+    EXPECT_FALSE(picture->Arrived());
+    EXPECT_EQ(wanted.back(), "vol1/coming.png") << "drawing it asks for it";
+    WritePicture("vol1/coming.png");
+    EXPECT_FALSE(Assets::OnItsWay(Assets::FullPath("vol1/coming.png")));
+    EXPECT_TRUE(picture->Arrived());
+
+    Assets::GiveUp("music/coming.ogg");
+    EXPECT_FALSE(Assets::OnItsWay(track));
+    EXPECT_FALSE(Assets::Exists("music/coming.ogg"));
+    Assets::SetWantListener(nullptr);
 }
 
 TEST_F(AssetsTest, APictureBeyondItsLimitOrNotWhatItsNameSaysReadsAsMissing) {

@@ -1,5 +1,6 @@
 #include "engine/assets/Fonts.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/ui/FaceRuns.h"
 #include "engine/ui/TextRaster.h"
 
@@ -90,6 +91,40 @@ TEST_F(FontsTest, AFaceThatArrivesLateIsUsedOnceRetried) {
     EXPECT_EQ(Fonts::Count().filesRead, 2);
     Fonts::Reset();
     fs::remove_all(late);
+}
+
+// While a preferred face is on its way, no face after it is fetched for a character it may
+// have, and the choice is made again once it is there.
+TEST_F(FontsTest, AFaceOnItsWayIsWantedAndTheFacesAfterItWait) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(testing::TempDir()) / "fonts-on-their-way";
+    fs::remove_all(root);
+    fs::create_directories(root / "fonts");
+    const std::string previousRoot = Assets::Root();
+    Assets::SetRoot(root.string());
+    std::vector<std::string> wanted;
+    Assets::SetWantListener([&](const std::string& path) { wanted.push_back(path); });
+    Assets::ExpectFile("fonts/japanese-regular.otf");
+    Assets::ExpectFile("fonts/chinese-regular.otf");
+    Fonts::Reset();
+    Fonts::AddFamily("latin", FontFile("latin-regular.ttf"));
+    Fonts::AddFamily("japanese", Assets::FullPath("fonts/japanese-regular.otf"));
+    Fonts::AddFamily("chinese", Assets::FullPath("fonts/chinese-regular.otf"));
+    Fonts::Prefer("en", {"latin", "japanese", "chinese"});
+
+    EXPECT_EQ(Fonts::FaceFor(U'か', false), Fonts::Primary(false)) << "the first face meanwhile";
+    EXPECT_EQ(wanted, std::vector<std::string>{"fonts/japanese-regular.otf"});
+    fs::copy_file(FontFile("japanese-regular.otf"), root / "fonts/japanese-regular.otf");
+    Fonts::RetryMissing();
+    EXPECT_NE(Fonts::FaceFor(U'か', false), Fonts::Primary(false)) << "chosen again on arrival";
+    EXPECT_EQ(wanted.size(), 1u) << "the face after it was never needed";
+
+    Assets::GiveUp("fonts/japanese-regular.otf");
+    Assets::GiveUp("fonts/chinese-regular.otf");
+    Assets::SetWantListener(nullptr);
+    Assets::SetRoot(previousRoot);
+    Fonts::Reset();
+    fs::remove_all(root);
 }
 
 TEST_F(FontsTest, ABoldlessFamilyEmboldensItsOneFile) {
