@@ -41,6 +41,7 @@ Program::Program(const ProgramOptions& opts) : options(opts) {
     engine::Platform::SetSystemLanguageOverride(options.lang);
     GameVariant::current = options.variant == "phone" ? Variant::Phone : Variant::Desktop;
     Splash::enabled = options.splash;
+    Splash::firstShown = options.splashShown;
     MainMenu::cheatName = options.cheatName;
     if (options.seed >= 0) engine::Random::Seed(static_cast<uint64_t>(options.seed));
     assetProblem = AssetCheck::Problem();

@@ -86,6 +86,8 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& options) 
                        kDefaultVariant + ")")
         ->check(CLI::IsMember({"phone", "desktop"}));
     app.add_flag("!--no-splash", options.splash, "Start without the splash pictures");
+    app.add_flag("--splash-shown", options.splashShown,
+                 "The first splash picture is on screen already: it starts in full light");
     app.add_option("--cheat-name", options.cheatName,
                    "Profile name that starts with many coins (empty: none)");
     try {

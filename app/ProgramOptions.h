@@ -30,6 +30,7 @@ struct ProgramOptions {
     long long seed = -1; // seeds the game's random numbers (coins, hints) when not negative
     std::string variant = kDefaultVariant; // "phone" or "desktop": start-up and menu buttons
     bool splash = true;                    // the splash pictures over the first screen
+    bool splashShown = false;              // a browser page shows the first picture while it loads
     std::string cheatName = "M O P L U N"; // a new profile of this name starts rich
 };
 

@@ -16,22 +16,28 @@ namespace game {
 
 namespace {
 constexpr float kPictureSeconds = 3;
+constexpr float kFadeSeconds = 1;
+constexpr float kArrivalPoll = 0.05f;
 constexpr int kPictures = 2;
 } // namespace
 
 engine::Sequence Splash::LoadSprite(std::string filename, PictureCallback fnc) {
-    const std::string url = "file://" + engine::Assets::SuppliedFolder() + "/" + filename;
-    // A local file is read at once; one frame stands for the request's completion.
+    const std::string file = engine::Assets::SuppliedFolder() + "/" + filename;
+    // A local file is read at once; one frame stands for the request's completion. A file on
+    // its way (a browser fetches it) completes the request when it arrives.
     co_await engine::NextFrame();
-    std::shared_ptr<engine::Picture> picture = engine::Assets::RequestPicture(url);
+    while (engine::Assets::OnItsWay(file)) {
+        engine::Assets::Want(file);
+        co_await engine::WaitSeconds{kArrivalPoll};
+    }
+    std::shared_ptr<engine::Picture> picture = engine::Assets::RequestPicture("file://" + file);
     if (fnc) fnc(std::move(picture));
 }
 
 void Splash::LoadNextSplash() {
     StartSequence(LoadSprite("splash" + std::to_string(splashid) + ".jpg", [this](auto picture) {
         splash->sprite = picture;
-        t = 0;
-        skip = false;
+        t = splashid == 0 && firstShown ? kFadeSeconds : 0;
         if (!picture) Finish();
         if (Settings::settings && Settings::settings->menuVisited) gameObject->SetActive(false);
     }));
@@ -70,10 +76,11 @@ void Splash::Update() {
     if (!splash->sprite) return;
     float next = t + engine::Time::deltaTime;
     if (skip) next = std::max(next, kPictureSeconds);
-    float b = next > 2 ? kPictureSeconds - next : std::min(next, 1.0f);
+    float b = next > 2 ? kPictureSeconds - next : std::min(next, kFadeSeconds);
     if (t < kPictureSeconds && next >= kPictureSeconds) {
         splash->sprite = nullptr;
         next = 0;
+        skip = false;
         ++splashid;
         if (splashid >= kPictures)
             Finish();

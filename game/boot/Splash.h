@@ -15,7 +15,8 @@ namespace game {
 
 // The splash pictures of the supplied files, each fading in from black, held and faded out
 // over three seconds, before the screen beneath is uncovered. Runs at most once a run: the
-// settings record that it ran. A press or a key ends the picture on screen at once.
+// settings record that it ran. A press or a key ends the picture on screen at once; one made
+// while the next picture is on its way ends that one as it arrives.
 class Splash : public engine::Cloneable<Splash> {
 public:
     using PictureCallback = std::function<void(std::shared_ptr<engine::Picture>)>;
@@ -24,6 +25,9 @@ public:
     bool startAtOnce = false;
     // Runs without pictures (tests and tools) turn the splash off.
     static inline bool enabled = true;
+    // The first picture is on screen already when the run starts (a browser page shows it
+    // while it loads): it begins in full light instead of fading in from black.
+    static inline bool firstShown = false;
 
     engine::Sequence LoadSprite(std::string filename, PictureCallback fnc);
 

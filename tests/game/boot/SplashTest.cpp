@@ -38,6 +38,8 @@ protected:
         cover->AddComponent<Fader>();
     }
     void TearDown() override {
+        Splash::firstShown = false;
+        engine::Assets::GiveUp("supplied/splash1.jpg");
         EngineFixture::TearDown();
         engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
         fs::remove_all(folder);
@@ -111,6 +113,30 @@ TEST_F(SplashTest, APressOrAKeyEndsThePictureOnScreen) {
     RunFrames(30, kFrame);
     engine::Input::QueueText(" ");
     EXPECT_LT(SecondsShown(), 3 * kFrame);
+    EXPECT_TRUE(Settings::settings->menuVisited);
+}
+
+// In a browser the page shows the first picture while it loads and fetches the second after
+// the start: the first goes on in full light, and a press made while the second is on its way
+// ends it as it arrives.
+TEST_F(SplashTest, APressWhileAPictureIsOnItsWayEndsItAsItArrives) {
+    Supply(0);
+    engine::Assets::ExpectFile("supplied/splash1.jpg");
+    Splash::firstShown = true;
+    Start();
+    RunFrames(2, kFrame);
+    EXPECT_EQ(splash->Brightness(), 1.0f) << "no fade from black";
+    Press({0, 0});
+    Release({0, 0});
+    RunFrames(30, kFrame);
+    EXPECT_EQ(splash->PictureNumber(), 1);
+    EXPECT_TRUE(splash->gameObject->ActiveSelf()) << "waiting for the second picture";
+    Press({0, 0});
+    Release({0, 0});
+    RunFrames(30, kFrame);
+    EXPECT_TRUE(splash->gameObject->ActiveSelf());
+    Supply(1);
+    EXPECT_LT(SecondsShown(), 8 * kFrame);
     EXPECT_TRUE(Settings::settings->menuVisited);
 }
 
