@@ -106,9 +106,9 @@ bool Renderer::EndFrame(bool force) {
     if (!renderer) return false;
     const PixelRect screen{0, 0, pixelWidth, pixelHeight};
     // A GPU's back buffer holds nothing useful after a present, so its frames are kept in a
-    // canvas; there, as in a window's own pixels or on a headless surface, only the changed
-    // part is drawn again.
-    const bool viaCanvas = window && !windowPixels;
+    // canvas, unless the window keeps them itself; there, as in a window's own pixels or on a
+    // headless surface, only the changed part is drawn again.
+    const bool viaCanvas = window && !windowPixels && !windowKeepsFrames;
     const bool kept = !viaCanvas || KeepCanvas();
     const PixelRect changed =
         force || invalidated || !kept ? screen : ChangedArea(onScreen, recorded, screen);
@@ -120,8 +120,8 @@ bool Renderer::EndFrame(bool force) {
         SDL_RenderFlush(renderer);
         const SDL_Rect rect{changed.x, changed.y, changed.w, changed.h};
         SDL_UpdateWindowSurfaceRects(window, &rect, 1);
-    } else if (viaCanvas) {
-        if (kept) {
+    } else if (window) {
+        if (viaCanvas && kept) {
             SDL_SetRenderTarget(renderer, nullptr);
             const SDL_Rect whole{0, 0, pixelWidth, pixelHeight};
             SDL_RenderCopy(renderer, canvas, nullptr, &whole);

@@ -56,6 +56,10 @@ public:
     bool EndFrame(bool force);
     // The screen's pixels are lost (resized, uncovered): the next frame is drawn whatever it is.
     void Invalidate() { invalidated = true; }
+    // The window keeps what was drawn into it from one present to the next (a browser canvas
+    // made to preserve its drawing): frames go straight into it, the changed part only, with
+    // no copy kept beside it.
+    void WindowKeepsFrames() { windowKeepsFrames = true; }
     long FramesDrawn() const { return framesDrawn; }
 
     // Clears the off-screen target.
@@ -90,6 +94,7 @@ private:
 
     SDL_Window* window;
     bool windowPixels = false;      // a window drawn by the CPU in its own pixels
+    bool windowKeepsFrames = false; // a GPU window whose pixels survive a present
     SDL_Surface* surface = nullptr; // headless
     SDL_Renderer* renderer = nullptr;
     int pixelWidth;

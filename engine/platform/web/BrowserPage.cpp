@@ -15,24 +15,44 @@ EM_JS(void, PageCall, (const char* name, double value), {
     const hook = Module.page && Module.page[UTF8ToString(name)];
     if (hook) hook(value);
 });
+EM_JS(int, PageContextKeepsFrames, (), {
+    const context = Module.preinitializedWebGLContext;
+    const attributes = context && context.getContextAttributes();
+    return attributes && attributes.preserveDrawingBuffer ? 1 : 0;
+});
+EM_JS(void, PageWant, (const char* path), {
+    if (Module.page && Module.page.want) Module.page.want(UTF8ToString(path));
+});
 
 EM_JS(void, OpenTab, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
 
 // The phone's Back gesture, turned into history navigation by the page.
 extern "C" EMSCRIPTEN_KEEPALIVE void huegrid_back() {
     engine::Input::QueueEscape();
+    engine::BrowserPage::Wake();
 }
 
-// A file the page fetched after the start has been written below the assets folder: what
-// missed it is tried again, and a frame shows what changed.
+// Files the page has written below the assets folder since the start: what missed them is
+// tried again, and a frame shows what changed.
 extern "C" EMSCRIPTEN_KEEPALIVE void huegrid_asset_arrived() {
     engine::AudioSource::RetryMusic();
     engine::Fonts::RetryMissing();
     engine::Assets::ForgetMissingPictures();
     engine::Engine::RequestFrameIn(0);
+    engine::BrowserPage::Wake();
 }
 
-// A picture the page fetches after the start, with its size from the build's list of files.
+// A file the page could not fetch: what waits for it goes on without it.
+extern "C" EMSCRIPTEN_KEEPALIVE void huegrid_asset_failed(const char* path) {
+    engine::Assets::GiveUp(path);
+    engine::BrowserPage::Wake();
+}
+
+// Files the page fetches after the start, from the build's list of files; pictures with their
+// size, so that what shows one meanwhile is laid out for it.
+extern "C" EMSCRIPTEN_KEEPALIVE void huegrid_expect_file(const char* path) {
+    engine::Assets::ExpectFile(path);
+}
 extern "C" EMSCRIPTEN_KEEPALIVE void huegrid_expect_picture(const char* path, int width,
                                                             int height) {
     engine::Assets::ExpectPicture(path, width, height);
@@ -46,6 +66,7 @@ bool firstFrameShown = false;
 // phone sends an app to the background.
 EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     Engine::ApplicationPause(event->hidden != 0);
+    Wake();
     return EM_FALSE;
 }
 
@@ -57,6 +78,12 @@ void DataChanged() {
 void Attach() {
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, VisibilityChanged);
     DataFile::SetChangeListener(DataChanged);
+    // Asked for at once: the game is drawn with it the moment it arrives.
+    Assets::SetWantListener([](const std::string& path) { PageWant(path.c_str()); });
+}
+
+bool CanvasKeepsFrames() {
+    return PageContextKeepsFrames() != 0;
 }
 
 void FrameRan(double milliseconds) {
