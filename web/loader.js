@@ -1,8 +1,10 @@
-// Starts the browser build. It fetches this build's files with a real progress bar (from the
-// browser's cache when an earlier visit kept them), mounts the saved data from IndexedDB, runs
-// the game, and once the first frame is on screen fetches the assets the first frame does
-// without (other tracks, faces of other scripts, later backgrounds, pictures shown later). The
-// game's side of the page is engine/platform/web/BrowserPage.cpp.
+// Starts the browser build. It shows the splash's first picture as soon as it has its pixels,
+// fetches the code with a real progress bar, mounts the saved data from IndexedDB and runs the
+// game. Every other asset comes when the game first wants it (a picture drawn, a track played,
+// a face for a text); the few the first board shows a moment later come in one file at once,
+// and while the page is idle on a fast connection, what the player is likely to open next
+// follows. A service worker (sw.js) keeps the page and every file fetched, for a next visit
+// without network. The game's side of the page is engine/platform/web/BrowserPage.cpp.
 'use strict';
 (() => {
   const build = JSON.parse(document.getElementById('build').textContent);
@@ -10,18 +12,14 @@
   const dataFolder = '/data';
   const loading = document.getElementById('loading');
   const bar = loading.querySelector('#bar div');
-
-  // The Cache API is there only on https and localhost; elsewhere the HTTP cache does its best.
-  const cacheReady = 'caches' in self
-    ? caches.open('huegrid-files').catch(() => null)
-    : Promise.resolve(null);
+  const picture = loading.querySelector('img');
   const urlOf = (file) => `${file.url}?v=${file.hash}`;
+  const absolute = (url) => new URL(url, location.href).href;
 
-  // The faces of the player's own script are needed by the first frame.
-  const scriptFaces = { ja: 'fonts/japanese-', zh: 'fonts/chinese-' };
-  const ownFaces = scriptFaces[(navigator.language || 'en').slice(0, 2).toLowerCase()];
-  const early = build.later.filter((file) => ownFaces && file.path.startsWith(ownFaces));
-  const later = build.later.filter((file) => !early.includes(file));
+  // Before the service worker takes over (a first visit), what the page fetches goes into its
+  // cache from here. The Cache API is there only on https and localhost.
+  const cacheReady = 'caches' in self ? caches.open('huegrid').catch(() => null) : Promise.resolve(null);
+  const controlled = () => Boolean(navigator.serviceWorker && navigator.serviceWorker.controller);
 
   async function readWhole(response, onBytes) {
     const reader = response.body.getReader();
@@ -40,37 +38,20 @@
       bytes.set(chunk, at);
       at += chunk.byteLength;
     }
-    return bytes.buffer;
+    return bytes;
   }
 
-  // One file of the build, kept in the cache under its hash for the next visit.
-  async function load(file, onBytes) {
-    const cache = await cacheReady;
+  async function load(file, onBytes = () => {}, priority = 'auto') {
     const url = urlOf(file);
-    const kept = cache && await cache.match(url);
-    if (kept) {
-      const bytes = await kept.arrayBuffer();
-      onBytes(bytes.byteLength);
-      return bytes;
-    }
-    const response = await fetch(url);
+    const response = await fetch(url, { priority });
     if (!response.ok) throw new Error(`${file.url}: HTTP ${response.status}`);
     const bytes = await readWhole(response, onBytes);
+    const cache = !controlled() && await cacheReady;
     if (cache) {
       const type = response.headers.get('Content-Type') || 'application/octet-stream';
       cache.put(url, new Response(bytes, { headers: { 'Content-Type': type } })).catch(() => {});
     }
     return bytes;
-  }
-
-  // Files of older builds leave the cache once this one runs.
-  async function forgetOlderFiles() {
-    const cache = await cacheReady;
-    if (!cache) return;
-    const current = new Set([...build.files, ...build.later].map((f) => new URL(urlOf(f), location.href).href));
-    for (const request of await cache.keys()) {
-      if (!current.has(request.url)) await cache.delete(request);
-    }
   }
 
   function showProgress(fraction) {
@@ -86,11 +67,23 @@
     showProgress(1);
   }
 
+  // The first picture on screen: the game goes on with it (--splash-shown); a tap on it skips
+  // the splash, as a tap on the game's own pictures does.
+  let skipped = false;
+  const pictureShown = picture.decode().then(() => {
+    requestAnimationFrame(() => performance.mark('huegrid-first-picture'));
+    return true;
+  }, () => false);
+  loading.addEventListener('pointerdown', () => {
+    skipped = true;
+    loading.classList.add('skipped');
+  });
+
   // The saved profiles live in IndexedDB; they are read before the game starts and written back
   // after every change the game makes to them.
   let syncing = false;
   let syncAgain = false;
-  const stats = { frames: 0, totalMs: 0, maxMs: 0, recentMs: [], dataSaves: 0 };
+  const stats = { frames: 0, totalMs: 0, maxMs: 0, recentMs: [], dataSaves: 0, fetched: [] };
 
   function mountSavedData() {
     FS.mkdir(dataFolder);
@@ -119,21 +112,111 @@
     });
   }
 
-  function writeAsset(file, bytes) {
-    const path = `${assetsFolder}/${file.path}`;
-    FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
-    FS.writeFile(path, new Uint8Array(bytes));
+  function writeAssets(unit, bytes) {
+    for (const file of unit.files) {
+      const path = `${assetsFolder}/${file.path}`;
+      FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+      FS.writeFile(path, bytes.subarray(file.at, file.at + file.size));
+    }
   }
 
-  async function fetchLater() {
-    for (const file of later) {
-      try {
-        writeAsset(file, await load(file, () => {}));
-        Module._huegrid_asset_arrived();
-      } catch (error) {
-        console.warn('asset not fetched:', file.path, error);
-      }
+  // The files fetched after the start, most wanted first: the first board's file, then what the
+  // game asks for, then what may be opened next. A few at a time, so that what the game asks
+  // for does not wait behind a long queue.
+  const Urgency = { soon: 0, wanted: 1, next: 2 };
+  const unitOf = new Map();
+  for (const unit of build.units) for (const file of unit.files) unitOf.set(file.path, unit);
+  const queue = [];
+  let fetching = 0;
+  const maxFetching = 3;
+
+  function ask(unit, urgency) {
+    if (unit.state === 'done' || unit.state === 'failed' || unit.state === 'fetching') return;
+    if (unit.state === 'queued') {
+      unit.urgency = Math.min(unit.urgency, urgency);
+    } else {
+      unit.state = 'queued';
+      unit.urgency = urgency;
+      queue.push(unit);
     }
+    pump();
+  }
+
+  function pump() {
+    while (fetching < maxFetching && queue.length) {
+      queue.sort((a, b) => a.urgency - b.urgency);
+      // What may be opened next goes one at a time, and only while nothing else is fetched.
+      if (queue[0].urgency === Urgency.next && fetching > 0) return;
+      const unit = queue.shift();
+      fetching += 1;
+      unit.state = 'fetching';
+      fetchUnit(unit).finally(() => {
+        fetching -= 1;
+        pump();
+        if (!fetching && !queue.length) prefetchWhenIdle();
+      });
+    }
+  }
+
+  async function fetchUnit(unit) {
+    try {
+      const bytes = await load(unit, () => {}, unit.urgency === Urgency.next ? 'low' : 'high');
+      writeAssets(unit, bytes);
+      unit.state = 'done';
+      stats.fetched.push(...unit.files.map((file) => file.path));
+      Module._huegrid_asset_arrived();
+    } catch (error) {
+      if (unit.urgency === Urgency.next) {
+        // Nobody waits for it: it may be asked for again, and nothing more is fetched ahead.
+        unit.state = undefined;
+        prefetchStopped = true;
+        return;
+      }
+      unit.state = 'failed';
+      console.warn('asset not fetched:', unit.url, error);
+      for (const file of unit.files) Module.ccall('huegrid_asset_failed', null, ['string'], [file.path]);
+    }
+  }
+
+  // Low-priority fetches only on a fast connection that costs nothing per byte: the browser's
+  // word where it has one (the Network Information API), and the speed the code came at.
+  let startSpeed = 0; // bits a second
+  function fastAndFree() {
+    if (!navigator.onLine) return false;
+    const connection = navigator.connection;
+    if (connection && (connection.saveData || connection.type === 'cellular' ||
+        (connection.effectiveType && connection.effectiveType !== '4g'))) return false;
+    return startSpeed >= 5e6;
+  }
+
+  let prefetchArmed = false;
+  let prefetchStopped = false;
+  function prefetchWhenIdle() {
+    if (prefetchArmed || prefetchStopped || !Module.calledRun || !fastAndFree()) return;
+    const next = build.units.filter((unit) => unit.next !== undefined && !unit.state)
+      .sort((a, b) => a.next - b.next)[0];
+    if (!next) return;
+    prefetchArmed = true;
+    const idle = self.requestIdleCallback || ((f) => setTimeout(f, 200));
+    idle(() => {
+      prefetchArmed = false;
+      if (!queue.length && !fetching) ask(next, Urgency.next);
+    }, { timeout: 2000 });
+  }
+
+  // The service worker takes over from the next visit on; the files fetched meanwhile are in its
+  // cache already, the icons and the manifest join them, and files of older builds leave it.
+  function keepForNextVisit() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').then(async (registration) => {
+      const links = [...document.querySelectorAll('link[rel=manifest], link[rel~=icon], link[rel=apple-touch-icon]')];
+      const cache = await cacheReady;
+      if (cache) await cache.addAll(links.map((link) => link.href)).catch(() => {});
+      const keep = [...build.files, build.picture, ...build.units].map((file) => absolute(urlOf(file)))
+        .concat(links.map((link) => link.href));
+      const worker = registration.active || registration.waiting || registration.installing;
+      if (worker) worker.postMessage({ keep });
+    }).catch((error) => console.warn('service worker not registered:', error));
   }
 
   // Phones start sound only after a gesture, and Chrome does not count a touchstart as one.
@@ -173,8 +256,7 @@
     firstFrame() {
       performance.mark('huegrid-first-frame');
       loading.classList.add('gone');
-      fetchLater();
-      forgetOlderFiles();
+      keepForNextVisit();
     },
     frameRan(milliseconds) {
       stats.frames += 1;
@@ -182,6 +264,10 @@
       stats.maxMs = Math.max(stats.maxMs, milliseconds);
       stats.recentMs.push(milliseconds);
       if (stats.recentMs.length > 600) stats.recentMs.shift();
+    },
+    want(path) {
+      const unit = unitOf.get(path);
+      if (unit) ask(unit, Urgency.wanted);
     },
     syncData,
     // The game quit: back to the page before this one, or, with none, a way to start again.
@@ -191,31 +277,46 @@
       history.go(backArmed ? -2 : -1);
       setTimeout(() => {
         loading.classList.remove('gone');
+        loading.classList.add('skipped');
         loading.querySelector('#bar').hidden = true;
         loading.onclick = () => location.reload();
       }, 500);
     },
   };
 
-  function start([js, wasm, data, ...earlyBytes]) {
+  function start([js, wasm, data], firstPicture) {
+    const shown = firstPicture && !skipped;
+    const canvas = document.getElementById('canvas');
     window.Module = {
-      canvas: document.getElementById('canvas'),
-      arguments: ['--assets', assetsFolder, '--data-dir', dataFolder],
+      canvas,
+      // The game draws only what changed since the last frame: the canvas keeps the rest.
+      preinitializedWebGLContext: canvas.getContext('webgl', {
+        alpha: false, depth: false, stencil: false, antialias: false, preserveDrawingBuffer: true,
+      }),
+      arguments: ['--assets', assetsFolder, '--data-dir', dataFolder,
+        ...(skipped ? ['--no-splash'] : shown ? ['--splash-shown'] : [])],
       wasmBinary: wasm,
       getPreloadedPackage() {
-        const bytes = data;
+        const bytes = data.buffer;
         data = null;
         return bytes;
       },
       locateFile: (name) => name,
-      preRun: [mountSavedData, () => early.forEach((file, i) => writeAsset(file, earlyBytes[i]))],
-      // Before the game starts: the pictures still to come, so that what asks for one meanwhile
-      // draws it once it is there.
+      preRun: [mountSavedData, () => firstPicture && writeAssets(build.picture, firstPicture)],
+      // Before the game starts: every file still to come, pictures with their size, so that
+      // what shows one meanwhile is laid out for it and asks for it.
       onRuntimeInitialized() {
-        for (const file of later.filter((f) => f.width)) {
-          Module.ccall('huegrid_expect_picture', null, ['string', 'number', 'number'],
-            [file.path, file.width, file.height]);
+        for (const unit of build.units) {
+          for (const file of unit.files) {
+            if (file.width) {
+              Module.ccall('huegrid_expect_picture', null, ['string', 'number', 'number'],
+                [file.path, file.width, file.height]);
+            } else {
+              Module.ccall('huegrid_expect_file', null, ['string'], [file.path]);
+            }
+          }
         }
+        for (const unit of build.units.filter((u) => u.soon)) ask(unit, Urgency.soon);
       },
       onAbort: fail,
       print: (text) => console.log(text),
@@ -228,12 +329,18 @@
     document.body.appendChild(script);
   }
 
-  const first = [...build.files, ...early];
-  const total = first.reduce((sum, file) => sum + file.size, 0);
+  const total = build.files.reduce((sum, file) => sum + file.size, 0);
   let received = 0;
   const counted = (bytes) => {
     received += bytes;
     showProgress(received / total);
   };
-  Promise.all(first.map((file) => load(file, counted))).then(start, fail);
+  const began = performance.now();
+  const code = Promise.all(build.files.map((file) => load(file, counted))).then((files) => {
+    startSpeed = (received * 8) / Math.max(0.001, (performance.now() - began) / 1000);
+    return files;
+  });
+  // The picture's bytes come from the browser's cache once the picture is on screen.
+  const firstPicture = pictureShown.then((ok) => (ok ? load(build.picture) : null)).catch(() => null);
+  Promise.all([code, firstPicture]).then(([files, bytes]) => start(files, bytes), fail);
 })();

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Serves the browser build (build/web/site) on this machine only, as a static web server
-should: the right types, the gzip copies to browsers that take them, and files whose address
-names their content hash kept by the browser for good."""
+should: the right types, the brotli or gzip copies to browsers that take them, files whose
+address names their content hash kept by the browser for good, and the rest revalidated by
+their time of change."""
 
 import argparse
+import email.utils
 import functools
 import http.server
 import os
@@ -16,6 +18,7 @@ TYPES = {
     ".data": "application/octet-stream",
     ".webmanifest": "application/manifest+json",
     ".png": "image/png",
+    ".jpg": "image/jpeg",
     ".ogg": "audio/ogg",
     ".otf": "font/otf",
     ".ttf": "font/ttf",
@@ -31,19 +34,33 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
             self.send_error(404)
             return None
         kind = TYPES.get(os.path.splitext(path)[1], "application/octet-stream")
-        packed = path + ".gz"
-        use_gzip = "gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(packed)
-        body = open(packed if use_gzip else path, "rb")
+        accepted = self.headers.get("Accept-Encoding", "")
+        copies = [(name, path + suffix) for name, suffix in (("br", ".br"), ("gzip", ".gz"))]
+        encoding, sent = next(((name, copy) for name, copy in copies
+                               if name in accepted and os.path.isfile(copy)), (None, path))
+        # The page and the other files without a hash are asked for again on every visit:
+        # unchanged, they are answered in a few bytes.
+        hashed = "?v=" in self.path
+        changed = email.utils.formatdate(int(os.stat(path).st_mtime), usegmt=True)
+        if not hashed and self.headers.get("If-Modified-Since") == changed:
+            self.send_response(304)
+            self.send_header("Cache-Control", "no-cache")
+            self.end_headers()
+            return None
+        body = open(sent, "rb")
         self.send_response(200)
         self.send_header("Content-Type", kind)
         self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
-        if use_gzip:
-            self.send_header("Content-Encoding", "gzip")
-        if os.path.isfile(packed):
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
+        if any(os.path.isfile(copy) for _, copy in copies):
             self.send_header("Vary", "Accept-Encoding")
-        # The page always asks again; a file asked for by its hash never changes.
-        hashed = "?v=" in self.path
-        self.send_header("Cache-Control", "public, max-age=31536000, immutable" if hashed else "no-cache")
+        # A file asked for by its hash never changes.
+        if hashed:
+            self.send_header("Cache-Control", "public, max-age=31536000, immutable")
+        else:
+            self.send_header("Cache-Control", "no-cache")
+            self.send_header("Last-Modified", changed)
         self.end_headers()
         return body
 
