@@ -17,6 +17,14 @@ function chromiumPath() {
 export class PhonePage {
   // `beforeLoad(cdp)` may set up the browser (e.g. a slower network) before the page loads.
   static async open(url, profileFolder, beforeLoad = async () => {}, locale = 'en-US') {
+    const phone = await PhonePage.launch(profileFolder, locale);
+    await beforeLoad(phone.cdp);
+    await phone.load(url);
+    return phone;
+  }
+
+  // The phone with no page loaded yet.
+  static async launch(profileFolder, locale = 'en-US') {
     const args = [
       '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync',
@@ -39,8 +47,6 @@ export class PhonePage {
     page.on('console', (message) => {
       if (message.type() === 'error') phone.errors.push(message.text());
     });
-    await beforeLoad(phone.cdp);
-    await phone.load(url);
     return phone;
   }
 
@@ -192,6 +198,21 @@ export class PhonePage {
     return this.page.screenshot({ path });
   }
 }
+
+// The first game's tutorial (tests/scenario/TutorialStrokes.h): strokes and the step each
+// leads to, then the press that ends it.
+export const tutorial = [
+  ['cell 5 5\ndrag 1 1 1 6', 1], // outside the highlight: nothing
+  ['click UI/buttons/1', 1], // refused in step 1
+  ['drag 0 0 9 0', 2],
+  ['click UI/buttons/1', 2], // refused in step 2
+  ['drag 7 1 7 9', 3],
+  ['click UI/buttons/1', 4],
+  ['drag 0 4 3 4', 5],
+  ['cell 5 4', 6],
+  ['drag 2 3 2 6', 7],
+  ['cell 2 1', 8],
+];
 
 // The taps that paint every cell still empty, page by page (the driver's SolvingTaps).
 export function solvingScript(board) {

@@ -1,29 +1,18 @@
-// A new player on a phone, in the browser: the page loads, sound starts with the first tap, the
-// tutorial is played with taps and drags, the first level is won, the phone is turned, and after
-// a reload the progress is still there. HUEGRID_SITE_URL is the served build (tools/web/e2e);
+// A new player on a phone, in the browser: the page loads, touches skip the splash, sound starts
+// with the first tap, the tutorial is played with taps and drags, the first level is won, the
+// phone is turned, and after a reload the progress is still there; a player whose second visit
+// finds no network plays on with what the first visit kept. HUEGRID_SITE_URL is the served build (tools/web/e2e);
 // with HUEGRID_SHOTS set, the screenshots for review are saved there.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { landscape, PhonePage, portrait, solvingScript } from './PhonePage.js';
+import { PhoneNetwork } from './PhoneNetwork.js';
+import { landscape, PhonePage, portrait, solvingScript, tutorial } from './PhonePage.js';
 
 const url = process.env.HUEGRID_SITE_URL;
 const shots = process.env.HUEGRID_SHOTS;
 const shot = (phone, name) => shots && phone.screenshot(join(shots, `web-${name}.png`));
 
-// The first game's tutorial (tests/scenario/TutorialStrokes.h), then the press that ends it.
-const tutorial = [
-  ['cell 5 5\ndrag 1 1 1 6', 1], // outside the highlight: nothing
-  ['click UI/buttons/1', 1], // refused in step 1
-  ['drag 0 0 9 0', 2],
-  ['click UI/buttons/1', 2], // refused in step 2
-  ['drag 7 1 7 9', 3],
-  ['click UI/buttons/1', 4],
-  ['drag 0 4 3 4', 5],
-  ['cell 5 4', 6],
-  ['drag 2 3 2 6', 7],
-  ['cell 2 1', 8],
-];
 
 // Every part of the board lies on the canvas: the grid, its clues and the colour bar.
 async function assertBoardShown(phone, what) {
@@ -58,9 +47,19 @@ test('a new player wins the first level by touch and finds it kept after a reloa
   assert.equal(await phone.audioState(), 'suspended', 'no sound before a gesture');
   await shot(phone, 'first-frame');
 
-  await phone.wait(2.5); // the splash over the first board
-  await phone.tap(await phone.fromPixels(size.width / 2, size.height * 0.6));
+  // The page showed the splash's first picture while it loaded: the game goes on with it in
+  // full light, and each touch ends the picture on screen.
+  let dump = await phone.dump();
+  assert.equal(dump.splash.shown && dump.splash.picture, 0, 'the splash starts with its first picture');
+  assert.ok(dump.splash.brightness > 0.9, `the first picture is in full light (${dump.splash.brightness})`);
+  const middle = await phone.fromPixels(size.width / 2, size.height * 0.6);
+  await phone.tap(middle);
+  await phone.wait(0.3);
+  dump = await phone.dump();
+  assert.ok(!dump.splash.shown || dump.splash.picture === 1, 'a touch ends the first picture');
+  await phone.tap(middle);
   await phone.wait(0.5);
+  assert.equal((await phone.dump()).splash.shown, false, 'and another the second');
   assert.equal(await phone.audioState(), 'running', 'the first tap starts the sound');
 
   await phone.wait(0.5);
@@ -70,7 +69,7 @@ test('a new player wins the first level by touch and finds it kept after a reloa
   await phone.setHidden(false);
   assert.equal((await phone.dump()).audio.musicPlaying, true, 'and sounds again when shown');
 
-  let dump = await phone.dump();
+  dump = await phone.dump();
   assert.equal(dump.screen, 'game');
   assert.equal(dump.tutorial.step, 1);
   for (const [strokes, step] of tutorial) {
@@ -134,26 +133,63 @@ test('a new player wins the first level by touch and finds it kept after a reloa
   assert.deepEqual(phone.errors, [], 'no script errors on the page');
 });
 
-test('a Japanese phone has its faces before the first frame and the others after it', async () => {
+test('a Japanese phone fetches the faces of its texts and no other script\'s', async () => {
   const folder = PhonePage.freshProfile();
   const japanese = await PhonePage.open(url, folder, undefined, 'ja-JP');
   try {
-    const times = await japanese.evaluate(() => ({
-      firstFrame: performance.getEntriesByName('huegrid-first-frame')[0].startTime,
-      fonts: performance.getEntriesByType('resource').filter((r) => r.name.includes('/fonts/'))
-        .map((r) => ({ name: r.name.replace(/.*\/fonts\/|\?.*/g, ''), end: r.responseEnd })),
-    }));
-    const before = times.fonts.filter((f) => f.end <= times.firstFrame).map((f) => f.name).sort();
-    assert.deepEqual(before, ['japanese-bold.otf', 'japanese-regular.otf']);
-    await japanese.wait(5);
     const size = await japanese.canvasSize();
-    await japanese.tap(await japanese.fromPixels(size.width / 2, size.height * 0.6));
-    await japanese.wait(1.5);
+    const middle = await japanese.fromPixels(size.width / 2, size.height * 0.6);
+    await japanese.tap(middle);
+    await japanese.wait(0.5);
+    await japanese.tap(middle);
+    await japanese.wait(3);
     assert.match((await japanese.dump()).tutorial.label, /[\u3040-\u30ff\u4e00-\u9fff]/, 'the tutorial speaks Japanese');
+    const fonts = (await japanese.frameStats()).fetched.filter((path) => path.startsWith('fonts/')).sort();
+    assert.deepEqual(fonts, ['fonts/japanese-bold.otf', 'fonts/japanese-regular.otf', 'fonts/latin-bold.ttf',
+      'fonts/latin-regular.ttf'], 'its own faces and the Latin ones for the figures');
     await shot(japanese, 'tutorial-japanese');
     assert.deepEqual(japanese.errors, []);
   } finally {
     await japanese.close();
     PhonePage.forget(folder);
+  }
+});
+
+test('after a first visit the game plays offline with what that visit kept', async () => {
+  const network = await PhoneNetwork.start(url);
+  const folder = PhonePage.freshProfile();
+  let visitor;
+  try {
+    visitor = await PhonePage.open(network.url, folder);
+    await visitor.wait(3);
+    assert.ok(await visitor.evaluate(async () => Boolean((await navigator.serviceWorker.ready).active)),
+      'a service worker keeps the page');
+    await visitor.close();
+
+    network.setOffline(true);
+    const offline = Date.now();
+    visitor = await PhonePage.open(network.url, folder);
+    const size = await visitor.canvasSize();
+    const middle = await visitor.fromPixels(size.width / 2, size.height * 0.6);
+    await visitor.play('wait 0.5');
+    await visitor.tap(middle);
+    await visitor.wait(0.5);
+    await visitor.tap(middle);
+    await visitor.wait(0.5);
+    for (const [strokes] of tutorial) await visitor.play(strokes);
+    await visitor.play(`tap ${size.width / 2} ${size.height * 0.9}\nwait 0.5`);
+    await visitor.play(solvingScript((await visitor.dump()).board));
+    await visitor.wait(2);
+    const dump = await visitor.dump();
+    assert.deepEqual(dump.player.levels.map((l) => l.id), ['1_1'], 'the first level is won offline');
+    assert.equal(dump.audio.musicPlaying, true, 'with its track');
+    assert.equal(network.bytesBetween(offline), 0, 'and nothing crossed the network');
+    await shot(visitor, 'won-offline');
+    // Offline, the page's requests for what the first visit did not fetch fail, and say so.
+    assert.deepEqual(visitor.errors.filter((e) => !e.includes('net::ERR_FAILED')), []);
+  } finally {
+    await visitor?.close();
+    PhonePage.forget(folder);
+    await network.stop();
   }
 });
