@@ -11,7 +11,9 @@ namespace game {
 // clues of the visible rows and columns stay beside them.
 class BoardZoom {
 public:
-    static constexpr float kLargestCell = 130; // root units: about 70 pixels on a phone
+    // Root units: 44 CSS pixels on a phone some 375 CSS pixels across, where a finger hits a
+    // cell of a large grid.
+    static constexpr float kLargestCell = 160;
 
     // What the board's layout gives the zoom: its shape, its fit and where the fit centres
     // it, and the room it has, in root units.
