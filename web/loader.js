@@ -80,9 +80,12 @@
   });
 
   // The saved profiles live in IndexedDB; they are read before the game starts and written back
-  // after every change the game makes to them.
+  // shortly after the game changes them: at most a moment later, so that a burst of saves (a
+  // drag that marks a row) costs one write, and at once when the page is hidden or left.
   let syncing = false;
   let syncAgain = false;
+  let syncTimer = 0;
+  const syncDelayMs = 400;
   const stats = { frames: 0, totalMs: 0, maxMs: 0, recentMs: [], dataSaves: 0, fetched: [] };
 
   function mountSavedData() {
@@ -95,7 +98,13 @@
     });
   }
 
+  function syncSoon() {
+    if (!syncTimer) syncTimer = setTimeout(syncData, syncDelayMs);
+  }
+
   function syncData() {
+    clearTimeout(syncTimer);
+    syncTimer = 0;
     if (syncing) {
       syncAgain = true;
       return;
@@ -250,6 +259,9 @@
     Module._huegrid_back();
   });
   addEventListener('pagehide', () => window.Module && Module.calledRun && syncData());
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden && syncTimer) syncData();
+  });
 
   const page = {
     stats,
@@ -269,7 +281,7 @@
       const unit = unitOf.get(path);
       if (unit) ask(unit, Urgency.wanted);
     },
-    syncData,
+    syncData: syncSoon,
     // The game quit: back to the page before this one, or, with none, a way to start again.
     leave() {
       quitting = true;
