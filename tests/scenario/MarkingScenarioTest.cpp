@@ -1,5 +1,5 @@
 // Strokes on the first level, played after the tutorial (10 x 10; colour 0 fills the bottom row,
-// column 7 above it, and the cells (9, 1), (8, 7) and (4..6, 8)), checked on the state dump.
+// column 7 above it, and the cells (8, 1..5), (8, 7) and (9, 5..9)), checked on the state dump.
 #include "scenario/ScenarioFixture.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ using nlohmann::json;
 const std::string kSettle = "wait 3\n";
 // Every cell of colour 0, painted: the colour is solved.
 const std::string kSolveColourZero =
-    "drag 0 0 9 0\ndrag 7 1 7 9\ncell 9 1\ncell 8 7\ndrag 4 8 6 8\n";
+    "drag 0 0 9 0\ndrag 7 1 7 9\ndrag 8 1 8 5\ncell 8 7\ndrag 9 5 9 9\n";
 
 json RunStrokes(const std::string& strokes) {
     ScenarioOptions options;
@@ -64,17 +64,17 @@ TEST(MarkingScenario, AnExactlyDiagonalStartStaysUndecided) {
     EXPECT_EQ(Records(dump), 3u);
 }
 
-TEST(MarkingScenario, AFirstMoveToTwoOneLocksRowZeroButMarksTwoOne) {
-    const json dump = RunStrokes("down @0,0\nmove @2,1\nmove @4,1\nmove @5,3\nup @5,3\n");
-    // (2, 1) took the wrong mark; the finished column 2 then settles it with an empty mark.
+TEST(MarkingScenario, AFirstMoveToSixThreeLocksColumnSevenButMarksSixThree) {
+    const json dump = RunStrokes("down @7,1\nmove @6,3\nmove @6,5\nmove @5,6\nup @5,6\n");
+    // (6, 3) took the wrong mark; the cells the pointer crossed beside the column stay unmarked.
     EXPECT_EQ(dump["board"]["mistakes"], 1);
-    EXPECT_EQ(dump["board"]["undoRecords"][0]["x"], 2);
-    EXPECT_EQ(dump["board"]["undoRecords"][0]["y"], 1);
-    for (int x = 0; x <= 5; ++x)
-        EXPECT_EQ(State(dump, 0, x, 0), 1) << x;
-    EXPECT_EQ(State(dump, 0, 4, 1), -1);
-    EXPECT_EQ(State(dump, 0, 5, 3), -1);
-    EXPECT_EQ(State(dump, 0, 6, 0), 0);
+    EXPECT_EQ(dump["board"]["undoRecords"][0]["x"], 6);
+    EXPECT_EQ(dump["board"]["undoRecords"][0]["y"], 3);
+    for (int y = 1; y <= 6; ++y)
+        EXPECT_EQ(State(dump, 0, 7, y), 1) << y;
+    EXPECT_EQ(State(dump, 0, 6, 5), -1);
+    EXPECT_EQ(State(dump, 0, 5, 6), -1);
+    EXPECT_EQ(State(dump, 0, 7, 7), 0);
 }
 
 TEST(MarkingScenario, AQuickDragWhoseFirstMovementReachesItsEndCellPaintsTheWholeLine) {
@@ -88,18 +88,18 @@ TEST(MarkingScenario, AQuickDragWhoseFirstMovementReachesItsEndCellPaintsTheWhol
 }
 
 TEST(MarkingScenario, APaintDragOverColourEmptyColourMakesOneMistakeAndCostsOneLife) {
-    const json once = RunStrokes("drag 7 1 9 1\n");
-    EXPECT_EQ(State(once, 0, 7, 1), 1);
-    EXPECT_EQ(State(once, 0, 8, 1), 2); // wrong, then settled by the finished row
-    EXPECT_EQ(once["player"]["currentLevel"][18], -2);
-    EXPECT_EQ(State(once, 0, 9, 1), 1);
+    const json once = RunStrokes("drag 7 9 9 9\n");
+    EXPECT_EQ(State(once, 0, 7, 9), 1);
+    EXPECT_EQ(State(once, 0, 8, 9), 2); // wrong, then settled by the finished row
+    EXPECT_EQ(once["player"]["currentLevel"][98], -2);
+    EXPECT_EQ(State(once, 0, 9, 9), 1);
     EXPECT_EQ(once["board"]["mistakes"], 1);
     EXPECT_EQ(once["player"]["depletedLifes"], 1);
     EXPECT_FALSE(once["board"]["counter"]["shown"]);
 
-    const json back = RunStrokes("drag 7 1 9 1\ndrag 9 1 7 1\n");
-    EXPECT_EQ(State(back, 0, 7, 1), 1);
-    EXPECT_EQ(State(back, 0, 9, 1), 1);
+    const json back = RunStrokes("drag 7 9 9 9\ndrag 9 9 7 9\n");
+    EXPECT_EQ(State(back, 0, 7, 9), 1);
+    EXPECT_EQ(State(back, 0, 9, 9), 1);
     EXPECT_EQ(back["board"]["mistakes"], 1);
     EXPECT_EQ(back["player"]["depletedLifes"], 1);
 }
