@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <vector>
 
+namespace app {
+
 namespace AssetCheck {
 namespace {
 
@@ -41,3 +43,5 @@ std::string Problem() {
 }
 
 } // namespace AssetCheck
+
+} // namespace app

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace app {
+
 // What the game cannot start without: its assets folder, the Latin fonts and the first level
 // of each game. A wrong --assets, or none where the game was not installed, is told at once instead
 // of showing an empty screen.
@@ -11,3 +13,5 @@ namespace AssetCheck {
 std::string Problem();
 
 } // namespace AssetCheck
+
+} // namespace app

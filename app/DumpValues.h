@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+namespace app {
+
 // Small pieces shared by the parts of the state dump.
 namespace DumpValues {
 
@@ -44,3 +46,5 @@ inline nlohmann::json Pixels(const engine::GameObject& object) {
 }
 
 } // namespace DumpValues
+
+} // namespace app

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace app {
+
 // Collects the members a record's visitor hands out as one JSON object; null texts and lists
 // stay null.
 class JsonMembers {
@@ -56,3 +58,5 @@ private:
 
     nlohmann::json object = nlohmann::json::object();
 };
+
+} // namespace app

@@ -11,6 +11,8 @@
 
 using namespace game;
 
+namespace app {
+
 namespace MenuState {
 namespace {
 using DumpValues::Shown;
@@ -106,3 +108,5 @@ json Of(const Menu& menu) {
 }
 
 } // namespace MenuState
+
+} // namespace app

@@ -25,6 +25,8 @@
 
 using namespace game;
 
+namespace app {
+
 namespace {
 // The shapes of the two variants: a phone held upright, a desktop's wide screen.
 constexpr int kPhoneWidth = 720, kPhoneHeight = 1280;
@@ -51,7 +53,7 @@ Program::Program(const ProgramOptions& opts) : options(opts) {
     if (!window->Ok()) return;
     if (auto icon = engine::Assets::LoadPicture("ui/app_icon_64")) window->SetIcon(*icon);
     loop = std::make_unique<engine::FrameLoop>(*window);
-    RegisterScreens();
+    screens::RegisterScreens();
     engine::Scene::LoadScreen(options.screen);
 }
 
@@ -131,3 +133,5 @@ void Program::Finish() {
     if (!options.screenshot.empty()) Screenshot(options.screenshot);
     if (!options.dump.empty()) StateDump::Write(options.dump);
 }
+
+} // namespace app

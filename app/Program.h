@@ -10,6 +10,8 @@ class FrameLoop;
 class Window;
 } // namespace engine
 
+namespace app {
+
 // One run of the game: the window (or headless surface), the frame loop and, with a script,
 // the driver feeding it input.
 class Program {
@@ -37,3 +39,5 @@ private:
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::FrameLoop> loop;
 };
+
+} // namespace app

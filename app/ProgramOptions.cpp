@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace app {
+
 namespace {
 
 // The whole text as a whole number, or nothing: no trailing words.
@@ -104,3 +106,5 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& options) 
     }
     return std::nullopt;
 }
+
+} // namespace app

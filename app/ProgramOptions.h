@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace app {
+
 // The browser build is played on phones; the desktop build on a desktop.
 #ifdef __EMSCRIPTEN__
 inline constexpr const char* kDefaultVariant = "phone";
@@ -37,3 +39,5 @@ struct ProgramOptions {
 // Parses the arguments; prints help or the error and returns the exit status when the program
 // should not run (2 for a flag that cannot be taken as it stands).
 std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& options);
+
+} // namespace app

@@ -18,6 +18,8 @@
 #include <deque>
 #include <sstream>
 
+namespace app {
+
 namespace {
 
 std::vector<std::string> Words(const std::string& line) {
@@ -346,3 +348,5 @@ int ScriptDriver::Run(std::istream& script) {
     }
     return 0;
 }
+
+} // namespace app

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace app {
+
 class Program;
 
 // Runs a script of input commands through the same input queue a player's input takes
@@ -36,3 +38,5 @@ private:
 
     Program& program;
 };
+
+} // namespace app

@@ -19,6 +19,8 @@
 
 using namespace game;
 
+namespace app {
+
 namespace ShopAndOptionWindowsState {
 namespace {
 using nlohmann::json;
@@ -133,3 +135,5 @@ void AddTo(json& windows) {
     windows["OptionsPC"] = OptionsPCState(OptionsPC::wnd);
 }
 } // namespace ShopAndOptionWindowsState
+
+} // namespace app

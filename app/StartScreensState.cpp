@@ -16,6 +16,8 @@
 
 using namespace game;
 
+namespace app {
+
 namespace StartScreensState {
 namespace {
 using DumpValues::Shown;
@@ -89,3 +91,5 @@ void AddTo(json& state) {
 }
 
 } // namespace StartScreensState
+
+} // namespace app

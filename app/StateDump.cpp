@@ -33,6 +33,8 @@
 
 using namespace game;
 
+namespace app {
+
 namespace StateDump {
 namespace {
 using DumpValues::Pixels;
@@ -319,3 +321,5 @@ bool Write(const std::string& path) {
 }
 
 } // namespace StateDump
+
+} // namespace app

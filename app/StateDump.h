@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+namespace app {
+
 // The state of the running game as JSON, in the game's own field names, for tests.
 namespace StateDump {
 
@@ -10,3 +12,5 @@ nlohmann::json Collect();
 bool Write(const std::string& path);
 
 } // namespace StateDump
+
+} // namespace app

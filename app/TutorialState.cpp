@@ -8,6 +8,8 @@
 #include "game/board/Pavlon.h"
 #include "game/profile/Player.h"
 
+namespace app {
+
 namespace TutorialState {
 namespace {
 using DumpValues::Pixels;
@@ -50,3 +52,5 @@ json Of(const game::Pavlon& board) {
 }
 
 } // namespace TutorialState
+
+} // namespace app

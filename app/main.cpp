@@ -2,8 +2,8 @@
 #include "app/ProgramOptions.h"
 
 int main(int argc, char** argv) {
-    ProgramOptions options;
-    if (auto status = ParseOptions(argc, argv, options)) return *status;
-    Program program(options);
+    app::ProgramOptions options;
+    if (auto status = app::ParseOptions(argc, argv, options)) return *status;
+    app::Program program(options);
     return program.Run();
 }

@@ -30,7 +30,7 @@ struct BoardOnScreen {
     BoardOnScreen() {
         engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
         Splash::enabled = false;
-        RegisterScreens();
+        screens::RegisterScreens();
         engine::Scene::LoadScreen("game");
         Frames(1);
         board = engine::Scene::Root().GetComponentInChildren<Pavlon>(true);

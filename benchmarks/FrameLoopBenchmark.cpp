@@ -37,7 +37,7 @@ struct GameOnLevel {
         level = bench::LargestLevel();
         const std::string data = bench::FreshDataFolder();
         bench::WriteFinishedProfile(data, level);
-        program = std::make_unique<Program>(bench::HeadlessOptions(data));
+        program = std::make_unique<app::Program>(bench::HeadlessOptions(data));
         board = bench::SettleOnLevel(*program);
         loop = std::make_unique<engine::FrameLoop>(program->GetWindow());
     }
@@ -52,7 +52,7 @@ struct GameOnLevel {
     }
 
     bench::Level level;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<app::Program> program;
     game::Pavlon* board = nullptr;
     std::unique_ptr<engine::FrameLoop> loop;
 };

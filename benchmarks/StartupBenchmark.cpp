@@ -29,7 +29,7 @@ void StartToFirstFrame(benchmark::State& state) {
     const std::string data = bench::FreshDataFolder();
     bench::WriteFinishedProfile(data, {1, 1});
     for (auto _ : state) {
-        auto program = std::make_unique<Program>(bench::HeadlessOptions(data));
+        auto program = std::make_unique<app::Program>(bench::HeadlessOptions(data));
         // The boot screen's frame builds the game screen, which is drawn once it has started.
         do
             program->RunFrame();
@@ -67,7 +67,7 @@ void MemoryWithTheFirstLevelOnScreen(benchmark::State& state) {
     const std::string data = bench::FreshDataFolder();
     bench::WriteFinishedProfile(data, {1, 1});
     for (auto _ : state) {
-        Program program(bench::HeadlessOptions(data));
+        app::Program program(bench::HeadlessOptions(data));
         bench::SettleOnLevel(program);
         engine::Engine::Draw(program.GetWindow().GetRenderer());
         state.counters["rssMB"] = StatusMegabytes("VmRSS");

@@ -21,10 +21,10 @@ struct PaintedGame {
         level = bench::LargestLevel();
         const std::string data = bench::FreshDataFolder();
         bench::WriteFinishedProfile(data, level);
-        ProgramOptions options = bench::HeadlessOptions(data);
+        app::ProgramOptions options = bench::HeadlessOptions(data);
         options.width = width;
         options.height = height;
-        program = std::make_unique<Program>(options);
+        program = std::make_unique<app::Program>(options);
         board = bench::SettleOnLevel(*program);
         game::ColorSymbolsSetting::Set(*game::Player::player, symbols);
         PaintAllButOne();
@@ -57,7 +57,7 @@ struct PaintedGame {
     }
 
     bench::Level level;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<app::Program> program;
     game::Pavlon* board = nullptr;
     std::unique_ptr<engine::FrameLoop> loop;
 };

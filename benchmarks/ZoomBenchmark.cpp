@@ -18,10 +18,10 @@ struct ZoomedGame {
         engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
         const std::string data = bench::FreshDataFolder();
         bench::WriteFinishedProfile(data, k25x25);
-        ProgramOptions options = bench::HeadlessOptions(data);
+        app::ProgramOptions options = bench::HeadlessOptions(data);
         options.width = width;
         options.height = height;
-        program = std::make_unique<Program>(options);
+        program = std::make_unique<app::Program>(options);
         board = bench::SettleOnLevel(*program);
         loop = std::make_unique<engine::FrameLoop>(program->GetWindow());
         const game::BoardZoom::Frame frame = board->ZoomFrame(board->Fit());
@@ -30,7 +30,7 @@ struct ZoomedGame {
     }
     engine::Renderer& Renderer() { return program->GetWindow().GetRenderer(); }
 
-    std::unique_ptr<Program> program;
+    std::unique_ptr<app::Program> program;
     game::Pavlon* board = nullptr;
     std::unique_ptr<engine::FrameLoop> loop;
 };

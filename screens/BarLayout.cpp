@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <string>
 
+namespace screens {
+
 namespace BarLayout {
 namespace {
 using engine::GameObject;
@@ -253,3 +255,5 @@ void Place(game::UI& ui, const BarGroups& groups) {
 }
 
 } // namespace BarLayout
+
+} // namespace screens

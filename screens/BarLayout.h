@@ -7,6 +7,8 @@ namespace game {
 class UI;
 }
 
+namespace screens {
+
 // The groups of the in-game bar that are placed as a whole.
 struct BarGroups {
     engine::GameObject* panel = nullptr; // the card behind the part outside topUI
@@ -28,3 +30,5 @@ bool IsTall();
 void Place(game::UI& ui, const BarGroups& groups);
 
 } // namespace BarLayout
+
+} // namespace screens

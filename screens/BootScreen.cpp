@@ -4,7 +4,11 @@
 #include "game/boot/LoadGame.h"
 #include "screens/SharedObjects.h"
 
+namespace screens {
+
 void BuildBootScreen(engine::GameObject& root) {
     SharedObjects::Add(root);
     root.AddChild("LoadGame")->AddComponent<game::LoadGame>();
 }
+
+} // namespace screens

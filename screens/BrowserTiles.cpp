@@ -16,6 +16,8 @@
 
 using namespace game;
 
+namespace screens {
+
 namespace BrowserTiles {
 namespace {
 using engine::Color;
@@ -224,3 +226,5 @@ VolumeSlot* VolumeTile(GameObject& parent, Vector2 card, bool tall) {
 }
 
 } // namespace BrowserTiles
+
+} // namespace screens

@@ -6,6 +6,8 @@
 #include "screens/LayoutBuilder.h"
 #include "screens/UiArt.h"
 
+namespace screens {
+
 namespace Controls {
 
 engine::Image* Overlay(engine::GameObject& parent, const std::string& name,
@@ -45,3 +47,5 @@ engine::Button* RoundButton(engine::GameObject& parent, const std::string& name,
 }
 
 } // namespace Controls
+
+} // namespace screens

@@ -10,6 +10,8 @@ class GameObject;
 class Image;
 } // namespace engine
 
+namespace screens {
+
 // Controls that several screens build alike.
 namespace Controls {
 
@@ -27,3 +29,5 @@ engine::Button* RoundButton(engine::GameObject& parent, const std::string& name,
                             const std::string& icon, engine::Vector2 at, float scale);
 
 } // namespace Controls
+
+} // namespace screens

@@ -26,6 +26,8 @@
 
 using namespace game;
 
+namespace screens {
+
 namespace {
 
 constexpr int kCoinFrames = 8;
@@ -231,3 +233,5 @@ void BuildGameScreen(engine::GameObject& root) {
     BuildWindows(root);
     BuildSplash(root);
 }
+
+} // namespace screens

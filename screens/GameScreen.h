@@ -4,5 +4,9 @@ namespace engine {
 class GameObject;
 }
 
+namespace screens {
+
 // The "game" screen: the board over its volume background.
 void BuildGameScreen(engine::GameObject& root);
+
+} // namespace screens

@@ -21,6 +21,8 @@
 
 using namespace game;
 
+namespace screens {
+
 namespace {
 using Controls::MakeButton;
 using Controls::Overlay;
@@ -207,3 +209,5 @@ void BuildInGameBar(engine::GameObject& root, Pavlon& board) {
     ModeSigns(*ui, board);
     BarLayout::Place(*ui, groups);
 }
+
+} // namespace screens

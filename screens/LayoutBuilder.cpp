@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "screens/UiArt.h"
 
+namespace screens {
+
 namespace Layout {
 
 engine::GameObject* Object(engine::GameObject& parent, const std::string& name,
@@ -47,3 +49,5 @@ engine::Text* AddText(engine::GameObject& object, const std::string& text, float
 }
 
 } // namespace Layout
+
+} // namespace screens

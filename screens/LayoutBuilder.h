@@ -10,6 +10,8 @@ class Image;
 class Text;
 } // namespace engine
 
+namespace screens {
+
 // Small helpers that build layout objects the way a layout editor would.
 namespace Layout {
 
@@ -27,3 +29,5 @@ engine::Text* AddText(engine::GameObject& object, const std::string& text, float
 float TurningLightSteps();
 
 } // namespace Layout
+
+} // namespace screens

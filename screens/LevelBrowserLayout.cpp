@@ -26,6 +26,8 @@
 
 using namespace game;
 
+namespace screens {
+
 namespace {
 using engine::Color;
 using engine::GameObject;
@@ -212,3 +214,5 @@ void BuildLevelBrowser(GameObject& root, Pavlon& board) {
         menu->covers.push_back(
             engine::Assets::LoadPicture("covers/preview_cover_" + std::to_string(k)));
 }
+
+} // namespace screens

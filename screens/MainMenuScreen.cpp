@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+namespace screens {
+
 namespace {
 using engine::GameObject;
 using engine::Vector2;
@@ -108,3 +110,5 @@ void BuildMainMenuScreen(GameObject& root) {
     BuildWindows(root);
     BuildSplash(root);
 }
+
+} // namespace screens

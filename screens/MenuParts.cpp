@@ -9,6 +9,8 @@
 #include "screens/LayoutBuilder.h"
 #include "screens/WindowParts.h"
 
+namespace screens {
+
 namespace MenuParts {
 using engine::Color;
 using engine::GameObject;
@@ -61,3 +63,5 @@ void Rays(engine::GameObject& parent, engine::Vector2 at, float side) {
 }
 
 } // namespace MenuParts
+
+} // namespace screens

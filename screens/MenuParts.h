@@ -7,6 +7,8 @@ class GameObject;
 class Text;
 } // namespace engine
 
+namespace screens {
+
 // Pieces the menu screens share, so that they look alike.
 namespace MenuParts {
 
@@ -22,3 +24,5 @@ engine::Text* MusicStateLabel(engine::GameObject& parent, engine::Vector2 at);
 void VersionLabel(engine::GameObject& parent, engine::Vector2 at);
 
 } // namespace MenuParts
+
+} // namespace screens

@@ -17,6 +17,8 @@
 
 #include <string>
 
+namespace screens {
+
 namespace {
 using engine::GameObject;
 using engine::Vector2;
@@ -127,3 +129,5 @@ void BuildMobileMenuScreen(GameObject& root) {
     BuildWindows(root);
     BuildSplash(root);
 }
+
+} // namespace screens

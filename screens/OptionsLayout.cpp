@@ -24,6 +24,8 @@
 
 using namespace game;
 
+namespace screens {
+
 namespace {
 using engine::Vector2;
 using namespace WindowParts;
@@ -351,3 +353,5 @@ void BuildOptionsWindows(engine::GameObject& root) {
     BuildOptionsPC(root);
     BuildOptions(root);
 }
+
+} // namespace screens

@@ -19,6 +19,8 @@
 
 using namespace game;
 
+namespace screens {
+
 namespace {
 using engine::Color;
 using engine::GameObject;
@@ -146,3 +148,5 @@ void BuildProfileWindows(GameObject& root) {
     BuildProfiles(root);
     BuildNewGame(root);
 }
+
+} // namespace screens

@@ -1,4 +1,8 @@
 #pragma once
 
+namespace screens {
+
 // Registers every screen layout of the program by its name.
 void RegisterScreens();
+
+} // namespace screens

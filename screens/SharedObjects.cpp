@@ -7,6 +7,8 @@
 #include "game/profile/Player.h"
 #include "game/profile/Settings.h"
 
+namespace screens {
+
 namespace SharedObjects {
 
 const char* const kEffects[6] = {"btn", "good", "bad", "coin", "hint", "win"};
@@ -37,3 +39,5 @@ void Add(engine::GameObject& root) {
 }
 
 } // namespace SharedObjects
+
+} // namespace screens

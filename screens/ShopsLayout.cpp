@@ -20,6 +20,8 @@
 
 using namespace game;
 
+namespace screens {
+
 namespace {
 using engine::Vector2;
 using namespace WindowParts;
@@ -250,3 +252,5 @@ void BuildShopWindows(engine::GameObject& root) {
     BuildOutOfLives(root);
     BuildBank(root);
 }
+
+} // namespace screens

@@ -14,6 +14,8 @@
 
 using namespace game;
 
+namespace screens {
+
 namespace {
 using engine::Color;
 using engine::GameObject;
@@ -147,3 +149,5 @@ void BuildTutorial(GameObject& root, Pavlon& board) {
     BarHighlight(root, board);
     ExplanationFrame(root, board, tall);
 }
+
+} // namespace screens

@@ -9,6 +9,8 @@
 #include <map>
 #include <sstream>
 
+namespace screens {
+
 namespace UiArt {
 namespace {
 // name -> left, top, right, bottom in pixels
@@ -59,3 +61,5 @@ void Apply(engine::Image& image, const std::string& name, float unitsPerPixel) {
 }
 
 } // namespace UiArt
+
+} // namespace screens

@@ -9,6 +9,8 @@ class Image;
 class Picture;
 } // namespace engine
 
+namespace screens {
+
 // The interface pictures of assets/ui by name, with the slice borders of assets/ui/slices.txt.
 namespace UiArt {
 
@@ -22,3 +24,5 @@ std::vector<std::shared_ptr<engine::Picture>> SymbolPictures();
 void Apply(engine::Image& image, const std::string& name, float unitsPerPixel = 0.5f);
 
 } // namespace UiArt
+
+} // namespace screens

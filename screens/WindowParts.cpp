@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace screens {
+
 namespace WindowParts {
 namespace {
 constexpr float kScreenMargin = 40;
@@ -139,3 +141,5 @@ engine::Text* ButtonText(engine::GameObject& parent, const std::string& name,
 }
 
 } // namespace WindowParts
+
+} // namespace screens

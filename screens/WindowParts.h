@@ -11,6 +11,8 @@ class Image;
 class Text;
 } // namespace engine
 
+namespace screens {
+
 // The pieces every window is made of, so that all windows share one look: a full-screen
 // backdrop that takes the presses, a nine-sliced panel, a title, body text and pill buttons.
 namespace WindowParts {
@@ -57,3 +59,5 @@ engine::Text* ButtonText(engine::GameObject& parent, const std::string& name,
                          float fontSize);
 
 } // namespace WindowParts
+
+} // namespace screens

@@ -17,6 +17,8 @@
 
 #include <array>
 
+namespace screens {
+
 namespace {
 using engine::Vector2;
 using namespace WindowParts;
@@ -113,3 +115,5 @@ void BuildWindows(engine::GameObject& root) {
     BuildMessageBox(root);
     BuildFader(root);
 }
+
+} // namespace screens

@@ -15,13 +15,13 @@ std::string answer; // lives until the next question
 } // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* huegrid_dump() {
-    answer = StateDump::Collect().dump();
+    answer = app::StateDump::Collect().dump();
     return answer.c_str();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* huegrid_locate(const char* target) {
     engine::Vector2 pixels;
-    const std::string error = ScriptDriver::Locate(target, pixels);
+    const std::string error = app::ScriptDriver::Locate(target, pixels);
     answer = error.empty() ? nlohmann::json{{"x", pixels.x}, {"y", pixels.y}}.dump()
                            : nlohmann::json{{"error", error}}.dump();
     return answer.c_str();

@@ -18,7 +18,7 @@ public:
         engine::Assets::SetRoot(HUEGRID_ASSETS_DIR);
         game::Typefaces::Register();
         game::Splash::enabled = false;
-        RegisterScreens();
+        screens::RegisterScreens();
         engine::Scene::LoadScreen("game");
         Frame();
     }

@@ -26,8 +26,8 @@ inline std::string FreshDataFolder() {
     return folder.string();
 }
 
-inline ProgramOptions HeadlessOptions(const std::string& dataDir) {
-    ProgramOptions options;
+inline app::ProgramOptions HeadlessOptions(const std::string& dataDir) {
+    app::ProgramOptions options;
     options.headless = true;
     options.width = 1366;
     options.height = 768;
@@ -54,7 +54,7 @@ inline game::Pavlon* Board() {
 }
 
 // Runs frames until the board holds its level and has slid into place.
-inline game::Pavlon* SettleOnLevel(Program& program) {
+inline game::Pavlon* SettleOnLevel(app::Program& program) {
     game::Pavlon* board = nullptr;
     for (int guard = 0; guard < 20000; ++guard) {
         program.RunFrame();

@@ -13,12 +13,12 @@
 
 namespace {
 
-std::optional<int> Parse(std::vector<std::string> words, ProgramOptions& options) {
+std::optional<int> Parse(std::vector<std::string> words, app::ProgramOptions& options) {
     words.insert(words.begin(), "huegrid");
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
-    return ParseOptions(static_cast<int>(argv.size()), argv.data(), options);
+    return app::ParseOptions(static_cast<int>(argv.size()), argv.data(), options);
 }
 
 TEST(CommandLine, AFlagThatCannotBeTakenAsItStandsEndsTheRunWithStatusTwo) {
@@ -42,7 +42,7 @@ TEST(CommandLine, AFlagThatCannotBeTakenAsItStandsEndsTheRunWithStatusTwo) {
         {"--variant", "tablet"},
         {"--no-such-flag"}};
     for (const auto& words : refused) {
-        ProgramOptions options;
+        app::ProgramOptions options;
         testing::internal::CaptureStderr();
         const std::optional<int> status = Parse(words, options);
         const std::string said = testing::internal::GetCapturedStderr();
@@ -52,7 +52,7 @@ TEST(CommandLine, AFlagThatCannotBeTakenAsItStandsEndsTheRunWithStatusTwo) {
 }
 
 TEST(CommandLine, FlagsAsTheyShouldBeAreTaken) {
-    ProgramOptions options;
+    app::ProgramOptions options;
     EXPECT_EQ(Parse({"--size", "1366x768", "--fixed-dt", "0.02", "--frames", "2147483647", "--seed",
                      "9223372036854775807", "--variant", "phone"},
                     options),
@@ -76,13 +76,13 @@ TEST(CommandLine, AScriptLineAskingForMoreFramesThanARunHoldsStopsTheRun) {
 
 // Runs the program on an assets folder; its exit status and what it said.
 std::pair<int, std::string> RunOnAssets(const std::string& folder) {
-    ProgramOptions options;
+    app::ProgramOptions options;
     options.headless = true;
     options.assetsDir = folder;
     options.dataDir = FreshFolder("assetcheck");
     options.frames = 1;
     testing::internal::CaptureStderr();
-    const int status = Program(options).Run();
+    const int status = app::Program(options).Run();
     return {status, testing::internal::GetCapturedStderr()};
 }
 

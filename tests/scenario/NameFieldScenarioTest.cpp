@@ -30,16 +30,16 @@ std::string WithoutCaret(std::string text) {
 
 FieldState TypeIntoNameField(const std::string& script, const std::string& systemLanguage) {
     RegisterNameFieldScreen();
-    ProgramOptions options;
+    app::ProgramOptions options;
     options.headless = true;
     options.dataDir = FreshFolder("name-field");
     options.screen = "name_field";
     options.lang = systemLanguage;
     options.fixedDt = 1.0f / 60;
-    Program program(options);
+    app::Program program(options);
     FieldState state;
     if (!program.Ok()) return state;
-    ScriptDriver driver(program);
+    app::ScriptDriver driver(program);
     std::istringstream lines("frames 2\nclick NameWindow/field\n" + script);
     state.status = driver.Run(lines);
     engine::GameObject* object = engine::Scene::Root().Find("NameWindow/field");

@@ -12,6 +12,7 @@
 namespace {
 
 using engine::Vector2;
+using namespace screens;
 
 void BuildNameFieldScreen(engine::GameObject& root) {
     SharedObjects::Add(root);

@@ -83,11 +83,11 @@ game::PlayerData FinishedTutorialProfile(int vol, int lvl) {
     return profile;
 }
 
-ProgramOptions PrepareRun(const ScenarioOptions& scenario, std::string& dataDir) {
+app::ProgramOptions PrepareRun(const ScenarioOptions& scenario, std::string& dataDir) {
     dataDir = scenario.dataDir.empty() ? FreshFolder("data") : scenario.dataDir;
     if (scenario.profile)
         engine::DataFile::WriteAtomically(dataDir + "/profile0.dat", scenario.profile->ToBytes());
-    ProgramOptions options;
+    app::ProgramOptions options;
     options.headless = true;
     options.width = scenario.width;
     options.height = scenario.height;
@@ -103,13 +103,13 @@ ProgramOptions PrepareRun(const ScenarioOptions& scenario, std::string& dataDir)
 
 ScenarioResult RunScenario(const std::string& script, const ScenarioOptions& scenario) {
     ScenarioResult result;
-    ProgramOptions options = PrepareRun(scenario, result.dataDir);
+    app::ProgramOptions options = PrepareRun(scenario, result.dataDir);
     const std::string scriptFolder = FreshFolder("script");
     options.script = scriptFolder + "/run.script";
     std::ofstream(options.script) << script;
-    Program program(options);
+    app::Program program(options);
     result.status = program.Run();
-    result.dump = StateDump::Collect();
+    result.dump = app::StateDump::Collect();
     std::filesystem::remove_all(scriptFolder);
     return result;
 }

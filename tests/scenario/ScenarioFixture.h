@@ -31,7 +31,7 @@ struct ScenarioResult {
 ScenarioResult RunScenario(const std::string& script, const ScenarioOptions& options = {});
 // The program's options for a headless run of the scenario; writes its profile into the data
 // folder, which it makes when none is given.
-ProgramOptions PrepareRun(const ScenarioOptions& options, std::string& dataDir);
+app::ProgramOptions PrepareRun(const ScenarioOptions& options, std::string& dataDir);
 // A new empty folder below the system's temporary folder.
 std::string FreshFolder(const std::string& label);
 // Script lines tapping every unmarked cell of every page of the board in a dump, page by page,

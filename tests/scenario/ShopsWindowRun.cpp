@@ -9,7 +9,7 @@
 
 WindowRun::WindowRun(const Setup& setup)
     : dataDir(setup.dataDir.empty() ? FreshFolder("windows") : setup.dataDir) {
-    ProgramOptions options;
+    app::ProgramOptions options;
     options.headless = true;
     options.width = setup.width;
     options.height = setup.height;
@@ -18,12 +18,12 @@ WindowRun::WindowRun(const Setup& setup)
     options.lang = setup.lang;
     options.variant = "phone";
     options.splash = false;
-    program = std::make_unique<Program>(options);
+    program = std::make_unique<app::Program>(options);
 }
 
 WindowRun::WindowRun(const ScenarioOptions& scenario, std::string folder)
     : dataDir(std::move(folder)),
-      program(std::make_unique<Program>(PrepareRun(scenario, dataDir))) {}
+      program(std::make_unique<app::Program>(PrepareRun(scenario, dataDir))) {}
 
 WindowRun WindowRun::Of(const ScenarioOptions& scenario) {
     return WindowRun(scenario, scenario.dataDir);
@@ -34,10 +34,10 @@ WindowRun::~WindowRun() = default;
 
 int WindowRun::Script(const std::string& lines) {
     std::istringstream script(lines);
-    ScriptDriver driver(*program);
+    app::ScriptDriver driver(*program);
     return driver.Run(script);
 }
 
 nlohmann::json WindowRun::Dump() const {
-    return StateDump::Collect();
+    return app::StateDump::Collect();
 }

@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+namespace app {
 class Program;
+}
 struct ScenarioOptions;
 
 // The game screen run headless in-process, so that a test can open a window directly between
@@ -32,5 +34,5 @@ public:
 private:
     WindowRun(const ScenarioOptions& options, std::string dataDir);
     std::string dataDir;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<app::Program> program;
 };

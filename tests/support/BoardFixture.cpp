@@ -29,7 +29,7 @@ void BoardFixture::SetUp() {
     std::filesystem::create_directories(assets);
     engine::Assets::SetRoot(assets);
     engine::Assets::SetDataFolder(assets + "/data");
-    RegisterScreens();
+    screens::RegisterScreens();
 }
 
 void BoardFixture::TearDown() {

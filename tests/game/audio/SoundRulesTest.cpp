@@ -18,7 +18,7 @@ class SoundRules : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Engine::Reset();
-        SharedObjects::Add(engine::Scene::Root());
+        screens::SharedObjects::Add(engine::Scene::Root());
         Frame();
     }
     void TearDown() override { engine::Engine::Reset(); }
@@ -107,7 +107,7 @@ TEST_F(SoundRules, PauseStopsTheTrackAndResumeStartsItAgain) {
 TEST_F(SoundRules, SecondPlayersRemoveThemselves) {
     MusicManager* first = MusicManager::manager;
     AudioManager* firstEffects = AudioManager::manager;
-    SharedObjects::Add(engine::Scene::Root());
+    screens::SharedObjects::Add(engine::Scene::Root());
     EXPECT_EQ(MusicManager::manager, first);
     EXPECT_EQ(AudioManager::manager, firstEffects);
 }

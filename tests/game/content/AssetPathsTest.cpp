@@ -39,7 +39,7 @@ TEST(AssetPaths, TheScreensFindEveryPictureAndSoundTheyName) {
     // The menus write the first profile: never into the user's own folder.
     const auto data = std::filesystem::temp_directory_path() / "huegrid-asset-paths";
     engine::Assets::SetDataFolder(data.string());
-    RegisterScreens();
+    screens::RegisterScreens();
     for (const char* screen : {"boot", "game", "menu_mobile", "menu"}) {
         engine::Scene::LoadScreen(screen);
         engine::Scene::ApplyPendingLoad();

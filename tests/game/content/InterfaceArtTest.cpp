@@ -82,7 +82,7 @@ TEST_F(InterfaceArt, SliceBordersLeaveAMiddleToStretch) {
         if (entry.path().extension() != ".png") continue;
         const std::string name = entry.path().stem().string();
         engine::Image image;
-        UiArt::Apply(image, name);
+        screens::UiArt::Apply(image, name);
         if (image.type != engine::Image::Type::Sliced) continue;
         ++sliced;
         ASSERT_TRUE(image.sprite) << name;

@@ -18,7 +18,7 @@ class LocalizedStringTest : public engine::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        SharedObjects::Add(Root());
+        screens::SharedObjects::Add(Root());
         RunFrames(1);
         SetLanguage("en");
     }

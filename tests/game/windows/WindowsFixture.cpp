@@ -15,10 +15,10 @@ void WindowsFixture::SetUp() {
     engine::Platform::ClearQuit();
     {
         engine::AwakeQueue::Batch screen;
-        SharedObjects::Add(Root());
+        screens::SharedObjects::Add(Root());
         behind = AddBox(Root(), "behind", {-620, 0}, {100, 100})->AddComponent<engine::Button>();
         behind->AddListener([this] { ++behindClicks; });
-        BuildWindows(Root());
+        screens::BuildWindows(Root());
     }
     RunFrames(1);
     game::Player::player->lang = "en";
