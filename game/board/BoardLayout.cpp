@@ -7,12 +7,8 @@ namespace game {
 namespace BoardLayout {
 namespace {
 
-constexpr float kCell = 100;
 constexpr float kNumberWidth = 90;
 constexpr float kNumberHeight = 100;
-constexpr float kFirstNumberGap = 100; // from the grid's edge to the nearest number's centre
-constexpr float kRowNumberStep = 85;
-constexpr float kColumnNumberStep = 90;
 
 // The largest scale at which a reach from the grid's centre stays within half the room.
 float LargestScale(float reach, float halfRoom) {

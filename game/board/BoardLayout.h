@@ -39,6 +39,15 @@ struct LayoutBox {
 
 namespace BoardLayout {
 
+// A cell's side; its centre stands half a cell in from its edges.
+inline constexpr float kCell = 100;
+inline constexpr float kHalfCell = kCell / 2;
+// The clue numbers: the nearest stands this far from the grid's edge, the next ones a step
+// farther each.
+inline constexpr float kFirstNumberGap = 100;
+inline constexpr float kRowNumberStep = 85;
+inline constexpr float kColumnNumberStep = 90;
+
 // How far the clue numbers reach from the grid's edge, in board units: the row numbers stand
 // 85 apart from 100 left of the edge, the column numbers 90 apart from 100 above it, each in a
 // box 90 wide and 100 high.

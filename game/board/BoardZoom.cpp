@@ -28,10 +28,10 @@ float Within(float value, float a, float b) {
 // Cells grow up to a comfortable size, and the clue bands, which grow with them, never take
 // more than half the room: the rest stays for the cells.
 float BoardZoom::LargestZoom(const Frame& frame) {
-    const float cell = 100 * frame.fit;
+    const float cell = BoardLayout::kCell * frame.fit;
     if (cell <= 0) return 1;
     const engine::Vector2 room = frame.room.max - frame.room.min;
-    float scale = kLargestCell / 100;
+    float scale = kLargestCell / BoardLayout::kCell;
     if (const float band = RowBand(frame.shape); band > 0)
         scale = std::min(scale, kLargestBandShare * room.x / band);
     if (const float band = ColumnBand(frame.shape); band > 0)

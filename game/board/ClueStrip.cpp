@@ -56,17 +56,20 @@ engine::Color ColorFor(engine::Color page, float coverage) {
 }
 
 void PlaceRow(engine::GameObject& strip, int j, const BoardShape& shape) {
+    using BoardLayout::kCell, BoardLayout::kHalfCell;
     const int w = shape.w, h = shape.h, m = shape.maxHNums;
-    Place(strip,
-          {static_cast<float>((-80 * m) / 2 - 50 * w), static_cast<float>(50 + 100 * j - 50 * h)},
-          {100.0f * m + 150, 100});
+    Place(
+        strip,
+        {static_cast<float>((-80 * m) / 2) - kHalfCell * w, kHalfCell + kCell * j - kHalfCell * h},
+        {100.0f * m + 150, kCell});
 }
 
 void PlaceColumn(engine::GameObject& strip, int j, const BoardShape& shape) {
+    using BoardLayout::kCell, BoardLayout::kHalfCell;
     const int w = shape.w, h = shape.h, m = shape.maxVNums;
     Place(strip,
-          {static_cast<float>(50 + 100 * j - 50 * w), static_cast<float>((90 * m) / 2 + 50 * h)},
-          {100, 100.0f * m + 100});
+          {kHalfCell + kCell * j - kHalfCell * w, static_cast<float>((90 * m) / 2) + kHalfCell * h},
+          {kCell, 100.0f * m + 100});
 }
 
 // The last slot is where a line's farthest number would stand: row numbers 85 apart from 100

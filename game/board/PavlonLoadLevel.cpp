@@ -9,6 +9,7 @@
 #include "engine/ui/GridLines.h"
 #include "engine/ui/Image.h"
 #include "game/audio/MusicManager.h"
+#include "game/board/BoardLayout.h"
 #include "game/board/Cell.h"
 #include "game/board/ClueStrip.h"
 #include "game/board/Number.h"
@@ -25,6 +26,9 @@
 namespace game {
 
 namespace {
+
+using BoardLayout::kCell;
+using BoardLayout::kHalfCell;
 
 // A saved board read from a file may name colours the level does not have: those are dropped,
 // and a selected colour that is not one of the level's gives way to the first.
@@ -104,12 +108,13 @@ engine::Sequence Pavlon::BuildPages(const game::ColorGrid& grid) {
         GameColor& objects = pageObjects.emplace_back(k, w, h);
         for (int j = 0; j < h; ++j)
             for (int i = 0; i < w; ++i) {
-                engine::GameObject* object = NewChild(
-                    *field, "Cell",
-                    {-50.0f * w - off + 50 + 100.0f * i, off - 50.0f * h + 50 + 100.0f * j});
+                engine::GameObject* object =
+                    NewChild(*field, "Cell",
+                             {-kHalfCell * w - off + kHalfCell + kCell * i,
+                              off - kHalfCell * h + kHalfCell + kCell * j});
                 objects.At(i, j) = object->AddComponent<Cell>();
                 // Coins fall on any cell of any page: one off its page's colour is never found.
-                if (coins < kMaxCoins && engine::Random::Range(0, 100) > 90) {
+                if (coins < kMaxCoins && HidesCoin(engine::Random::Range(0, 100))) {
                     pages.back().At(i, j).coin = true;
                     ++coins;
                 }
@@ -133,11 +138,11 @@ engine::GameObject* Pavlon::EmitNumber(engine::GameObject* parent, std::vector<N
 void Pavlon::PlaceRowClues(size_t k, float ty) {
     std::vector<Number*>& line =
         *pageObjects[k].hnums.insert(pageObjects[k].hnums.begin(), std::vector<Number*>{});
-    float tx = -50.0f * w - off - 100;
+    float tx = -kHalfCell * w - off - BoardLayout::kFirstNumberGap;
     for (const game::Clue& clue : pages[k].hnums.front()) {
-        engine::GameObject* object = EmitNumber(rowClues, line, clue.num, {tx, ty - 50});
+        engine::GameObject* object = EmitNumber(rowClues, line, clue.num, {tx, ty - kHalfCell});
         if (clue.num >= 10) object->localScale = {0.8f, 1};
-        tx -= 85;
+        tx -= BoardLayout::kRowNumberStep;
     }
 }
 
@@ -145,10 +150,10 @@ void Pavlon::PlaceRowClues(size_t k, float ty) {
 void Pavlon::PlaceColumnClues(size_t k, float tx) {
     std::vector<Number*>& line =
         *pageObjects[k].vnums.insert(pageObjects[k].vnums.begin(), std::vector<Number*>{});
-    float ty = off + 50.0f * h + 100;
+    float ty = off + kHalfCell * h + BoardLayout::kFirstNumberGap;
     for (const game::Clue& clue : pages[k].vnums.front()) {
-        EmitNumber(columnClues, line, clue.num, {tx + 50, ty});
-        ty += 90;
+        EmitNumber(columnClues, line, clue.num, {tx + kHalfCell, ty});
+        ty += BoardLayout::kColumnNumberStep;
     }
 }
 
@@ -158,19 +163,19 @@ engine::Sequence Pavlon::BuildClues(const game::ColorGrid& grid) {
         pages[k].vnums.clear();
         pageObjects[k].hnums.clear();
         pageObjects[k].vnums.clear();
-        float ty = off - 50.0f * h;
+        float ty = off - kHalfCell * h;
         for (int j = 0; j < h; ++j) {
             if (j % 2 == 0) co_await engine::NextFixedStep();
-            ty += 100;
+            ty += kCell;
             AddRowClues(pages[k], grid, j);
             PlaceRowClues(k, ty);
         }
-        float tx = -50.0f * w - off;
+        float tx = -kHalfCell * w - off;
         for (int c = 0; c < w; ++c) {
             if (c % 2 == 0) co_await engine::NextFixedStep();
             AddColumnClues(pages[k], grid, c);
             PlaceColumnClues(k, tx);
-            tx += 100;
+            tx += kCell;
         }
     }
 }
@@ -216,9 +221,9 @@ void Pavlon::BuildSeparators() {
         separators.push_back(line);
     };
     for (int i = 5; i < h; i += 5)
-        addLine({0, 100.0f * i - 50.0f * h}, {100.0f * w, 8});
+        addLine({0, kCell * i - kHalfCell * h}, {kCell * w, 8});
     for (int i = 5; i < w; i += 5)
-        addLine({100.0f * i - 50.0f * w, 0}, {8, 100.0f * h});
+        addLine({kCell * i - kHalfCell * w, 0}, {8, kCell * h});
 }
 
 void Pavlon::ResumeSavedBoard() {
@@ -263,8 +268,8 @@ engine::Sequence Pavlon::LoadLevel(int v, int l, std::shared_ptr<const engine::P
     colors.clear();
     for (const game::Rgba& c : palette)
         colors.push_back({c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f});
-    field->Rect().sizeDelta = {100.0f * w, 100.0f * h};
-    fieldBackground->Rect().sizeDelta = {100.0f * w + 70, 100.0f * h + 80};
+    field->Rect().sizeDelta = {kCell * w, kCell * h};
+    fieldBackground->Rect().sizeDelta = {kCell * w + 70, kCell * h + 80};
 
     co_await BuildPages(grid);
 

@@ -51,7 +51,12 @@ struct StrokeMove {
 // component feeds it strokes and draws what it holds.
 class Board {
 public:
+    // Coins hidden under the cells of a level: at most kMaxCoins, each cell drawing one with a
+    // chance of kCoinPercent in a hundred.
     static constexpr int kMaxCoins = 10;
+    static constexpr int kCoinPercent = 9;
+    // Whether a cell whose draw from 0 to 99 is `percentile` hides a coin: the highest draws do.
+    static constexpr bool HidesCoin(int percentile) { return percentile >= 100 - kCoinPercent; }
 
     std::vector<Rgba> palette; // index = colour id = page
     std::shared_ptr<std::vector<std::int32_t>> completeColors =
