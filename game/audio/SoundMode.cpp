@@ -6,13 +6,13 @@ namespace game {
 
 namespace SoundMode {
 static int Current() {
-    return Player::player ? Player::player->sfx : 0;
+    return Player::player ? Player::player->sfx : kMusicAndEffects;
 }
 bool MusicAllowed() {
-    return Current() == 0;
+    return Current() == kMusicAndEffects;
 }
 bool EffectsAllowed() {
-    return Current() != 2;
+    return Current() != kSilent;
 }
 } // namespace SoundMode
 

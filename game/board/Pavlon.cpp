@@ -12,6 +12,7 @@
 #include "game/board/BoardLayout.h"
 #include "game/content/GameVolumes.h"
 #include "game/profile/Player.h"
+#include "game/profile/TutorialProgress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +44,9 @@ void Pavlon::RemapReferences(const engine::ObjectMap& map) {
 void Pavlon::Start() {
     if (coin) coin->SetActive(false);
     PrepareTutorial();
-    if (UICanvasGroup) UICanvasGroup->alpha = Player::player->tutorial == -1 ? 1.0f : 0.0f;
+    if (UICanvasGroup)
+        UICanvasGroup->alpha =
+            Player::player->tutorial == TutorialProgress::kFinished ? 1.0f : 0.0f;
     cover = hard = activeColor = nextVol = nextLvl = -1;
     t = 1;
     HideCounter();

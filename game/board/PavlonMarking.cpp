@@ -7,7 +7,9 @@
 #include "game/board/Coin.h"
 #include "game/board/Pavlon.h"
 #include "game/board/RootSpace.h"
+#include "game/content/GameVolumes.h"
 #include "game/profile/Player.h"
+#include "game/profile/TutorialProgress.h"
 
 #include <cmath>
 
@@ -21,7 +23,8 @@ constexpr int kFailEventMistakes = 10;
 game::MarkContext Pavlon::PlayerContext() const {
     const Player& player = *Player::player;
     // During the tutorial a painted coin stays where it is.
-    return {player.depletedLifes, player.tutorial == -1, player.currentLevel.get()};
+    return {player.depletedLifes, player.tutorial == TutorialProgress::kFinished,
+            player.currentLevel.get()};
 }
 
 bool Pavlon::SelectCell(int ccolor, int x, int y, bool update) {
@@ -41,7 +44,8 @@ void Pavlon::Play(const std::vector<game::MarkResult>& marks) {
         if (mark.coinFound) FlyCoin(mark.cell);
         if (mark.sound != game::MarkResult::Sound::None)
             AudioManager::Sfx(mark.sound == game::MarkResult::Sound::Good ? "good" : "bad");
-        if (mark.paintedByMistake && vol == 1 && lvl == 1 && mark.mistakes == kFailEventMistakes)
+        if (mark.paintedByMistake && IsFirstGameFirstLevel(vol, lvl) &&
+            mark.mistakes == kFailEventMistakes)
             engine::UsageStats::Event("level_1_fail");
         SaveCounters();
     }

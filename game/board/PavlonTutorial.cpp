@@ -9,6 +9,7 @@
 #include "game/board/Pavlon.h"
 #include "game/board/TutorialHand.h"
 #include "game/board/TutorialScript.h"
+#include "game/content/GameVolumes.h"
 #include "game/content/LocalizedString.h"
 #include "game/profile/Player.h"
 #include "game/profile/ProfileRanges.h"
@@ -51,7 +52,7 @@ std::string LabelText(const std::vector<std::string>& keys) {
 } // namespace
 
 bool Pavlon::OnTutorialLevel() const {
-    return vol == TutorialScript::For(Player::player->orvane).Volume() && lvl == 1;
+    return vol == TutorialScript::For(Player::player->orvane).Volume() && lvl == kFirstLevel;
 }
 
 void Pavlon::PrepareTutorial() {

@@ -18,6 +18,7 @@
 #include "game/board/Pavlon.h"
 #include "game/board/RootSpace.h"
 #include "game/board/SolveTimeText.h"
+#include "game/content/GameVolumes.h"
 #include "game/content/LevelNames.h"
 #include "game/content/LocalizedString.h"
 #include "game/content/StorePage.h"
@@ -93,7 +94,7 @@ void Pavlon::FirstFrameOfWin(int earned) {
     const std::string id = LevelNames::LevelId(vol, lvl);
     if (!player.GetLevelStats(id)) {
         engine::UsageStats::Event("level_complete", {{"level", std::to_string(10 * vol + lvl)}});
-        if (vol == 1 && lvl == 1) engine::UsageStats::Event("level_1_complete");
+        if (IsFirstGameFirstLevel(vol, lvl)) engine::UsageStats::Event("level_1_complete");
     }
     if (levelTitle)
         if (auto* label = levelTitle->GetComponentInChildren<engine::Text>(true))
@@ -156,7 +157,7 @@ void Pavlon::FadeBoardForWin() {
 void Pavlon::QuitToMenu() {
     Player& player = *Player::player;
     player.menu = true;
-    if ((vol == 1 && lvl == 1) || player.HasSetting("review")) return;
+    if (IsFirstGameFirstLevel(vol, lvl) || player.HasSetting("review")) return;
     player.AddSetting("review");
     player.needSave = true;
     if (MessageBox::wnd)

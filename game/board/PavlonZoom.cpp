@@ -9,6 +9,7 @@
 #include "engine/ui/RectMask.h"
 #include "game/board/Pavlon.h"
 #include "game/profile/Player.h"
+#include "game/profile/TutorialProgress.h"
 
 #include <cmath>
 
@@ -55,8 +56,8 @@ BoardZoom::Frame Pavlon::ZoomFrame(float fit) const {
 
 // Only a board in play zooms: not while it is built, slides, is won or explained.
 bool Pavlon::MayZoom() const {
-    return !loading && t == 0 && win == 0 && w > 0 && Player::player->tutorial == -1 &&
-           !Player::player->menu;
+    return !loading && t == 0 && win == 0 && w > 0 &&
+           Player::player->tutorial == TutorialProgress::kFinished && !Player::player->menu;
 }
 
 void Pavlon::OnWheel(const engine::PointerEvent& data, float notches) {

@@ -14,6 +14,8 @@ public:
     static constexpr int kNotStarted = TutorialProgress::kNotStarted;
     static constexpr int kFinished = TutorialProgress::kFinished;
     static constexpr int kLastStep = TutorialProgress::kLastStep;
+    // The colour bar takes colour 0 up to this step and colour 1 at it; after it, no colour.
+    static constexpr int kColourChoiceStep = 3;
 
     static const TutorialScript& Standard();
     static const TutorialScript& SecondGame();

@@ -15,8 +15,10 @@
 #include "game/board/Colorbutton.h"
 #include "game/board/Pavlon.h"
 #include "game/board/SymbolLook.h"
+#include "game/board/TutorialScript.h"
 #include "game/profile/ColorSymbolsSetting.h"
 #include "game/profile/Player.h"
+#include "game/profile/TutorialProgress.h"
 #include "game/puzzle/Scoring.h"
 #include "game/windows/Bank.h"
 #include "game/windows/Fader.h"
@@ -87,9 +89,9 @@ std::string UI::ClockText(float seconds) {
 }
 
 bool UI::TutorialAllowsColor(int tutorial, int id) {
-    if (tutorial == -1) return true;
-    if (tutorial > 3) return false;
-    return id == 0 || (id == 1 && tutorial == 3);
+    if (tutorial == TutorialProgress::kFinished) return true;
+    if (tutorial > TutorialScript::kColourChoiceStep) return false;
+    return id == 0 || (id == 1 && tutorial == TutorialScript::kColourChoiceStep);
 }
 
 void UI::Start() {

@@ -5,6 +5,13 @@ namespace game {
 // The first volume of each of the two games: a new profile starts on one of them.
 inline constexpr int kFirstGameVolume = 1;
 inline constexpr int kSecondGameVolume = 1000;
+// Levels count from 1 in every volume.
+inline constexpr int kFirstLevel = 1;
+
+// The level a new player of the first game meets first.
+constexpr bool IsFirstGameFirstLevel(int volume, int level) {
+    return volume == kFirstGameVolume && level == kFirstLevel;
+}
 
 constexpr int FirstVolumeOf(bool secondGame) {
     return secondGame ? kSecondGameVolume : kFirstGameVolume;

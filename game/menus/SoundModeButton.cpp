@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SoundMode.h"
 #include "game/content/LocalizedString.h"
 #include "game/profile/Player.h"
 
@@ -12,14 +13,28 @@ namespace game {
 
 namespace SoundModeButton {
 
+namespace {
+// The label that names a mode; a value of no mode plays as effects only.
+std::string LabelKey(int32_t mode) {
+    switch (mode) {
+    case SoundMode::kMusicAndEffects:
+        return "music_state_2";
+    case SoundMode::kSilent:
+        return "music_state_0";
+    default:
+        return "music_state_1";
+    }
+}
+} // namespace
+
 float Press(engine::Text* musicState) {
     Player& player = *Player::player;
-    player.sfx = player.sfx + 1 > 2 ? 0 : player.sfx + 1;
+    player.sfx = SoundMode::Next(player.sfx);
     // The mode is part of the profile: keep it across runs.
     player.needSave = true;
     if (musicState)
         if (auto* label = musicState->gameObject->GetComponent<LocalizedString>())
-            label->UpdateFromKey("music_state_" + std::to_string(2 - player.sfx));
+            label->UpdateFromKey(LabelKey(player.sfx));
     return kShowSeconds;
 }
 

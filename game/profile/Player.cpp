@@ -59,10 +59,10 @@ std::string Player::LanguageCodeFor(const std::string& systemLanguage) {
 
 void Player::Defaults() {
     static_cast<PlayerData&>(*this) = PlayerData{};
-    gold = 100;
-    hints = 5;
-    undos = 5;
-    cover = 5;
+    gold = kStartingGold;
+    hints = kStartingHints;
+    undos = kStartingUndos;
+    cover = kStartingCover;
     name = "player";
     id = 0;
     tutorial = TutorialProgress::kNotStarted;

@@ -18,6 +18,12 @@ class Player : public engine::Cloneable<Player>, public PlayerData {
 public:
     static inline Player* player = nullptr;
 
+    // What a new profile starts with: coins, hints and undos to spend, and its tile cover.
+    static constexpr int32_t kStartingGold = 100;
+    static constexpr int32_t kStartingHints = 5;
+    static constexpr int32_t kStartingUndos = 5;
+    static constexpr int32_t kStartingCover = 5;
+
     int32_t id = 0;
     bool pause = false;
     bool menu = false;
