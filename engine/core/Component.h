@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/References.h"
 #include "engine/core/Sequence.h"
 
 #include <memory>
@@ -8,7 +9,6 @@
 namespace engine {
 
 class GameObject;
-class ObjectMap;
 struct PointerEvent;
 
 // Behaviour attached to a GameObject. The frame loop calls the hooks; see Engine::RunFrame for
@@ -50,7 +50,8 @@ public:
     virtual bool HandlesPinch() const { return false; }
     virtual void OnPinch(const PointerEvent&, float /*scale*/, Vector2 /*pan*/) {}
 
-    // Instantiate copies components with this and then remaps references into the copy.
+    // Instantiate copies components with this and then remaps references into the copy (made
+    // from a component's VisitReferences, see engine/core/References.h).
     virtual std::unique_ptr<Component> Clone() const = 0;
     virtual void RemapReferences(const ObjectMap&) {}
     // The screen was laid out again for a new size: `before` and `after` are this component as
@@ -66,8 +67,10 @@ public:
     bool awoken = false;
 };
 
-// Gives a component type its Clone through its copy constructor.
-template <typename Derived, typename Base = Component> class Cloneable : public Base {
+// Gives a component type its Clone through its copy constructor, and its RemapReferences from
+// the references it lists.
+template <typename Derived, typename Base = Component>
+class Cloneable : public RemapsReferences<Derived, Base> {
 public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

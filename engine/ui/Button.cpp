@@ -1,7 +1,6 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -10,10 +9,6 @@ namespace engine {
 
 void Button::Awake() {
     if (!targetGraphic) targetGraphic = gameObject->GetComponent<Image>();
-}
-
-void Button::RemapReferences(const ObjectMap& map) {
-    map.RemapInPlace(targetGraphic);
 }
 
 bool Button::CanClick() const {

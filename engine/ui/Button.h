@@ -42,7 +42,7 @@ public:
     void OnPointerMove(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
     void OnPointerCancel(const PointerEvent& e) override;
-    void RemapReferences(const ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) { visit(targetGraphic); }
 
 private:
     bool IsOver(const PointerEvent& e) const;

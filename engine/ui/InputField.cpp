@@ -1,7 +1,6 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Platform.h"
@@ -19,11 +18,6 @@ bool IsText(uint32_t c) {
     return c >= 0x20 && c != 0x7F && c != Utf8::kReplacement;
 }
 } // namespace
-
-void InputField::RemapReferences(const ObjectMap& map) {
-    map.RemapInPlace(textComponent);
-    map.RemapInPlace(placeholder);
-}
 
 void InputField::SetText(const std::string& value) {
     text = value;

@@ -42,7 +42,7 @@ public:
     bool WantsPointer() const override { return true; }
     void OnPointerDown(const PointerEvent& e) override;
     void Update() override;
-    void RemapReferences(const ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) { visit(textComponent, placeholder); }
 
 private:
     void Notify(const std::vector<Handler>& handlers);

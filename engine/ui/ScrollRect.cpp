@@ -1,7 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/core/Time.h"
 #include "engine/input/PointerEvent.h"
 
@@ -55,11 +54,6 @@ float NormalizedAxis(float contentMin, float contentMax, float viewMin, float vi
 
 void ScrollRect::Awake() {
     if (!viewport) viewport = gameObject;
-}
-
-void ScrollRect::RemapReferences(const ObjectMap& map) {
-    map.RemapInPlace(content);
-    map.RemapInPlace(viewport);
 }
 
 ScrollRect::Box ScrollRect::ViewBox() const {

@@ -51,7 +51,7 @@ public:
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerMove(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
-    void RemapReferences(const ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) { visit(content, viewport); }
 
     // Below this speed (units per second) the glide stops.
     static constexpr float kStopSpeed = 1.0f;

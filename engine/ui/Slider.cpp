@@ -1,7 +1,6 @@
 #include "engine/ui/Slider.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -12,11 +11,6 @@ namespace engine {
 
 void Slider::Awake() {
     SetValueWithoutNotify(value);
-}
-
-void Slider::RemapReferences(const ObjectMap& map) {
-    map.RemapInPlace(fillRect);
-    map.RemapInPlace(handleRect);
 }
 
 float Slider::NormalizedValue() const {

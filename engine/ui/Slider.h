@@ -39,7 +39,7 @@ public:
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerMove(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
-    void RemapReferences(const ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) { visit(fillRect, handleRect); }
 
 private:
     bool CanDrag() const;

@@ -1,7 +1,6 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -13,10 +12,6 @@ void Toggle::Awake() {
 
 void Toggle::Update() {
     ShowState();
-}
-
-void Toggle::RemapReferences(const ObjectMap& map) {
-    map.RemapInPlace(graphic);
 }
 
 void Toggle::ShowState() {

@@ -34,7 +34,7 @@ public:
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
     void OnPointerCancel(const PointerEvent& e) override;
-    void RemapReferences(const ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) { visit(graphic); }
 
 private:
     bool IsOver(const PointerEvent& e) const;

@@ -1,7 +1,6 @@
 #include "game/board/Cell.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/ui/Image.h"
 #include "game/board/SymbolLook.h"
 #include "game/puzzle/BoardCell.h"
@@ -13,14 +12,6 @@ void Show(engine::GameObject* visual, bool shown) {
     if (visual && visual->ActiveSelf() != shown) visual->SetActive(shown);
 }
 } // namespace
-
-void Cell::RemapReferences(const engine::ObjectMap& map) {
-    map.RemapInPlace(cover);
-    map.RemapInPlace(color);
-    map.RemapInPlace(wrong);
-    map.RemapInPlace(unused);
-    map.RemapInPlace(symbol);
-}
 
 engine::GameObject* Cell::Visual(const engine::GameObject& cellTemplate, const char* name) {
     const engine::GameObject* original = cellTemplate.Find(name);

@@ -28,7 +28,9 @@ public:
     void Draw(const game::BoardCell& model, const engine::GameObject& cellTemplate,
               engine::Color tint, const SymbolLook* symbolLook = nullptr);
 
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) {
+        visit(cover, color, wrong, unused, symbol);
+    }
 
 private:
     engine::GameObject* Visual(const engine::GameObject& cellTemplate, const char* name);

@@ -1,7 +1,6 @@
 #include "game/board/Coin.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/core/Saturating.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -13,11 +12,6 @@
 #include <cmath>
 
 namespace game {
-
-void Coin::RemapReferences(const engine::ObjectMap& map) {
-    map.RemapInPlace(target);
-    map.RemapInPlace(img);
-}
 
 void Coin::Start() {
     img = gameObject->GetComponent<engine::Image>();

@@ -21,7 +21,9 @@ public:
     engine::Image* symbol = nullptr;       // the colour's symbol, while the option shows it
     engine::Button* button = nullptr;
 
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) {
+        visit(active, padlock, done, color, symbol, button);
+    }
 };
 
 } // namespace game

@@ -1,17 +1,11 @@
 #include "game/board/Number.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/ui/Text.h"
 
 #include <string>
 
 namespace game {
-
-void Number::RemapReferences(const engine::ObjectMap& map) {
-    map.RemapInPlace(cross);
-    map.RemapInPlace(t);
-}
 
 void Number::Show(int num) {
     t = gameObject->GetComponent<engine::Text>();

@@ -20,7 +20,7 @@ public:
     // A crossed label takes the grey level crossColor.
     void Cross(bool crossed, float crossColor);
 
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) { visit(cross, t); }
 
 private:
     bool shownCrossed = false;

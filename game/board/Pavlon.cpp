@@ -1,7 +1,6 @@
 #include "game/board/Pavlon.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
@@ -24,21 +23,6 @@ void Pavlon::AdoptLayout(const engine::Component& before, const engine::Componen
     const auto& b = static_cast<const Pavlon&>(before);
     const auto& a = static_cast<const Pavlon&>(after);
     if (!(b.keepClear == a.keepClear)) keepClear = a.keepClear;
-}
-
-void Pavlon::RemapReferences(const engine::ObjectMap& map) {
-    for (engine::GameObject** o :
-         {&field, &fieldBackground, &cell, &number, &back, &coin, &coinTarget, &hint, &counter,
-          &loadingBar, &levelTitle, &continueButton, &continueRightButton, &didYouKnowButton,
-          &flare, &tutorialFrame, &GameTutorial, &UITutorial, &hand})
-        map.RemapInPlace(*o);
-    map.RemapInPlace(background1);
-    map.RemapInPlace(background2);
-    map.RemapInPlace(counterLabel);
-    map.RemapInPlace(levelTime);
-    map.RemapInPlace(levelMistakes);
-    map.RemapInPlace(tutorialLabel);
-    map.RemapInPlace(UICanvasGroup);
 }
 
 void Pavlon::Start() {

@@ -133,7 +133,13 @@ public:
 
     void Start() override;
     void Update() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) {
+        visit(field, fieldBackground, cell, number, back, coin, coinTarget, hint, counter,
+              loadingBar, levelTitle, continueButton, continueRightButton, didYouKnowButton, flare,
+              tutorialFrame, GameTutorial, UITutorial, hand, background1, background2, counterLabel,
+              levelTime, levelMistakes, tutorialLabel, UICanvasGroup, stars, separators,
+              backContainer, rowClues, columnClues, rowBand, columnBand, cornerBand);
+    }
     void AdoptLayout(const engine::Component& before, const engine::Component& after) override;
 
 private:

@@ -1,7 +1,6 @@
 #include "game/board/TutorialBarHighlight.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/ui/Image.h"
 #include "game/board/Pavlon.h"
 #include "game/board/RootSpace.h"
@@ -57,16 +56,6 @@ void TutorialBarHighlight::Update() {
     const bool shown = board->activeColor >= 0 && selected < swatches.size();
     selection->SetActive(shown);
     if (shown) Fill(*selection, BoxIn(*gameObject, *colourButtons[selected]));
-}
-
-void TutorialBarHighlight::RemapReferences(const engine::ObjectMap& map) {
-    map.RemapInPlace(board);
-    for (engine::GameObject*& o : colourButtons)
-        map.RemapInPlace(o);
-    for (engine::Image*& s : swatches)
-        map.RemapInPlace(s);
-    map.RemapInPlace(selection);
-    map.RemapInPlace(backdrop);
 }
 
 } // namespace game

@@ -29,7 +29,9 @@ public:
     static constexpr size_t kPointedButton = 1;
 
     void Update() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) {
+        visit(board, colourButtons, swatches, selection, backdrop);
+    }
 };
 
 } // namespace game

@@ -3,7 +3,6 @@
 #include "engine/core/Delayed.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PointerCursor.h"
@@ -54,28 +53,6 @@ void SetText(engine::Text* label, const std::string& text) {
 }
 
 } // namespace
-
-void UI::RemapReferences(const engine::ObjectMap& map) {
-    map.RemapInPlace(pavlon);
-    for (Colorbutton*& b : buttons)
-        map.RemapInPlace(b);
-    for (engine::Text** label :
-         {&size, &colorsLeft, &mistakes, &time, &hintLabel, &undoCount, &coinsCount})
-        map.RemapInPlace(*label);
-    for (engine::Button** button : {&replay, &hint, &back, &settings, &undo, &addCoins})
-        map.RemapInPlace(*button);
-    for (engine::Button*& b : mode)
-        map.RemapInPlace(b);
-    for (engine::GameObject*& o : modeSelected)
-        map.RemapInPlace(o);
-    for (engine::GameObject*& o : counterMarks)
-        map.RemapInPlace(o);
-    for (engine::GameObject*& o : hearts)
-        map.RemapInPlace(o);
-    map.RemapInPlace(addMoreHints);
-    map.RemapInPlace(topUI);
-    map.RemapInPlace(canvasGroup);
-}
 
 engine::Sequence UI::waitThenCallback(float seconds, std::function<void()> callback) {
     return engine::WaitThenCall(seconds, std::move(callback));

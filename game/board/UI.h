@@ -79,7 +79,11 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) {
+        visit(pavlon, buttons, size, colorsLeft, mistakes, time, hintLabel, undoCount, coinsCount,
+              replay, hint, back, settings, undo, addCoins, mode, modeSelected, counterMarks,
+              hearts, addMoreHints, topUI, canvasGroup);
+    }
 
 private:
     void AttachHandlers();

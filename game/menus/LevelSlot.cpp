@@ -1,7 +1,6 @@
 #include "game/menus/LevelSlot.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,18 +27,6 @@ void SetScale(engine::GameObject* object, float scale) {
 }
 
 } // namespace
-
-void LevelSlot::RemapReferences(const engine::ObjectMap& map) {
-    map.RemapInPlace(preview);
-    for (engine::Text** label : {&title, &time, &size, &colors, &mistakes})
-        map.RemapInPlace(*label);
-    for (engine::GameObject** o : {&newLevel, &solvedLevel, &unknown, &completeprev,
-                                   &completeprevbg, &solvedMark, &currentMark})
-        map.RemapInPlace(*o);
-    for (engine::GameObject*& star : stars)
-        map.RemapInPlace(star);
-    map.RemapInPlace(button);
-}
 
 std::string LevelSlot::TimeText(int seconds) {
     char text[16];

@@ -54,7 +54,10 @@ public:
     // Minutes and seconds of a record's time; the hours are dropped.
     static std::string TimeText(int seconds);
 
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) {
+        visit(preview, title, time, size, colors, mistakes, newLevel, solvedLevel, unknown,
+              completeprev, completeprevbg, solvedMark, currentMark, stars, button);
+    }
 
 private:
     engine::Sequence Question();

@@ -2,7 +2,6 @@
 
 #include "engine/core/Delayed.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -36,10 +35,6 @@ void PlayMenuMusic() {
 
 engine::Sequence MainMenu::waitThenCallback(float seconds, std::function<void()> callback) {
     return engine::WaitThenCall(seconds, std::move(callback));
-}
-
-void MainMenu::RemapReferences(const engine::ObjectMap& map) {
-    map.RemapInPlace(profile);
 }
 
 void MainMenu::AskToQuit() {

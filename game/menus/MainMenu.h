@@ -25,7 +25,7 @@ public:
 
     void Start() override;
     void Update() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) { visit(profile); }
 
 private:
     void Play();

@@ -3,7 +3,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Delayed.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
@@ -58,20 +57,6 @@ void RemoveChildren(engine::GameObject& list) {
 }
 
 } // namespace
-
-void Menu::RemapReferences(const engine::ObjectMap& map) {
-    map.RemapInPlace(pavlon);
-    map.RemapInPlace(levelSlot);
-    map.RemapInPlace(volumeSlot);
-    map.RemapInPlace(musicState);
-    map.RemapInPlace(coins);
-    map.RemapInPlace(canvasGroup);
-    for (engine::GameObject** o : {&levelsList, &volumesList, &volumes, &levels, &logo, &logo2})
-        map.RemapInPlace(*o);
-    for (engine::Button** b : {&backButton, &mainMenuButton, &mainMenuButtonMobile, &button,
-                               &review, &settings, &help, &helpPC, &sound, &addMoreCoins})
-        map.RemapInPlace(*b);
-}
 
 engine::Sequence Menu::waitThenCallback(float seconds, std::function<void()> callback) {
     return engine::WaitThenCall(seconds, std::move(callback));

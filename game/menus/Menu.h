@@ -76,7 +76,11 @@ public:
 
     void Start() override;
     void Update() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) {
+        visit(pavlon, levelSlot, volumeSlot, previewSlot, musicState, coins, canvasGroup,
+              levelsList, volumesList, volumes, levels, logo, logo2, backButton, mainMenuButton,
+              mainMenuButtonMobile, button, review, settings, help, helpPC, sound, addMoreCoins);
+    }
     // The screen was laid out anew: the tiles, copies of the templates, are made again.
     void AdoptLayout(const Component&, const Component&) override { relaidOut = true; }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Delayed.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
@@ -31,13 +30,6 @@ void OnClick(engine::Button* button, std::function<void()> action) {
 }
 
 } // namespace
-
-void MenuMobile::RemapReferences(const engine::ObjectMap& map) {
-    for (engine::Button** b : {&game1, &game2, &addMoreCoins, &help, &settings, &review, &sound})
-        map.RemapInPlace(*b);
-    for (engine::Text** t : {&solved1, &solved2, &coins, &musicState})
-        map.RemapInPlace(*t);
-}
 
 engine::Sequence MenuMobile::waitThenCallback(float seconds, std::function<void()> callback) {
     return engine::WaitThenCall(seconds, std::move(callback));

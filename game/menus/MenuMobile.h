@@ -35,7 +35,10 @@ public:
 
     void Start() override;
     void Update() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) {
+        visit(game1, game2, addMoreCoins, help, settings, review, sound, solved1, solved2, coins,
+              musicState);
+    }
 
 private:
     void Enter(bool orvane);

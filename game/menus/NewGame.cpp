@@ -1,7 +1,6 @@
 #include "game/menus/NewGame.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -28,13 +27,6 @@ void NewGame::Start() {
     bok = Child<engine::Button>(*gameObject, "msgboxok");
     input = Child<engine::InputField>(*gameObject, "InputField");
     if (input) input->AddSubmitListener([this](const std::string&) { Accept(); });
-}
-
-void NewGame::RemapReferences(const engine::ObjectMap& map) {
-    map.RemapInPlace(byes);
-    map.RemapInPlace(bno);
-    map.RemapInPlace(bok);
-    map.RemapInPlace(input);
 }
 
 void NewGame::Show(bool showCancel, NameAction ok, std::function<void()> cancel) {

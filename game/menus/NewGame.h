@@ -29,7 +29,7 @@ public:
     const engine::Button* Ok() const { return bok; }
 
     void Start() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) { visit(byes, bno, bok, input); }
 
 private:
     void Accept();

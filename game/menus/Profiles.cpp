@@ -1,7 +1,6 @@
 #include "game/menus/Profiles.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
@@ -51,16 +50,6 @@ void Profiles::Start() {
         if (NewGame::wnd) NewGame::wnd->Show(true, [this](const std::string& n) { Create(n); });
     });
     OnClick(*gameObject, "delete", [this] { Delete(); });
-}
-
-void Profiles::RemapReferences(const engine::ObjectMap& map) {
-    for (engine::GameObject*& o : players)
-        map.RemapInPlace(o);
-    for (engine::GameObject*& o : times)
-        map.RemapInPlace(o);
-    for (engine::Button*& b : buttons)
-        map.RemapInPlace(b);
-    map.RemapInPlace(selection);
 }
 
 void Profiles::Show() {

@@ -29,7 +29,9 @@ public:
     int ActiveId() const { return activeId; }
 
     void Start() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) {
+        visit(players, times, buttons, selection);
+    }
 
 private:
     void FillRows();

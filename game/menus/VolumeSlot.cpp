@@ -1,19 +1,11 @@
 #include "game/menus/VolumeSlot.h"
 
-#include "engine/core/ObjectMap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <string>
 
 namespace game {
-
-void VolumeSlot::RemapReferences(const engine::ObjectMap& map) {
-    map.RemapInPlace(preview);
-    map.RemapInPlace(button);
-    map.RemapInPlace(solved);
-    map.RemapInPlace(progress);
-}
 
 void VolumeSlot::ShowStars(int won, int possible) {
     if (solved) solved->text = std::to_string(won) + "/" + std::to_string(possible);

@@ -23,7 +23,9 @@ public:
 
     void ShowStars(int won, int possible);
 
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) {
+        visit(preview, button, solved, progress);
+    }
 };
 
 } // namespace game

@@ -1,7 +1,6 @@
 #include "game/windows/Bank.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/profile/Player.h"
@@ -20,12 +19,6 @@ void Bank::Update() {
     Window::Update();
     // Coins still flying to the counter land while the window is open.
     ShowHeld();
-}
-
-void Bank::RemapReferences(const engine::ObjectMap& map) {
-    map.RemapInPlace(close);
-    map.RemapInPlace(held);
-    map.RemapInPlace(shortage);
 }
 
 void Bank::Show() {

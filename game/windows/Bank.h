@@ -26,7 +26,7 @@ public:
 
     void Start() override;
     void Update() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) { visit(close, held, shortage); }
 
 private:
     void Open(bool shortOfCoins);

@@ -1,6 +1,5 @@
 #include "game/windows/DidYouKnow.h"
 
-#include "engine/core/ObjectMap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -9,11 +8,6 @@ namespace game {
 void DidYouKnow::Start() {
     TakeSlot();
     HideWindow();
-}
-
-void DidYouKnow::RemapReferences(const engine::ObjectMap& map) {
-    map.RemapInPlace(ok);
-    map.RemapInPlace(text);
 }
 
 void DidYouKnow::Show(const std::string& t) {

@@ -24,7 +24,7 @@ public:
     void OK();
 
     void Start() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) { visit(ok, text); }
 };
 
 } // namespace game

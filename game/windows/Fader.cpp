@@ -1,7 +1,6 @@
 #include "game/windows/Fader.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -18,10 +17,6 @@ void Fader::Start() {
 
 void Fader::OnDestroy() {
     if (fader == this) fader = nullptr;
-}
-
-void Fader::RemapReferences(const engine::ObjectMap& map) {
-    map.RemapInPlace(cg);
 }
 
 void Fader::Update() {

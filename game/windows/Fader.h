@@ -22,7 +22,7 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) { visit(cg); }
 };
 
 } // namespace game

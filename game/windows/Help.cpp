@@ -1,6 +1,5 @@
 #include "game/windows/Help.h"
 
-#include "engine/core/ObjectMap.h"
 #include "engine/ui/Button.h"
 #include "game/audio/AudioManager.h"
 
@@ -13,10 +12,6 @@ void Help::Start() {
         AudioManager::Sfx("btn");
         HideWindow();
     });
-}
-
-void Help::RemapReferences(const engine::ObjectMap& map) {
-    map.RemapInPlace(ok);
 }
 
 void Help::Show() {

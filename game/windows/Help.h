@@ -17,7 +17,7 @@ public:
     void Show();
 
     void Start() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) { visit(ok); }
 };
 
 } // namespace game

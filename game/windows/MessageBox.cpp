@@ -1,7 +1,6 @@
 #include "game/windows/MessageBox.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/content/LocalizedString.h"
@@ -28,14 +27,6 @@ void MessageBox::Start() {
     Player::quitQuestion = QuitQuestion::Ask;
     Player::tellPlayer = PlayerNotice::Tell;
     HideWindow();
-}
-
-void MessageBox::RemapReferences(const engine::ObjectMap& map) {
-    map.RemapInPlace(ok);
-    map.RemapInPlace(cancel);
-    map.RemapInPlace(okText);
-    map.RemapInPlace(cancelText);
-    map.RemapInPlace(message);
 }
 
 void MessageBox::Show(const std::string& text, bool showCancel, Action okAction,

@@ -37,7 +37,9 @@ public:
     void OK();
 
     void Start() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) {
+        visit(ok, cancel, okText, cancelText, message);
+    }
 
 private:
     void Open(const std::string& textKey, bool showCancel, const Action& okAction,

@@ -1,7 +1,6 @@
 #include "game/windows/Options.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -59,19 +58,6 @@ void Options::Start() {
 
 void Options::Update() {
     ShowDescription();
-}
-
-void Options::RemapReferences(const engine::ObjectMap& map) {
-    map.RemapInPlace(ok);
-    map.RemapInPlace(cancel);
-    map.RemapInPlace(message);
-    map.RemapInPlace(colorSymbols);
-    for (auto* lists : {&covers, &langIcons, &checkbox})
-        for (engine::Button*& button : *lists)
-            map.RemapInPlace(button);
-    for (auto* lists : {&selection, &langSelection, &checkers})
-        for (engine::GameObject*& mark : *lists)
-            map.RemapInPlace(mark);
 }
 
 void Options::Show(Action action) {

@@ -44,7 +44,10 @@ public:
 
     void Start() override;
     void Update() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) {
+        visit(ok, cancel, message, colorSymbols, covers, langIcons, checkbox, selection,
+              langSelection, checkers);
+    }
 
 private:
     void OK();

@@ -1,7 +1,6 @@
 #include "game/windows/OptionsPC.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -53,14 +52,6 @@ void OptionsPC::Start() {
             AudioManager::Sfx("btn");
             if (Player::player) ColorSymbolsSetting::Set(*Player::player, on);
         });
-}
-
-void OptionsPC::RemapReferences(const engine::ObjectMap& map) {
-    map.RemapInPlace(soundVolume);
-    map.RemapInPlace(musicVolume);
-    map.RemapInPlace(fullscreen);
-    map.RemapInPlace(customCursor);
-    map.RemapInPlace(colorSymbols);
 }
 
 void OptionsPC::Show() {

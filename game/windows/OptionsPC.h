@@ -19,7 +19,9 @@ public:
 
     void Start() override;
     void Update() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) {
+        visit(soundVolume, musicVolume, fullscreen, customCursor, colorSymbols);
+    }
 
 private:
     void OK();

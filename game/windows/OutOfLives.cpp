@@ -1,6 +1,5 @@
 #include "game/windows/OutOfLives.h"
 
-#include "engine/core/ObjectMap.h"
 #include "engine/ui/Button.h"
 #include "game/audio/AudioManager.h"
 #include "game/profile/Player.h"
@@ -12,11 +11,6 @@ void OutOfLives::Start() {
     TakeSlot();
     HideWindow();
     buy->AddListener([this] { Revive(); });
-}
-
-void OutOfLives::RemapReferences(const engine::ObjectMap& map) {
-    map.RemapInPlace(restart);
-    map.RemapInPlace(buy);
 }
 
 void OutOfLives::Show(Action evRestart) {

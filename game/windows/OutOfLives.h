@@ -32,7 +32,7 @@ public:
     bool HoldsPause() const override { return true; }
 
     void Start() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) { visit(restart, buy); }
 };
 
 } // namespace game

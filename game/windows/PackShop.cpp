@@ -1,6 +1,5 @@
 #include "game/windows/PackShop.h"
 
-#include "engine/core/ObjectMap.h"
 #include "engine/core/Saturating.h"
 #include "engine/ui/Button.h"
 #include "game/audio/AudioManager.h"
@@ -16,12 +15,6 @@ void PackShop::Start() {
     close->AddListener([this] { OK(); });
     for (size_t i = 0; i < buy.size(); ++i)
         buy[i]->AddListener([this, i] { Buy(static_cast<int>(i)); });
-}
-
-void PackShop::RemapReferences(const engine::ObjectMap& map) {
-    map.RemapInPlace(close);
-    for (engine::Button*& button : buy)
-        map.RemapInPlace(button);
 }
 
 void PackShop::Show() {

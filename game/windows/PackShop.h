@@ -13,7 +13,7 @@ namespace game {
 
 // A shop that sells packs of one kind of item for coins. With too few coins a purchase opens
 // the coin shop and the shop stays open. While the shop is open the game stays paused.
-class PackShop : public Window {
+class PackShop : public engine::RemapsReferences<PackShop, Window> {
 public:
     engine::Button* close = nullptr;
     std::array<engine::Button*, 3> buy{};
@@ -26,7 +26,7 @@ public:
     bool HoldsPause() const override { return true; }
 
     void Start() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) { visit(close, buy); }
 
 protected:
     // The stock the packs add to.

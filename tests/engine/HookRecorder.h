@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/ObjectMap.h"
 
 #include <string>
 #include <vector>
@@ -32,7 +31,7 @@ public:
     void OnPointerCancel(const PointerEvent&) override { Record("PointerCancel"); }
     bool HandlesPinch() const override { return handlesPinch; }
     void OnPinch(const PointerEvent&, float, Vector2) override { Record("PointerPinch"); }
-    void RemapReferences(const ObjectMap& map) override { map.RemapInPlace(other); }
+    template <class Visit> void VisitReferences(Visit& visit) { visit(other); }
 
     void Record(const std::string& hook) { log->push_back(label + "." + hook); }
     const std::string& Label() const { return label; }
