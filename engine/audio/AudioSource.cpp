@@ -1,10 +1,10 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/audio/Mixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
+#include <SDL_mixer.h>
 #include <map>
 
 namespace engine {
@@ -26,7 +26,7 @@ Mix_Chunk* Chunk(const std::string& clip) {
     if (known != chunks.end() && known->second) return known->second;
     // A sound that failed is tried again: in a browser it may still be on its way.
     const std::string file = Assets::FullPath(clip);
-    Mix_Chunk* chunk = Mixer()->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
     if (!chunk && Assets::OnItsWay(file))
         Assets::Want(file);
     else if (!chunk && known == chunks.end())
@@ -45,11 +45,11 @@ void AudioSource::Play() {
     if (!music) {
         AudioSystem::RecordEffect(gameObject ? gameObject->name : clip);
         if (!AudioSystem::IsOpen()) return;
-        if (channel >= 0 && Mixer()->Playing(channel)) Mixer()->HaltChannel(channel);
+        if (channel >= 0 && Mix_Playing(channel)) Mix_HaltChannel(channel);
         Mix_Chunk* chunk = Chunk(clip);
         if (!chunk) return;
-        channel = Mixer()->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
-        if (channel >= 0) Mixer()->Volume(channel, MixVolume(volume, AudioSystem::Group::Effects));
+        channel = Mix_PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
+        if (channel >= 0) Mix_Volume(channel, MixVolume(volume, AudioSystem::Group::Effects));
         return;
     }
     Clips& s = State();
@@ -63,10 +63,10 @@ void AudioSource::StartMusic() {
     Clips& s = State();
     if (!AudioSystem::IsOpen()) return;
     if (s.musicClip != clip || !s.music) {
-        Mixer()->HaltMusic();
-        if (s.music) Mixer()->FreeMusic(s.music);
+        Mix_HaltMusic();
+        if (s.music) Mix_FreeMusic(s.music);
         const std::string file = Assets::FullPath(clip);
-        s.music = Mixer()->LoadMUS(file.c_str());
+        s.music = Mix_LoadMUS(file.c_str());
         if (!s.music && Assets::OnItsWay(file))
             Assets::Want(file); // RetryMusic starts it once it is there
         else if (!s.music && s.musicClip != clip)
@@ -74,8 +74,8 @@ void AudioSource::StartMusic() {
         s.musicClip = clip;
     }
     if (!s.music) return;
-    Mixer()->VolumeMusic(MixVolume(volume, AudioSystem::Group::Music));
-    Mixer()->PlayMusic(s.music, loop ? -1 : 1);
+    Mix_VolumeMusic(MixVolume(volume, AudioSystem::Group::Music));
+    Mix_PlayMusic(s.music, loop ? -1 : 1);
 }
 
 void AudioSource::RetryMusic() {
@@ -85,8 +85,7 @@ void AudioSource::RetryMusic() {
 
 void AudioSource::Stop() {
     if (!music) {
-        if (AudioSystem::IsOpen() && channel >= 0 && Mixer()->Playing(channel))
-            Mixer()->HaltChannel(channel);
+        if (AudioSystem::IsOpen() && channel >= 0 && Mix_Playing(channel)) Mix_HaltChannel(channel);
         channel = -1;
         return;
     }
@@ -94,16 +93,16 @@ void AudioSource::Stop() {
     musicPlaying = false;
     if (State().musicOwner == this) {
         State().musicOwner = nullptr;
-        if (AudioSystem::IsOpen()) Mixer()->HaltMusic();
+        if (AudioSystem::IsOpen()) Mix_HaltMusic();
     }
 }
 
 bool AudioSource::IsPlaying() const {
     if (music) {
         if (!musicPlaying) return false;
-        return !AudioSystem::IsOpen() || loop || Mixer()->PlayingMusic();
+        return !AudioSystem::IsOpen() || loop || Mix_PlayingMusic();
     }
-    return AudioSystem::IsOpen() && channel >= 0 && Mixer()->Playing(channel);
+    return AudioSystem::IsOpen() && channel >= 0 && Mix_Playing(channel);
 }
 
 void AudioSource::OnDestroy() {
@@ -113,19 +112,18 @@ void AudioSource::OnDestroy() {
 void AudioSource::ApplyVolumes() {
     Clips& s = State();
     if (!AudioSystem::IsOpen()) return;
-    if (s.musicOwner)
-        Mixer()->VolumeMusic(MixVolume(s.musicOwner->volume, AudioSystem::Group::Music));
-    Mixer()->Volume(-1, MixVolume(1.0f, AudioSystem::Group::Effects));
+    if (s.musicOwner) Mix_VolumeMusic(MixVolume(s.musicOwner->volume, AudioSystem::Group::Music));
+    Mix_Volume(-1, MixVolume(1.0f, AudioSystem::Group::Effects));
 }
 
 void AudioSource::ReleaseClips() {
     Clips& s = State();
-    Mixer()->HaltChannel(-1);
-    Mixer()->HaltMusic();
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (auto& [name, chunk] : s.chunks)
-        if (chunk) Mixer()->FreeChunk(chunk);
+        if (chunk) Mix_FreeChunk(chunk);
     s.chunks.clear();
-    if (s.music) Mixer()->FreeMusic(s.music);
+    if (s.music) Mix_FreeMusic(s.music);
     s.music = nullptr;
     s.musicClip.clear();
     if (s.musicOwner) s.musicOwner->musicPlaying = false;

@@ -1,10 +1,10 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <algorithm>
 
 namespace engine {
@@ -23,15 +23,13 @@ AudioState& State() {
 bool AudioSystem::Open() {
     AudioState& s = State();
     if (s.open) return true;
-    const MixerFunctions* mix = Mixer();
-    if (!mix) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        mix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Warning(std::string("no audio device: ") + SDL_GetError());
         return false;
     }
-    mix->Init(MIX_INIT_OGG);
-    mix->AllocateChannels(24);
+    Mix_Init(MIX_INIT_OGG);
+    Mix_AllocateChannels(24);
     s.open = true;
     return true;
 }
@@ -40,8 +38,8 @@ void AudioSystem::Close() {
     AudioState& s = State();
     if (!s.open) return;
     AudioSource::ReleaseClips();
-    Mixer()->CloseAudio();
-    Mixer()->Quit();
+    Mix_CloseAudio();
+    Mix_Quit();
     s.open = false;
 }
 
