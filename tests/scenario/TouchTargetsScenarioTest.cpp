@@ -52,11 +52,11 @@ std::vector<Box> BarButtons(int width, int height) {
     scenario.width = width * kPixelRatio;
     scenario.height = height * kPixelRatio;
     std::string dataDir;
-    ProgramOptions options = PrepareRun(scenario, dataDir);
+    app::ProgramOptions options = PrepareRun(scenario, dataDir);
     const std::string folder = FreshFolder("touch-targets");
     options.script = folder + "/run.script";
     std::ofstream(options.script) << "wait 2\n";
-    Program program(options);
+    app::Program program(options);
     EXPECT_EQ(program.Run(), 0);
     std::vector<Box> boxes;
     game::UI* ui = FindBar(engine::Scene::Root());
