@@ -62,40 +62,49 @@ struct BoardOnScreen {
     }
 };
 
-// One whole drag along a row, 24 movements, on fresh cells: each iteration undoes its stroke
-// (untimed) so that the next one meets the same board.
+// One whole drag along a row on fresh cells: each iteration undoes its stroke (untimed) so that
+// the next one meets the same board. The argument is the row's place, in percent of the way
+// from the bottom row to the top one, so that every row drawn from lies on the level.
 void BM_DragAcrossRow(benchmark::State& state) {
     BoardOnScreen screen;
     Pavlon& board = *screen.board;
-    const int y = static_cast<int>(state.range(0));
+    const int y = static_cast<int>(state.range(0)) * (board.h - 1) / 100;
     const int moves = board.w - 1;
     for (auto _ : state) {
+        const size_t before = board.gameState.size();
         board.OnPointerDown(screen.At(0, y));
         for (int x = 1; x < board.w; ++x)
             board.OnPointerMove(screen.At(x, y));
         board.OnPointerUp(screen.At(board.w - 1, y));
         state.PauseTiming();
+        // A drag that marks nothing measures nothing.
+        if (board.gameState.size() == before) {
+            state.SkipWithError(
+                ("the drag along row " + std::to_string(y) + " marked nothing").c_str());
+            break;
+        }
         board.Undo();
         board.SelectColor(0);
         state.ResumeTiming();
     }
     state.counters["moves"] = moves;
-    state.SetLabel(screen.level.Label());
+    state.SetLabel(screen.level.Label() + " row " + std::to_string(y));
     // Seconds of marking per pointer movement.
     state.counters["per_move"] = benchmark::Counter(
         moves, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DragAcrossRow)->Arg(0)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragAcrossRow)->Arg(0)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// The last movement of a full-width drag alone: 25 marks of an already marked line plus the
-// end cell, the most a single movement does.
+// The last movement of a full-width drag alone: a mark for every cell of an already marked line
+// and the end cell, the most a single movement does.
 void BM_LastMoveOfFullRow(benchmark::State& state) {
     BoardOnScreen screen;
     Pavlon& board = *screen.board;
-    board.OnPointerDown(screen.At(0, 12));
+    const int y = board.h / 2;
+    board.OnPointerDown(screen.At(0, y));
     for (int x = 1; x < board.w - 1; ++x)
-        board.OnPointerMove(screen.At(x, 12));
-    const engine::PointerEvent last = screen.At(board.w - 1, 12);
+        board.OnPointerMove(screen.At(x, y));
+    const engine::PointerEvent last = screen.At(board.w - 1, y);
     for (auto _ : state)
         board.OnPointerMove(last);
     board.OnPointerUp(last);

@@ -1,6 +1,9 @@
 // CPU cost of the level browser's previews (one level and the whole of the largest volume,
-// drawn headless) and of one frame of the browser with that volume open.
+// drawn headless) and of a frame of the browser with that volume open, left alone and
+// scrolling.
 #include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/render/Picture.h"
 #include "game/content/Data.h"
 #include "game/content/LevelNames.h"
@@ -71,13 +74,51 @@ void PreviewsOfTheLargestVolume(benchmark::State& state) {
 }
 BENCHMARK(PreviewsOfTheLargestVolume)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
+// A frame of the browser left alone with a volume open: nothing moves, so nothing is drawn.
+// A frame that draws anyway is counted in `drawnPerFrame`, and fails the run.
 void FrameOfTheBrowserWithAVolumeOpen(benchmark::State& state) {
     Browser browser;
     browser.Open(LargestVolume());
-    for (auto _ : state)
+    for (int i = 0; i < 60; ++i)
+        browser.Frame(); // what the opening starts comes to rest
+    const long before = browser.Renderer().FramesDrawn();
+    long frames = 0;
+    for (auto _ : state) {
         browser.Frame();
+        ++frames;
+    }
+    const long drawn = browser.Renderer().FramesDrawn() - before;
+    state.counters["drawnPerFrame"] = static_cast<double>(drawn) / static_cast<double>(frames);
+    if (drawn > 0)
+        state.SkipWithError((std::to_string(drawn) + " of " + std::to_string(frames) +
+                             " idle frames drew the browser again")
+                                .c_str());
 }
 BENCHMARK(FrameOfTheBrowserWithAVolumeOpen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// A frame of the browser while its level list scrolls: a wheel notch over the list every 107 ms
+// (100 notches in 10.7 s), ten down then ten up, and the glide between them. Every frame draws.
+void FrameOfTheBrowserScrolling(benchmark::State& state) {
+    Browser browser;
+    browser.Open(LargestVolume());
+    engine::GameObject& list = *browser.menu->levelsList->Parent();
+    const engine::Vector2 centre = engine::Renderer::Current()->UnitsToPixels(
+        list.LocalToRoot().Apply({(0.5f - list.Rect().pivot.x) * list.Rect().sizeDelta.x,
+                                  (0.5f - list.Rect().pivot.y) * list.Rect().sizeDelta.y}));
+    constexpr int kFramesPerNotch = 6;
+    const long before = browser.Renderer().FramesDrawn();
+    long frames = 0;
+    for (auto _ : state) {
+        if (frames % kFramesPerNotch == 0)
+            engine::Input::QueueWheel(centre, frames / kFramesPerNotch / 10 % 2 ? 1.0f : -1.0f);
+        browser.Frame();
+        ++frames;
+    }
+    state.counters["drawnPerFrame"] =
+        static_cast<double>(browser.Renderer().FramesDrawn() - before) /
+        static_cast<double>(frames);
+}
+BENCHMARK(FrameOfTheBrowserScrolling)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 #include "game/boot/Splash.h"
 #include "game/content/Typefaces.h"
 #include "screens/Screens.h"
@@ -28,6 +29,7 @@ public:
 
     // One frame, drawn as a window would draw it.
     void Frame() { engine::Engine::RunFrame(1.0f / 60, &window.GetRenderer()); }
+    engine::Renderer& Renderer() { return window.GetRenderer(); }
     template <typename T> T* Find() const {
         return engine::Scene::Root().GetComponentInChildren<T>(true);
     }
