@@ -183,7 +183,9 @@ void WinDisplay(engine::GameObject& root, Pavlon& board) {
 
 engine::GameObject* Flare(engine::GameObject& root) {
     engine::GameObject* flare = Layout::Object(root, "flare", {0, 0}, {1500, 1500});
-    Layout::AddImage(*flare, "flare", {1, 1, 1, 0})->raycastTarget = false;
+    engine::Image* light = Layout::AddImage(*flare, "flare", {1, 1, 1, 0});
+    light->raycastTarget = false;
+    light->turns = true;
     return flare;
 }
 

@@ -56,10 +56,13 @@ void VersionLabel(GameObject& parent, Vector2 at) {
 void Rays(engine::GameObject& parent, engine::Vector2 at, float side) {
     constexpr engine::Color kRayTint{1.0f, 0.93f, 0.7f, 0.85f};
     engine::GameObject* rays = Layout::Object(parent, "rays", at, {side, side});
-    Layout::AddImage(*rays, "rays", kRayTint)->raycastTarget = false;
+    engine::Image* light = Layout::AddImage(*rays, "rays", kRayTint);
+    light->raycastTarget = false;
+    light->turns = true;
     auto* turn = rays->AddComponent<game::Rotate>();
     turn->speed = 6;
     turn->stepsPerSecond = Layout::TurningLightSteps();
+    turn->period = 360.0f / 16; // the picture's 16 rays are alike
 }
 
 } // namespace MenuParts

@@ -66,6 +66,7 @@ void Renderer::Resize(int pw, int ph) {
     pixelWidth = pw;
     pixelHeight = ph;
     invalidated = true;
+    cycle.Forget();
     Scene::SetScreenSize(ScreenSizeUnits());
 }
 
@@ -113,12 +114,28 @@ bool Renderer::EndFrame(bool force) {
     const PixelRect changed =
         force || invalidated || !kept ? screen : ChangedArea(onScreen, recorded, screen);
     if (changed.Empty()) return false;
-    if (viaCanvas && kept) SDL_SetRenderTarget(renderer, canvas);
-    DrawPart(recorded, changed);
+    // A frame that came before in a turn of the light is put back from the pixels it changed.
+    const ScreenPixels cpu = CpuScreen();
+    const bool screenHeld = !force && !invalidated && cpu.pixels;
+    PixelRect drawn = changed;
+    if (screenHeld && cycle.Show(recorded, cpu, drawn)) {
+        ++framesRepeated;
+    } else {
+        if (screenHeld)
+            cycle.Drawing(onScreen, recorded, changed, cpu);
+        else
+            cycle.Forget();
+        if (viaCanvas && kept) SDL_SetRenderTarget(renderer, canvas);
+        DrawPart(recorded, changed);
+        if (cpu.pixels) {
+            SDL_RenderFlush(renderer);
+            cycle.Drawn(cpu);
+        }
+    }
     if (windowPixels) {
         // Only the changed pixels go to the screen.
         SDL_RenderFlush(renderer);
-        const SDL_Rect rect{changed.x, changed.y, changed.w, changed.h};
+        const SDL_Rect rect{drawn.x, drawn.y, drawn.w, drawn.h};
         SDL_UpdateWindowSurfaceRects(window, &rect, 1);
     } else if (window) {
         if (viaCanvas && kept) {
@@ -132,6 +149,12 @@ bool Renderer::EndFrame(bool force) {
     invalidated = false;
     ++framesDrawn;
     return true;
+}
+
+ScreenPixels Renderer::CpuScreen() const {
+    SDL_Surface* target = surface ? surface : windowPixels ? SDL_GetWindowSurface(window) : nullptr;
+    if (!target || target->format->BytesPerPixel != 4 || SDL_MUSTLOCK(target)) return {};
+    return {static_cast<uint8_t*>(target->pixels), target->w, target->h, target->pitch};
 }
 
 bool Renderer::KeepCanvas() {

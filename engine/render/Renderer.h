@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameCycle.h"
 
 #include <string>
 #include <vector>
@@ -61,6 +62,8 @@ public:
     // no copy kept beside it.
     void WindowKeepsFrames() { windowKeepsFrames = true; }
     long FramesDrawn() const { return framesDrawn; }
+    // Of those, the frames of a turning light put back from what they changed (FrameCycle).
+    long FramesRepeated() const { return framesRepeated; }
 
     // Clears the off-screen target.
     void Clear(Color color);
@@ -88,6 +91,8 @@ private:
     void ExecuteQuad(const Texture* texture, const Vector2 pixels[4], float u0, float v0, float u1,
                      float v1, Color tint);
     void ApplyClip();
+    // The pixels of the screen where the CPU draws it; none on a GPU.
+    ScreenPixels CpuScreen() const;
     // A turned picture drawn by the CPU; false where SDL must draw it.
     bool BlendTurnedOnCpu(const Texture& texture, const Vector2 p[4], float u0, float v0, float u1,
                           float v1, SDL_Color tint);
@@ -105,8 +110,10 @@ private:
     bool recording = false;
     bool invalidated = true;
     long framesDrawn = 0;
+    long framesRepeated = 0;
     DrawList recorded;
     DrawList onScreen;
+    FrameCycle cycle;               // a light turning on a screen drawn by the CPU
     SDL_Texture* canvas = nullptr;  // a window's frame, kept between presents
     std::vector<DrawCommand> clips; // the limits in force, innermost last
     size_t clipFloor = 0;           // limits that the frame's commands cannot lift

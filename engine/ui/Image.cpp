@@ -18,7 +18,8 @@ Image::Image() = default;
 Image::Image(const Image& o)
     : Cloneable<Image, Graphic>(o), sprite(o.sprite), sourceRect(o.sourceRect),
       type(o.type), border{o.border[0], o.border[1], o.border[2], o.border[3]},
-      borderUnitsPerPixel(o.borderUnitsPerPixel), fillAmount(o.fillAmount), aspect(o.aspect) {}
+      borderUnitsPerPixel(o.borderUnitsPerPixel), fillAmount(o.fillAmount), aspect(o.aspect),
+      turns(o.turns) {}
 Image::~Image() = default;
 
 bool Image::DrawScaledCopy(const DrawContext& context, Vector2 ll, Vector2 size, float u0, float v0,
@@ -117,7 +118,8 @@ void Image::Draw(const DrawContext& context) {
     }
 
     // A picture drawn as a scaled copy of its own never needs a texture at its full size.
-    if (type == Type::Simple && sprite && DrawScaledCopy(context, ll, size, u0, v0, u1, v1, tint))
+    if (type == Type::Simple && sprite && !turns &&
+        DrawScaledCopy(context, ll, size, u0, v0, u1, v1, tint))
         return;
     if (sprite && !sprite->GetTexture()) return;
     switch (type) {

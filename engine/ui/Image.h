@@ -30,6 +30,9 @@ public:
     float fillAmount = 1.0f; // FilledHorizontal: share shown from the left
     enum class Aspect { Stretch, Fit, Fill };
     Aspect aspect = Aspect::Stretch; // Fit: inside the rectangle; Fill: cover it, cropping
+    // Turned by its object (a turning light): drawn from the picture itself at every turn, never
+    // from a copy scaled upright, which would smooth it otherwise once a turn and hold it twice.
+    bool turns = false;
 
     void Draw(const DrawContext& context) override;
     void SetSliced(float left, float bottom, float right, float top, float unitsPerPixel = 0.5f);

@@ -56,7 +56,7 @@ public:
     engine::GameObject* continueRightButton = nullptr;
     engine::GameObject* didYouKnowButton = nullptr;
     engine::GameObject* flare = nullptr;
-    float flareStepsPerSecond = 0;          // the flare's turn; see engine::SteppedTime
+    float flareStepsPerSecond = 0;          // the flare's turn; see engine::SteppedTurn
     std::vector<engine::GameObject*> stars; // the three star icons of a solved level
     // The tutorial's objects.
     engine::Text* tutorialLabel = nullptr;

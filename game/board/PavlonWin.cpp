@@ -2,7 +2,7 @@
 #include "engine/core/Delayed.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SteppedTime.h"
+#include "engine/core/SteppedTurn.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
@@ -84,8 +84,9 @@ void Pavlon::RunWinSequence() {
     FadeBoardForWin();
     if (flare) {
         SetImageColor(flare, {1, 1, 1, 0.6f * win});
+        constexpr float kFlarePeriod = 45; // its rays come in eight alike pairs
         flare->localRotation =
-            -30 * engine::SteppedTime(engine::Time::fixedTime, flareStepsPerSecond);
+            -engine::SteppedTurn(engine::Time::fixedTime, 30, kFlarePeriod, flareStepsPerSecond);
     }
 }
 

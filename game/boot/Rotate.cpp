@@ -1,16 +1,18 @@
 #include "game/boot/Rotate.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SteppedTime.h"
+#include "engine/core/SteppedTurn.h"
 #include "engine/core/Time.h"
 
 namespace game {
 
+void Rotate::Start() {
+    start = gameObject->localRotation;
+}
+
 void Rotate::Update() {
     elapsed += engine::Time::deltaTime;
-    const float now = engine::SteppedTime(elapsed, stepsPerSecond);
-    gameObject->localRotation -= speed * (now - shown);
-    shown = now;
+    gameObject->localRotation = start - engine::SteppedTurn(elapsed, speed, period, stepsPerSecond);
 }
 
 } // namespace game

@@ -1,0 +1,207 @@
+#include "engine/render/FrameCycle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+uint32_t* Row(ScreenPixels screen, int y) {
+    return reinterpret_cast<uint32_t*>(screen.pixels + static_cast<size_t>(y) * screen.pitch);
+}
+
+// Runs of changed pixels this close are kept as one: a run's bookkeeping costs as much.
+constexpr int kJoinGap = 4;
+} // namespace
+
+bool TurnsOnePicture(const DrawList& before, const DrawList& after) {
+    const auto& a = before.commands;
+    const auto& b = after.commands;
+    if (before.background != after.background || a.size() != b.size()) return false;
+    const auto differs = std::mismatch(a.begin(), a.end(), b.begin());
+    if (differs.first == a.end()) return false;
+    if (!std::equal(differs.first + 1, a.end(), differs.second + 1)) return false;
+    const DrawCommand& x = *differs.first;
+    const DrawCommand& y = *differs.second;
+    // Upright, the picture may be drawn from a copy of it scaled to its size.
+    if (x.kind != DrawCommand::Kind::Quad || y.kind != DrawCommand::Kind::Quad || !x.texture ||
+        !y.texture || !(x.tint == y.tint))
+        return false;
+    const Vector2 cx = (x.corners[0] + x.corners[2]) * 0.5f;
+    const Vector2 cy = (y.corners[0] + y.corners[2]) * 0.5f;
+    return std::fabs(cx.x - cy.x) < 1e-2f && std::fabs(cx.y - cy.y) < 1e-2f;
+}
+
+size_t FrameCycle::MaxBytes(ScreenPixels screen) {
+    return static_cast<size_t>(screen.width) * screen.height * 4 * kMaxScreens;
+}
+
+bool FrameCycle::Show(const DrawList& list, ScreenPixels screen, PixelRect& area) {
+    if (!closed) return false;
+    const size_t n = frames.size();
+    size_t target = n;
+    for (size_t step = 1; step <= n && target == n; ++step)
+        if (frames[(shown + step) % n].list == list) target = (shown + step) % n;
+    if (target == n) return false;
+    area = {};
+    while (shown != target) {
+        shown = (shown + 1) % n;
+        Apply(frames[shown].fromPrevious, screen);
+        area = area.Union(frames[shown].fromPrevious.bounds);
+    }
+    return true;
+}
+
+void FrameCycle::Drawing(const DrawList& shownList, const DrawList& nextList, const PixelRect& area,
+                         ScreenPixels screen) {
+    learning = false;
+    if (!TurnsOnePicture(shownList, nextList)) {
+        Forget();
+        return;
+    }
+    if (tooLong) return;
+    const bool follows =
+        !frames.empty() && !closed && shown + 1 == frames.size() && frames.back().list == shownList;
+    if (!follows) {
+        Forget();
+        frames.push_back({shownList, {}});
+    }
+    // The turn goes on, or comes back to its first frame; a frame met again elsewhere is no
+    // turn.
+    for (size_t i = 1; i < frames.size(); ++i)
+        if (frames[i].list == nextList) {
+            Forget();
+            return;
+        }
+    learning = true;
+    next = nextList;
+    nextArea = area;
+    before.resize(static_cast<size_t>(area.w) * area.h);
+    for (int y = 0; y < area.h; ++y)
+        std::memcpy(before.data() + static_cast<size_t>(y) * area.w,
+                    Row(screen, area.y + y) + area.x, static_cast<size_t>(area.w) * 4);
+}
+
+void FrameCycle::Drawn(ScreenPixels screen) {
+    if (!learning) return;
+    learning = false;
+    Change change = Difference(before, nextArea, screen);
+    bytes += change.Bytes();
+    if (bytes > MaxBytes(screen)) {
+        Forget();
+        tooLong = true;
+        return;
+    }
+    if (frames.front().list == next) {
+        frames.front().fromPrevious = std::move(change);
+        closed = true;
+        shown = 0;
+        std::vector<uint32_t>().swap(before);
+    } else {
+        frames.push_back({std::move(next), std::move(change)});
+        shown = frames.size() - 1;
+    }
+}
+
+void FrameCycle::Forget() {
+    frames.clear();
+    shown = 0;
+    closed = false;
+    tooLong = false;
+    bytes = 0;
+    learning = false;
+    std::vector<uint32_t>().swap(before);
+}
+
+namespace {
+// Each channel's change, when all four lie within -8 to 7.
+bool SmallChange(uint32_t before, uint32_t after, uint16_t& packed) {
+    packed = 0;
+    for (int c = 0; c < 4; ++c) {
+        const int d = static_cast<int>((after >> (8 * c)) & 255) -
+                      static_cast<int>((before >> (8 * c)) & 255);
+        if (d < -8 || d > 7) return false;
+        packed = static_cast<uint16_t>(packed | (d & 15) << (4 * c));
+    }
+    return true;
+}
+
+uint32_t WithChange(uint32_t before, uint16_t packed) {
+    uint32_t after = 0;
+    for (int c = 0; c < 4; ++c) {
+        const int nibble = (packed >> (4 * c)) & 15;
+        const int channel = static_cast<int>((before >> (8 * c)) & 255) + nibble - (nibble & 8) * 2;
+        after |= static_cast<uint32_t>(channel) << (8 * c);
+    }
+    return after;
+}
+} // namespace
+
+FrameCycle::Change FrameCycle::Difference(const std::vector<uint32_t>& was, const PixelRect& area,
+                                          ScreenPixels screen) {
+    Change change;
+    size_t runEnd = 0; // where the run before ended, as y * width + x
+    for (int y = 0; y < area.h; ++y) {
+        const uint32_t* old = was.data() + static_cast<size_t>(y) * area.w;
+        const uint32_t* now = Row(screen, area.y + y) + area.x;
+        const size_t rowStart = static_cast<size_t>(area.y + y) * screen.width + area.x;
+        int x = 0;
+        while (x < area.w) {
+            while (x < area.w && old[x] == now[x])
+                ++x;
+            if (x == area.w) break;
+            int end = x + 1, same = 0;
+            for (int i = x + 1; i < area.w && same <= kJoinGap && i - x < 0x7FFF; ++i) {
+                same = old[i] == now[i] ? same + 1 : 0;
+                if (same == 0) end = i + 1;
+            }
+            const size_t start = rowStart + static_cast<size_t>(x);
+            for (; start - runEnd > 0xFFFF; runEnd += 0xFFFF)
+                change.runs.push_back({0xFFFF, 0});
+            const size_t held = change.small.size();
+            bool small = true;
+            for (int i = x; i < end && small; ++i) {
+                uint16_t packed = 0;
+                small = SmallChange(old[i], now[i], packed);
+                change.small.push_back(packed);
+            }
+            if (!small) {
+                change.small.resize(held);
+                change.whole.insert(change.whole.end(), now + x, now + end);
+            }
+            change.runs.push_back(
+                {static_cast<uint16_t>(start - runEnd),
+                 static_cast<uint16_t>((end - x) | (small ? Change::kSmall : 0))});
+            runEnd = start + static_cast<size_t>(end - x);
+            change.bounds = change.bounds.Union({area.x + x, area.y + y, end - x, 1});
+            x = end;
+        }
+    }
+    change.runs.shrink_to_fit();
+    change.small.shrink_to_fit();
+    change.whole.shrink_to_fit();
+    return change;
+}
+
+void FrameCycle::Apply(const Change& change, ScreenPixels screen) {
+    const uint16_t* small = change.small.data();
+    const uint32_t* whole = change.whole.data();
+    const auto width = static_cast<size_t>(screen.width);
+    size_t at = 0;
+    for (const Change::Run& run : change.runs) {
+        at += run.skip;
+        const int count = run.count & ~Change::kSmall;
+        uint32_t* pixel = Row(screen, static_cast<int>(at / width)) + at % width;
+        if (run.count & Change::kSmall) {
+            for (int i = 0; i < count; ++i)
+                pixel[i] = WithChange(pixel[i], *small++);
+        } else {
+            std::memcpy(pixel, whole, static_cast<size_t>(count) * 4);
+            whole += count;
+        }
+        at += static_cast<size_t>(count);
+    }
+}
+
+} // namespace engine
