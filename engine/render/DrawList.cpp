@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/Texture.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,6 +30,43 @@ PixelRect QuadBounds(const Vector2 corners[4]) {
     const int top = static_cast<int>(std::floor(minY)) - 1;
     return {left, top, static_cast<int>(std::ceil(maxX)) + 1 - left,
             static_cast<int>(std::ceil(maxY)) + 1 - top};
+}
+
+namespace {
+// An upright quad's pixels, as the renderer snaps its edges; false for a turned one.
+bool UprightBox(const Vector2 corners[4], PixelRect& box) {
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 edge = corners[(i + 1) % 4] - corners[i];
+        if (std::fabs(edge.x) > 1e-3f && std::fabs(edge.y) > 1e-3f) return false;
+    }
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, corners[i].x);
+        maxX = std::max(maxX, corners[i].x);
+        minY = std::min(minY, corners[i].y);
+        maxY = std::max(maxY, corners[i].y);
+    }
+    const int left = static_cast<int>(std::round(minX)), top = static_cast<int>(std::round(minY));
+    box = {left, top, static_cast<int>(std::round(maxX)) - left,
+           static_cast<int>(std::round(maxY)) - top};
+    return true;
+}
+} // namespace
+
+size_t FirstSeen(const DrawList& list, const PixelRect& area) {
+    size_t first = 0;
+    int depth = 0;
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
+        if (c.kind == DrawCommand::Kind::PushClip) ++depth;
+        if (c.kind == DrawCommand::Kind::PopClip) depth = std::max(0, depth - 1);
+        PixelRect box;
+        if (c.kind == DrawCommand::Kind::Quad && depth == 0 && c.tint.a >= 1 &&
+            (!c.texture || c.texture->Opaque()) && UprightBox(c.corners, box) &&
+            box.Intersect(area) == area)
+            first = i;
+    }
+    return first;
 }
 
 namespace {

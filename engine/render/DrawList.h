@@ -44,6 +44,11 @@ struct DrawList {
     }
 };
 
+// The last command of the list, outside any limit, that covers `area` whole with opaque pixels (a
+// flat or opaque picture, upright, with an opaque tint): what comes before it cannot be seen
+// there. 0 when there is none.
+size_t FirstSeen(const DrawList& list, const PixelRect& area);
+
 // The part of a screen of the given size whose pixels differ between drawing `before` and
 // drawing `after`: empty when the two lists are equal. What lies outside it is the same in
 // both, so only this part needs drawing again.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/CpuFill.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TurnedBlend.h"
 #include "engine/render/WindowDrawing.h"
@@ -151,6 +152,11 @@ bool Renderer::EndFrame(bool force) {
     return true;
 }
 
+SDL_Surface* Renderer::CpuTarget() const {
+    if (targetSet) return nullptr;
+    return surface ? surface : windowPixels ? SDL_GetWindowSurface(window) : nullptr;
+}
+
 ScreenPixels Renderer::CpuScreen() const {
     SDL_Surface* target = surface ? surface : windowPixels ? SDL_GetWindowSurface(window) : nullptr;
     if (!target || target->format->BytesPerPixel != 4 || SDL_MUSTLOCK(target)) return {};
@@ -183,15 +189,21 @@ void Renderer::DrawPart(const DrawList& list, const PixelRect& area) {
     clips.assign(1, limit);
     clipFloor = 1; // the frame's own limit stays to its end
     ApplyClip();
-    const SDL_Color c = ToSdl(list.background);
-    const SDL_Rect rect{area.x, area.y, area.w, area.h};
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(renderer, &rect);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    for (const DrawCommand& command : list.commands)
+    // What an opaque cover hides there (a splash picture, a background) is not drawn.
+    const size_t first = FirstSeen(list, area);
+    if (first == 0) {
+        const SDL_Color c = ToSdl(list.background);
+        const SDL_Rect rect{area.x, area.y, area.w, area.h};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer, &rect);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+    for (size_t i = first; i < list.commands.size(); ++i) {
+        const DrawCommand& command = list.commands[i];
         if (command.kind != DrawCommand::Kind::Quad || !command.Bounds().Intersect(area).Empty())
             Execute(command);
+    }
     clips.clear();
     clipFloor = 0;
     ApplyClip();
@@ -310,7 +322,7 @@ void Renderer::ExecuteQuad(const Texture* texture, const Vector2 p[4], float u0,
         if (!texture) {
             SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
             if (std::fabs(angle) < 1e-3f || std::fabs(std::fabs(angle) - 180) < 1e-3f) {
-                SDL_RenderFillRectF(renderer, &dst);
+                if (c.a == 255 || !FillBlendedOnCpu(dst, c)) SDL_RenderFillRectF(renderer, &dst);
                 return;
             }
         } else {
@@ -322,6 +334,10 @@ void Renderer::ExecuteQuad(const Texture* texture, const Vector2 p[4], float u0,
                                static_cast<int>(std::lround((v1 - v0) * th))};
             if (src.w <= 0 || src.h <= 0) return;
             if (!quarterTurned && BlendTurnedOnCpu(*texture, p, u0, v0, u1, v1, c)) return;
+            if (std::fabs(angle) < 1e-3f && !flipped && src.w == dst.w && src.h == dst.h &&
+                texture->Opaque() && c.a == 255 && (c.r & c.g & c.b) != 255 &&
+                CopyTintedOnCpu(*texture, src, dst, c))
+                return;
             SDL_SetTextureColorMod(texture->Handle(), c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(texture->Handle(), c.a);
             SDL_SetTextureBlendMode(texture->Handle(), texture->Opaque() && c.a == 255
@@ -341,13 +357,50 @@ void Renderer::ExecuteQuad(const Texture* texture, const Vector2 p[4], float u0,
     SDL_RenderGeometry(renderer, texture ? texture->Handle() : nullptr, vertices, 4, indices, 6);
 }
 
-bool Renderer::BlendTurnedOnCpu(const Texture& texture, const Vector2 p[4], float u0, float v0,
-                                float u1, float v1, SDL_Color tint) {
-    SDL_Surface* target = surface ? surface : windowPixels ? SDL_GetWindowSurface(window) : nullptr;
+// SDL fills a rectangle by blending a pixel at a time through a call.
+bool Renderer::FillBlendedOnCpu(const SDL_FRect& dst, SDL_Color tint) {
+    SDL_Surface* target = CpuTarget();
+    if (!target) return false;
+    SDL_RenderFlush(renderer); // what was asked for before lies under this
+    // As SDL takes a rectangle's edges: cut to whole pixels.
+    PixelRect rect{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                   static_cast<int>(dst.h)};
+    if (!clips.empty()) rect = rect.Intersect(clips.back().clip);
+    const uint8_t rgba[4] = {tint.r, tint.g, tint.b, tint.a};
+    FillBlended(target, rect, rgba);
+    return true;
+}
+
+// SDL tints a copy channel by channel through calls; a fading splash picture covers the screen.
+bool Renderer::CopyTintedOnCpu(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst,
+                               SDL_Color tint) {
+    SDL_Surface* target = CpuTarget();
     Uint32 format = 0;
     int access = 0;
-    if (!target || targetSet ||
-        SDL_QueryTexture(texture.Handle(), &format, &access, nullptr, nullptr) != 0 ||
+    if (!target || SDL_QueryTexture(texture.Handle(), &format, &access, nullptr, nullptr) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_RGBA32)
+        return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.Handle(), nullptr, &pixels, &pitch) != 0) return false;
+    SDL_RenderFlush(renderer);
+    PixelRect clip{0, 0, target->w, target->h};
+    if (!clips.empty()) clip = clip.Intersect(clips.back().clip);
+    const uint8_t* from = static_cast<const uint8_t*>(pixels) + static_cast<size_t>(src.y) * pitch +
+                          static_cast<size_t>(src.x) * 4;
+    const uint8_t rgb[3] = {tint.r, tint.g, tint.b};
+    CopyTinted(target, clip, {from, src.w, src.h, pitch}, static_cast<int>(dst.x),
+               static_cast<int>(dst.y), rgb);
+    SDL_UnlockTexture(texture.Handle());
+    return true;
+}
+
+bool Renderer::BlendTurnedOnCpu(const Texture& texture, const Vector2 p[4], float u0, float v0,
+                                float u1, float v1, SDL_Color tint) {
+    SDL_Surface* target = CpuTarget();
+    Uint32 format = 0;
+    int access = 0;
+    if (!target || SDL_QueryTexture(texture.Handle(), &format, &access, nullptr, nullptr) != 0 ||
         access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_RGBA32)
         return false;
     // The software renderer's lock hands out the texture's own pixels.

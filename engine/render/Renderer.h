@@ -12,6 +12,8 @@ struct SDL_Window;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Color;
+struct SDL_FRect;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -93,6 +95,13 @@ private:
     void ApplyClip();
     // The pixels of the screen where the CPU draws it; none on a GPU.
     ScreenPixels CpuScreen() const;
+    // The surface the CPU draws into now; null on a GPU or into an off-screen target.
+    SDL_Surface* CpuTarget() const;
+    // A blended flat rectangle, and an opaque picture tinted at its own size, drawn by the CPU;
+    // false where SDL must draw them.
+    bool FillBlendedOnCpu(const SDL_FRect& dst, SDL_Color tint);
+    bool CopyTintedOnCpu(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst,
+                         SDL_Color tint);
     // A turned picture drawn by the CPU; false where SDL must draw it.
     bool BlendTurnedOnCpu(const Texture& texture, const Vector2 p[4], float u0, float v0, float u1,
                           float v1, SDL_Color tint);

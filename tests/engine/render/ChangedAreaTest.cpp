@@ -92,5 +92,29 @@ TEST(ChangedArea, LimitsCountWhereTheyChange) {
         EXPECT_EQ(ChangedArea(c.before, c.after, kScreen), c.expected) << c.what;
 }
 
+// What an opaque cover hides in the part drawn is not drawn: a flat quad of opaque colour,
+// upright, outside any limit and over all of the part.
+TEST(FirstSeen, IsTheLastOpaqueCoverOfThePart) {
+    const PixelRect part{10, 10, 50, 30};
+    const DrawCommand cover = Quad(0, 0, 100, 50);
+    DrawCommand turned = cover;
+    turned.corners[1].y += 5;
+    struct Case {
+        const char* what;
+        std::vector<DrawCommand> commands;
+        size_t first;
+    };
+    const Case cases[] = {
+        {"a cover", {Quad(0, 0, 5, 5), cover, Quad(20, 20, 30, 30)}, 1},
+        {"the last of two covers", {cover, Quad(0, 0, 5, 5), cover}, 2},
+        {"a translucent one", {Quad(0, 0, 5, 5), Quad(0, 0, 100, 50, {1, 1, 1, 0.5f})}, 0},
+        {"one short of the part", {Quad(0, 0, 5, 5), Quad(11, 0, 100, 50)}, 0},
+        {"one within a limit", {Quad(0, 0, 5, 5), Push(kScreen), cover, Pop()}, 0},
+        {"a turned one", {Quad(0, 0, 5, 5), turned}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FirstSeen(List(c.commands), part), c.first) << c.what;
+}
+
 } // namespace
 } // namespace engine
