@@ -123,6 +123,7 @@ int Program::Run() {
         for (long i = 0; i < frames && !engine::Platform::QuitRequested(); ++i)
             RunFrame();
     } else {
+        loop->KeepDrawnFrameTimes(!options.frameTimes.empty());
         loop->Run(options.fixedDt, options.frames);
     }
     Finish();
@@ -132,6 +133,11 @@ int Program::Run() {
 void Program::Finish() {
     if (!options.screenshot.empty()) Screenshot(options.screenshot);
     if (!options.dump.empty()) StateDump::Write(options.dump);
+    if (!options.frameTimes.empty()) {
+        std::ofstream out(options.frameTimes);
+        for (const auto& frame : loop->DrawnFrameTimes())
+            out << std::fixed << frame.began << ' ' << frame.seconds * 1000 << '\n';
+    }
 }
 
 } // namespace app

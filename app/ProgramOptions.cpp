@@ -79,6 +79,9 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& options) 
         ->check(WholeNumber(0, maxFrames));
     app.add_option("--screenshot", options.screenshot, "Save a PNG of the screen at exit");
     app.add_option("--dump", options.dump, "Write the state dump (JSON) at exit");
+    app.add_option("--frame-times", options.frameTimes,
+                   "Write at exit when each drawn frame of a window began (s, steady clock) and "
+                   "how long it took (ms)");
     app.add_option("--screen", options.screen, "First screen (default boot)");
     app.add_option("--lang", options.lang, "System language to report, as an ISO 639-1 code");
     app.add_option("--seed", options.seed, "Seed of the game's random numbers, for repeatable runs")

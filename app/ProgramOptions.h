@@ -27,6 +27,7 @@ struct ProgramOptions {
     long frames = -1;  // -1: run until the window closes (headless: 1)
     std::string screenshot;
     std::string dump;
+    std::string frameTimes; // a window's drawn frames, when and how long, written at exit
     std::string screen = "boot";
     std::string lang;    // system language as an ISO 639-1 code, for testing
     long long seed = -1; // seeds the game's random numbers (coins, hints) when not negative

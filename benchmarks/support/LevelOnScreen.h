@@ -37,7 +37,8 @@ inline app::ProgramOptions HeadlessOptions(const std::string& dataDir) {
     return options;
 }
 
-inline void WriteFinishedProfile(const std::string& dataDir, const Level& level) {
+// A player who has finished the tutorial and stands on the level.
+inline game::PlayerData FinishedProfile(const Level& level) {
     game::PlayerData profile;
     profile.tutorial = -1;
     profile.vol = level.vol;
@@ -46,7 +47,15 @@ inline void WriteFinishedProfile(const std::string& dataDir, const Level& level)
     profile.cover = 5;
     profile.settings = std::make_shared<std::vector<std::string>>();
     profile.levels = std::make_shared<std::vector<game::StringIntPair>>();
+    return profile;
+}
+
+inline void WriteProfile(const std::string& dataDir, const game::PlayerData& profile) {
     engine::DataFile::WriteAtomically(dataDir + "/profile0.dat", profile.ToBytes());
+}
+
+inline void WriteFinishedProfile(const std::string& dataDir, const Level& level) {
+    WriteProfile(dataDir, FinishedProfile(level));
 }
 
 inline game::Pavlon* Board() {

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace engine {
@@ -51,7 +52,12 @@ void FrameLoop::Run(float fixedDeltaTime, long frames) {
         // Time slept while idle is time the game lived through; only a stall is cut short.
         const double dt =
             fixedDeltaTime > 0 ? fixedDeltaTime : std::min(measured, kMaxFrameTime + slept);
+        const long drawn = window.GetRenderer().FramesDrawn();
+        const auto began = std::chrono::steady_clock::now().time_since_epoch();
         if (!Step(static_cast<float>(dt), true)) break;
+        if (keepFrameTimes && window.GetRenderer().FramesDrawn() != drawn)
+            drawnFrameTimes.push_back(
+                {std::chrono::duration<double>(began).count(), SecondsSince(start)});
         slept = WaitForNextFrame(start);
     }
 }

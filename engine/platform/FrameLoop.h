@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +29,14 @@ public:
     // A longer frame than this is a stall, not time the game should skip ahead by.
     static constexpr double kMaxFrameTime = 0.1;
 
+    // Every frame that drew, in order (for measuring a window's frames): when it began, in
+    // seconds of the system's steady clock, and how long its work took.
+    struct DrawnFrame {
+        double began, seconds;
+    };
+    const std::vector<DrawnFrame>& DrawnFrameTimes() const { return drawnFrameTimes; }
+    void KeepDrawnFrameTimes(bool keep) { keepFrameTimes = keep; }
+
 private:
     // Waits after a frame that began at `frameStart` (performance counter); returns the
     // seconds slept because nothing moved.
@@ -35,6 +44,8 @@ private:
 
     Window& window;
     bool soundOpened = false;
+    bool keepFrameTimes = false;
+    std::vector<DrawnFrame> drawnFrameTimes;
 };
 
 } // namespace engine
