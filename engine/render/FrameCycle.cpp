@@ -127,14 +127,19 @@ bool SmallChange(uint32_t before, uint32_t after, uint16_t& packed) {
     return true;
 }
 
-uint32_t WithChange(uint32_t before, uint16_t packed) {
-    uint32_t after = 0;
-    for (int c = 0; c < 4; ++c) {
-        const int nibble = (packed >> (4 * c)) & 15;
-        const int channel = static_cast<int>((before >> (8 * c)) & 255) + nibble - (nibble & 8) * 2;
-        after |= static_cast<uint32_t>(channel) << (8 * c);
-    }
-    return after;
+// The four channels' changes of a packed change, each a byte to add modulo 256: a nibble v
+// is v, or v - 16 (v + 240) from 8 on.
+inline uint32_t ChangeBytes(uint32_t packed) {
+    const uint32_t b =
+        (packed & 0xFu) | (packed & 0xF0u) << 4 | (packed & 0xF00u) << 8 | (packed & 0xF000u) << 12;
+    return b + ((b >> 3) & 0x01010101u) * 0xF0u;
+}
+
+// Adds the bytes of `change` to those of `pixel`, each modulo 256.
+uint32_t WithChange(uint32_t pixel, uint32_t change) {
+    const uint32_t even = ((pixel & 0x00FF00FFu) + (change & 0x00FF00FFu)) & 0x00FF00FFu;
+    const uint32_t odd = ((pixel & 0xFF00FF00u) + (change & 0xFF00FF00u)) & 0xFF00FF00u;
+    return even | odd;
 }
 } // namespace
 
@@ -195,7 +200,8 @@ void FrameCycle::Apply(const Change& change, ScreenPixels screen) {
         uint32_t* pixel = Row(screen, static_cast<int>(at / width)) + at % width;
         if (run.count & Change::kSmall) {
             for (int i = 0; i < count; ++i)
-                pixel[i] = WithChange(pixel[i], *small++);
+                pixel[i] = WithChange(pixel[i], ChangeBytes(small[i]));
+            small += count;
         } else {
             std::memcpy(pixel, whole, static_cast<size_t>(count) * 4);
             whole += count;

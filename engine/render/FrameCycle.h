@@ -40,8 +40,9 @@ public:
     bool Closed() const { return closed; }
     size_t BytesHeld() const { return bytes; }
 
-    // What a turn may hold, in screens' worth of pixels: a longer one is not learnt.
-    static constexpr int kMaxScreens = 4;
+    // What a turn may hold, in screens' worth of pixels: a longer one is not learnt. The win's
+    // flare changes half the screen a step, 26 MB a turn on a wide window.
+    static constexpr int kMaxScreens = 8;
     static size_t MaxBytes(ScreenPixels screen);
 
 private:
