@@ -53,20 +53,34 @@ bool UprightBox(const Vector2 corners[4], PixelRect& box) {
 }
 } // namespace
 
-size_t FirstSeen(const DrawList& list, const PixelRect& area) {
-    size_t first = 0;
+namespace {
+// The last quad outside any limit that covers `area` whole and that `counts`.
+template <typename Counts>
+size_t LastCover(const DrawList& list, const PixelRect& area, size_t none, Counts counts) {
+    size_t last = none;
     int depth = 0;
     for (size_t i = 0; i < list.commands.size(); ++i) {
         const DrawCommand& c = list.commands[i];
         if (c.kind == DrawCommand::Kind::PushClip) ++depth;
         if (c.kind == DrawCommand::Kind::PopClip) depth = std::max(0, depth - 1);
         PixelRect box;
-        if (c.kind == DrawCommand::Kind::Quad && depth == 0 && c.tint.a >= 1 &&
-            (!c.texture || c.texture->Opaque()) && UprightBox(c.corners, box) &&
-            box.Intersect(area) == area)
-            first = i;
+        if (c.kind == DrawCommand::Kind::Quad && depth == 0 && counts(c) &&
+            UprightBox(c.corners, box) && box.Intersect(area) == area)
+            last = i;
     }
-    return first;
+    return last;
+}
+} // namespace
+
+size_t FirstSeen(const DrawList& list, const PixelRect& area) {
+    return LastCover(list, area, 0, [](const DrawCommand& c) {
+        return c.tint.a >= 1 && (!c.texture || c.texture->Opaque());
+    });
+}
+
+size_t LastTranslucentCover(const DrawList& list, const PixelRect& area) {
+    return LastCover(list, area, list.commands.size(),
+                     [](const DrawCommand& c) { return !c.texture && c.tint.a < 1; });
 }
 
 namespace {

@@ -48,6 +48,9 @@ struct DrawList {
 // flat or opaque picture, upright, with an opaque tint): what comes before it cannot be seen
 // there. 0 when there is none.
 size_t FirstSeen(const DrawList& list, const PixelRect& area);
+// The last command of the list, outside any limit, that covers `area` whole with a translucent
+// flat colour (a fading cover, a window's dimmed backdrop); the list's size when there is none.
+size_t LastTranslucentCover(const DrawList& list, const PixelRect& area);
 
 // The part of a screen of the given size whose pixels differ between drawing `before` and
 // drawing `after`: empty when the two lists are equal. What lies outside it is the same in

@@ -11,6 +11,8 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -191,7 +193,14 @@ void Renderer::DrawPart(const DrawList& list, const PixelRect& area) {
     ApplyClip();
     // What an opaque cover hides there (a splash picture, a background) is not drawn.
     const size_t first = FirstSeen(list, area);
-    if (first == 0) {
+    // Beneath a fading cover nothing may change from one frame to the next.
+    const size_t cover =
+        CpuScreen().pixels ? LastTranslucentCover(list, area) : list.commands.size();
+    const bool covered = cover < list.commands.size() && cover > first;
+    size_t from = first;
+    if (covered && PutBackBeneath(list, first, cover, area)) {
+        from = cover;
+    } else if (first == 0) {
         const SDL_Color c = ToSdl(list.background);
         const SDL_Rect rect{area.x, area.y, area.w, area.h};
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -199,14 +208,49 @@ void Renderer::DrawPart(const DrawList& list, const PixelRect& area) {
         SDL_RenderFillRect(renderer, &rect);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     }
-    for (size_t i = first; i < list.commands.size(); ++i) {
+    if (!covered) std::exchange(beneath, {});
+    for (size_t i = from; i < list.commands.size(); ++i) {
         const DrawCommand& command = list.commands[i];
+        if (covered && i == cover && from != cover) KeepBeneath(list, first, cover, area);
         if (command.kind != DrawCommand::Kind::Quad || !command.Bounds().Intersect(area).Empty())
             Execute(command);
     }
     clips.clear();
     clipFloor = 0;
     ApplyClip();
+}
+
+void Renderer::KeepBeneath(const DrawList& list, size_t first, size_t cover,
+                           const PixelRect& area) {
+    SDL_RenderFlush(renderer);
+    const ScreenPixels screen = CpuScreen();
+    beneath.background = list.background;
+    beneath.commands.assign(list.commands.begin() + static_cast<long>(first),
+                            list.commands.begin() + static_cast<long>(cover));
+    beneath.area = area;
+    beneath.pixels.resize(static_cast<size_t>(area.w) * area.h);
+    for (int y = 0; y < area.h; ++y)
+        std::memcpy(beneath.pixels.data() + static_cast<size_t>(y) * area.w,
+                    screen.pixels + static_cast<size_t>(area.y + y) * screen.pitch +
+                        static_cast<size_t>(area.x) * 4,
+                    static_cast<size_t>(area.w) * 4);
+}
+
+bool Renderer::PutBackBeneath(const DrawList& list, size_t first, size_t cover,
+                              const PixelRect& area) {
+    if (beneath.pixels.empty() || !(beneath.area == area) ||
+        beneath.background != list.background || beneath.commands.size() != cover - first ||
+        !std::equal(beneath.commands.begin(), beneath.commands.end(),
+                    list.commands.begin() + static_cast<long>(first)))
+        return false;
+    SDL_RenderFlush(renderer);
+    const ScreenPixels screen = CpuScreen();
+    for (int y = 0; y < area.h; ++y)
+        std::memcpy(screen.pixels + static_cast<size_t>(area.y + y) * screen.pitch +
+                        static_cast<size_t>(area.x) * 4,
+                    beneath.pixels.data() + static_cast<size_t>(y) * area.w,
+                    static_cast<size_t>(area.w) * 4);
+    return true;
 }
 
 void Renderer::Execute(const DrawCommand& command) {

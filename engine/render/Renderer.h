@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameCycle.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -122,7 +123,18 @@ private:
     long framesRepeated = 0;
     DrawList recorded;
     DrawList onScreen;
-    FrameCycle cycle;               // a light turning on a screen drawn by the CPU
+    FrameCycle cycle; // a light turning on a screen drawn by the CPU
+    // Where the CPU draws: the pixels beneath a translucent cover over the part last drawn, with
+    // what drew them, so that a cover that only fades draws itself alone.
+    struct Beneath {
+        Color background;
+        std::vector<DrawCommand> commands;
+        PixelRect area;
+        std::vector<uint32_t> pixels;
+    };
+    Beneath beneath;
+    void KeepBeneath(const DrawList& list, size_t first, size_t cover, const PixelRect& area);
+    bool PutBackBeneath(const DrawList& list, size_t first, size_t cover, const PixelRect& area);
     SDL_Texture* canvas = nullptr;  // a window's frame, kept between presents
     std::vector<DrawCommand> clips; // the limits in force, innermost last
     size_t clipFloor = 0;           // limits that the frame's commands cannot lift
