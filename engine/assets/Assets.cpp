@@ -37,23 +37,40 @@ AssetState& State() {
 
 // SDL_image reads only the JPEG pictures (the supplied splash pictures); every PNG goes
 // through the one PNG reader with its size limit.
-std::optional<PngReader::Image> ReadJpeg(const std::string& file, std::string& error) {
+std::shared_ptr<SDL_Surface> DecodeJpeg(const std::string& file, std::string& error) {
     SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, "JPG");
-    SDL_Surface* rgba =
-        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        error = IMG_GetError();
+    if (!loaded) error = IMG_GetError();
+    return loaded ? std::shared_ptr<SDL_Surface>(loaded, SDL_FreeSurface) : nullptr;
+}
+
+// Gives a decoded picture's rows to `row` as RGBA, top row first.
+bool JpegRows(const SDL_Surface& decoded, const PngReader::RowSink& row) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(decoded.w) * 4);
+    for (int y = 0; y < decoded.h; ++y) {
+        if (SDL_ConvertPixels(decoded.w, 1, decoded.format->format,
+                              static_cast<const uint8_t*>(decoded.pixels) +
+                                  static_cast<size_t>(y) * decoded.pitch,
+                              decoded.pitch, SDL_PIXELFORMAT_RGBA32, rgba.data(),
+                              decoded.w * 4) != 0)
+            return false;
+        row(y, rgba.data());
+    }
+    return true;
+}
+
+std::optional<PngReader::Image> ReadJpeg(const std::string& file, std::string& error) {
+    const std::shared_ptr<SDL_Surface> decoded = DecodeJpeg(file, error);
+    if (!decoded) return std::nullopt;
+    const int w = decoded->w, h = decoded->h;
+    PngReader::Image image{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+    const auto rows = [&](int y, const uint8_t* rgba) { // bottom row first
+        std::copy_n(rgba, static_cast<size_t>(w) * 4,
+                    image.rgba.begin() + static_cast<long>(static_cast<size_t>(h - 1 - y) * w * 4));
+    };
+    if (!JpegRows(*decoded, rows)) {
+        error = SDL_GetError();
         return std::nullopt;
     }
-    PngReader::Image image{rgba->w, rgba->h, {}};
-    const int w = rgba->w, h = rgba->h;
-    image.rgba.resize(static_cast<size_t>(w) * h * 4);
-    const auto* src = static_cast<const uint8_t*>(rgba->pixels);
-    for (int y = 0; y < h; ++y) // bottom row first
-        std::copy_n(src + static_cast<size_t>(h - 1 - y) * rgba->pitch, static_cast<size_t>(w) * 4,
-                    image.rgba.begin() + static_cast<long>(static_cast<size_t>(y) * w * 4));
-    SDL_FreeSurface(rgba);
     return image;
 }
 
@@ -255,7 +272,25 @@ std::optional<std::string> Assets::RequestText(const std::string& url) {
 
 std::shared_ptr<Picture> Assets::RequestPicture(const std::string& url) {
     if (url.compare(0, kFileScheme.size(), kFileScheme) != 0) return nullptr;
-    return ReadPicture(url.substr(kFileScheme.size()), maxPictureSide);
+    const std::string file = url.substr(kFileScheme.size());
+    if (!file.ends_with(".jpg")) return ReadPicture(file, maxPictureSide);
+    // A splash picture is drawn as a copy scaled to the screen, made from its rows as they are
+    // converted: its pixels are never held whole beside the decoded picture.
+    std::string error;
+    std::shared_ptr<SDL_Surface> decoded = DecodeJpeg(file, error);
+    if (!decoded) {
+        Log::Warning("picture " + file + " refused: " + error);
+        return nullptr;
+    }
+    auto picture = std::make_shared<Picture>(decoded->w, decoded->h, std::vector<uint8_t>{});
+    picture->SetReader(ReaderOf(file, maxPictureSide));
+    picture->SetRowReader([file, decoded](const PngReader::RowSink& row) mutable {
+        std::string ignored;
+        std::shared_ptr<SDL_Surface> rows =
+            decoded ? std::move(decoded) : DecodeJpeg(file, ignored);
+        return rows && JpegRows(*rows, row);
+    });
+    return picture;
 }
 
 void Assets::SetDataFolder(const std::string& folder) {
