@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 namespace engine {
 
@@ -115,37 +116,39 @@ void FrameCycle::Forget() {
 }
 
 namespace {
-// Each channel's change, when all four lie within -8 to 7.
-bool SmallChange(uint32_t before, uint32_t after, uint16_t& packed) {
-    packed = 0;
-    for (int c = 0; c < 4; ++c) {
-        const int d = static_cast<int>((after >> (8 * c)) & 255) -
-                      static_cast<int>((before >> (8 * c)) & 255);
-        if (d < -8 || d > 7) return false;
-        packed = static_cast<uint16_t>(packed | (d & 15) << (4 * c));
-    }
-    return true;
-}
-
-// The four channels' changes of a packed change, each a byte to add modulo 256: a nibble v
-// is v, or v - 16 (v + 240) from 8 on.
-inline uint32_t ChangeBytes(uint32_t packed) {
-    const uint32_t b =
-        (packed & 0xFu) | (packed & 0xF0u) << 4 | (packed & 0xF00u) << 8 | (packed & 0xF000u) << 12;
-    return b + ((b >> 3) & 0x01010101u) * 0xF0u;
-}
-
-// Adds the bytes of `change` to those of `pixel`, each modulo 256.
-uint32_t WithChange(uint32_t pixel, uint32_t change) {
-    const uint32_t even = ((pixel & 0x00FF00FFu) + (change & 0x00FF00FFu)) & 0x00FF00FFu;
-    const uint32_t odd = ((pixel & 0xFF00FF00u) + (change & 0xFF00FF00u)) & 0xFF00FF00u;
+// Channel by channel, modulo 256: after = WithChange(before, Amount(before, after)).
+uint32_t Amount(uint32_t before, uint32_t after) {
+    const uint32_t even = ((after | 0xFF00FF00u) - (before & 0x00FF00FFu)) & 0x00FF00FFu;
+    const uint32_t odd = ((after | 0x00FF00FFu) - (before & 0xFF00FF00u)) & 0xFF00FF00u;
     return even | odd;
+}
+
+uint32_t WithChange(uint32_t pixel, uint32_t amount) {
+    const uint32_t even = ((pixel & 0x00FF00FFu) + (amount & 0x00FF00FFu)) & 0x00FF00FFu;
+    const uint32_t odd = ((pixel & 0xFF00FF00u) + (amount & 0xFF00FF00u)) & 0xFF00FF00u;
+    return even | odd;
+}
+
+void PutNumber(std::vector<uint8_t>& bytes, size_t value) {
+    for (; value >= 128; value >>= 7)
+        bytes.push_back(static_cast<uint8_t>(value | 128));
+    bytes.push_back(static_cast<uint8_t>(value));
+}
+
+size_t TakeNumber(const uint8_t*& bytes) {
+    size_t value = 0;
+    for (int shift = 0;; shift += 7) {
+        const uint8_t b = *bytes++;
+        value |= static_cast<size_t>(b & 127) << shift;
+        if (b < 128) return value;
+    }
 }
 } // namespace
 
 FrameCycle::Change FrameCycle::Difference(const std::vector<uint32_t>& was, const PixelRect& area,
                                           ScreenPixels screen) {
     Change change;
+    std::unordered_map<uint32_t, uint8_t> numberOf;
     size_t runEnd = 0; // where the run before ended, as y * width + x
     for (int y = 0; y < area.h; ++y) {
         const uint32_t* old = was.data() + static_cast<size_t>(y) * area.w;
@@ -157,56 +160,54 @@ FrameCycle::Change FrameCycle::Difference(const std::vector<uint32_t>& was, cons
                 ++x;
             if (x == area.w) break;
             int end = x + 1, same = 0;
-            for (int i = x + 1; i < area.w && same <= kJoinGap && i - x < 0x7FFF; ++i) {
+            for (int i = x + 1; i < area.w && same <= kJoinGap; ++i) {
                 same = old[i] == now[i] ? same + 1 : 0;
                 if (same == 0) end = i + 1;
             }
             const size_t start = rowStart + static_cast<size_t>(x);
-            for (; start - runEnd > 0xFFFF; runEnd += 0xFFFF)
-                change.runs.push_back({0xFFFF, 0});
-            const size_t held = change.small.size();
-            bool small = true;
-            for (int i = x; i < end && small; ++i) {
-                uint16_t packed = 0;
-                small = SmallChange(old[i], now[i], packed);
-                change.small.push_back(packed);
+            PutNumber(change.runs, start - runEnd);
+            PutNumber(change.runs, static_cast<size_t>(end - x));
+            for (int i = x; i < end; ++i) {
+                const uint32_t amount = Amount(old[i], now[i]);
+                auto known = numberOf.find(amount);
+                if (known == numberOf.end() && change.amounts.size() < Change::kWhole) {
+                    known = numberOf.emplace(amount, change.amounts.size()).first;
+                    change.amounts.push_back(amount);
+                }
+                if (known == numberOf.end()) {
+                    change.numbers.push_back(Change::kWhole);
+                    change.whole.push_back(now[i]);
+                } else {
+                    change.numbers.push_back(known->second);
+                }
             }
-            if (!small) {
-                change.small.resize(held);
-                change.whole.insert(change.whole.end(), now + x, now + end);
-            }
-            change.runs.push_back(
-                {static_cast<uint16_t>(start - runEnd),
-                 static_cast<uint16_t>((end - x) | (small ? Change::kSmall : 0))});
             runEnd = start + static_cast<size_t>(end - x);
             change.bounds = change.bounds.Union({area.x + x, area.y + y, end - x, 1});
             x = end;
         }
     }
     change.runs.shrink_to_fit();
-    change.small.shrink_to_fit();
+    change.numbers.shrink_to_fit();
     change.whole.shrink_to_fit();
     return change;
 }
 
 void FrameCycle::Apply(const Change& change, ScreenPixels screen) {
-    const uint16_t* small = change.small.data();
+    const uint8_t* runs = change.runs.data();
+    const uint8_t* const runsEnd = runs + change.runs.size();
+    const uint8_t* number = change.numbers.data();
     const uint32_t* whole = change.whole.data();
+    const uint32_t* amounts = change.amounts.data();
     const auto width = static_cast<size_t>(screen.width);
     size_t at = 0;
-    for (const Change::Run& run : change.runs) {
-        at += run.skip;
-        const int count = run.count & ~Change::kSmall;
+    while (runs < runsEnd) {
+        at += TakeNumber(runs);
+        const size_t count = TakeNumber(runs);
         uint32_t* pixel = Row(screen, static_cast<int>(at / width)) + at % width;
-        if (run.count & Change::kSmall) {
-            for (int i = 0; i < count; ++i)
-                pixel[i] = WithChange(pixel[i], ChangeBytes(small[i]));
-            small += count;
-        } else {
-            std::memcpy(pixel, whole, static_cast<size_t>(count) * 4);
-            whole += count;
-        }
-        at += static_cast<size_t>(count);
+        for (size_t i = 0; i < count; ++i, ++number)
+            pixel[i] =
+                *number == Change::kWhole ? *whole++ : WithChange(pixel[i], amounts[*number]);
+        at += count;
     }
 }
 

@@ -36,31 +36,27 @@ public:
     void Drawn(ScreenPixels screen);
     void Forget();
 
-    size_t FramesLearnt() const { return frames.size(); }
-    bool Closed() const { return closed; }
-    size_t BytesHeld() const { return bytes; }
-
     // What a turn may hold, in screens' worth of pixels: a longer one is not learnt. The win's
-    // flare changes half the screen a step, 26 MB a turn on a wide window.
+    // flare changes half the screen a step, 17 MB a turn on a wide window.
     static constexpr int kMaxScreens = 8;
     static size_t MaxBytes(ScreenPixels screen);
 
 private:
     // The pixels that turn the frame before into this one, in runs along the rows. A light
-    // turned a little changes a pixel by a few levels: a run whose channels all change by -8 to
-    // 7 holds those changes, 4 bits each; any other run holds its new pixels whole.
+    // turned a little changes its pixels by a few hundred amounts at most (channel by channel,
+    // modulo 256): a pixel holds the number of its amount, or kWhole and its new value whole.
     struct Change {
-        struct Run {
-            uint16_t skip;  // pixels from the end of the run before
-            uint16_t count; // with kSmall: its pixels are held as changes
-        };
-        static constexpr uint16_t kSmall = 0x8000;
-        std::vector<Run> runs;
-        std::vector<uint16_t> small;
+        static constexpr uint8_t kWhole = 255;
+        // Each run's skip from the end of the run before and its length, 7 bits a byte.
+        std::vector<uint8_t> runs;
+        std::vector<uint32_t> amounts;
+        std::vector<uint8_t> numbers; // a pixel each
         std::vector<uint32_t> whole;
         PixelRect bounds;
 
-        size_t Bytes() const { return runs.size() * 4 + small.size() * 2 + whole.size() * 4; }
+        size_t Bytes() const {
+            return runs.size() + amounts.size() * 4 + numbers.size() + whole.size() * 4;
+        }
     };
     struct Frame {
         DrawList list;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace engine {
@@ -23,13 +24,15 @@ protected:
         window = std::make_unique<Window>(GetParam(), 96, 64, "cycle");
         constexpr int kSide = 32;
         std::vector<uint8_t> rgba(kSide * kSide * 4);
+        std::mt19937 noise(5);
         for (int y = 0; y < kSide; ++y)
             for (int x = 0; x < kSide; ++x) {
                 const int dx = std::abs(2 * x - kSide + 1), dy = std::abs(2 * y - kSide + 1);
                 uint8_t* p = &rgba[(y * kSide + x) * 4];
-                p[0] = 255;
-                p[1] = static_cast<uint8_t>(200 + x);
-                p[2] = 90;
+                // Noise, so that a turn changes pixels by more amounts than a change numbers.
+                p[0] = static_cast<uint8_t>(noise());
+                p[1] = static_cast<uint8_t>(noise());
+                p[2] = static_cast<uint8_t>(noise());
                 p[3] = static_cast<uint8_t>(std::min(dx, dy) < 8 ? 230 - 3 * std::max(dx, dy) : 0);
             }
         cross = Texture::FromRgbaBottomRowFirst(renderer(), kSide, kSide, rgba);
@@ -38,12 +41,12 @@ protected:
 
     void Draw(float degrees, Vector2 top, bool force = false) {
         renderer().BeginFrame({0.9f, 0.9f, 0.8f, 1});
-        Square({-10, 0}, 30, {0.2f, 0.5f, 0.9f, 1});
-        const float a = degrees * 3.14159265f / 180, c = 28 * std::cos(a), s = 28 * std::sin(a);
+        Square({-150, 0}, 450, {0.2f, 0.5f, 0.9f, 1});
+        const float a = degrees * 3.14159265f / 180, c = 400 * std::cos(a), s = 400 * std::sin(a);
         const Vector2 corners[4] = {
             {-c + s, -s - c}, {c + s, s - c}, {c - s, s + c}, {-c - s, -s + c}};
         renderer().DrawQuad(cross.get(), corners, 0, 0, 1, 1, {1, 1, 1, 0.8f});
-        Square(top, 8, {0.1f, 0.1f, 0.1f, 0.6f});
+        Square(top, 120, {0.1f, 0.1f, 0.1f, 0.6f});
         renderer().EndFrame(force);
     }
     void Square(Vector2 centre, float half, Color tint) {
@@ -67,7 +70,7 @@ protected:
 
 TEST_P(FrameCycleTest, TheSecondTimeRoundIsPutBackAsDrawn) {
     ASSERT_TRUE(renderer().Ok());
-    const Vector2 top{30, 10};
+    const Vector2 top{430, 150};
     Draw(Turn(0), top, true);
     for (int step = 1; step <= kSteps; ++step)
         Draw(Turn(step), top);
@@ -86,9 +89,9 @@ TEST_P(FrameCycleTest, TheSecondTimeRoundIsPutBackAsDrawn) {
 
 TEST_P(FrameCycleTest, AStepMissedOrAnyOtherChangeShowsTheFrameAsDrawn) {
     ASSERT_TRUE(renderer().Ok());
-    Draw(Turn(0), {30, 10}, true);
+    Draw(Turn(0), {430, 150}, true);
     for (int step = 1; step <= 2 * kSteps; ++step)
-        Draw(Turn(step), {30, 10});
+        Draw(Turn(step), {430, 150});
     const long repeated = renderer().FramesRepeated();
     struct Case {
         const char* what;
@@ -96,9 +99,9 @@ TEST_P(FrameCycleTest, AStepMissedOrAnyOtherChangeShowsTheFrameAsDrawn) {
         Vector2 top;
     };
     const Case cases[] = {
-        {"two steps in one frame", 2 * kSteps + 2, {30, 10}},
-        {"the square on top moved", 2 * kSteps + 3, {-30, 10}},
-        {"the turn goes on after it", 2 * kSteps + 4, {-30, 10}},
+        {"two steps in one frame", 2 * kSteps + 2, {430, 150}},
+        {"the square on top moved", 2 * kSteps + 3, {-430, 150}},
+        {"the turn goes on after it", 2 * kSteps + 4, {-430, 150}},
     };
     for (const Case& c : cases) {
         Draw(Turn(c.step), c.top);
