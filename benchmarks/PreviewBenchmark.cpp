@@ -11,6 +11,7 @@
 #include "game/menus/Menu.h"
 #include "game/profile/Player.h"
 #include "game/puzzle/LevelPictureLimit.h"
+#include "game/windows/MessageBox.h"
 #include "support/HeadlessGame.h"
 
 #include <benchmark/benchmark.h>
@@ -43,6 +44,10 @@ public:
         Player::player->menu = true;
         for (int i = 0; i < 90; ++i)
             Frame(); // the browser fades in
+        // A first visit's hint would take the wheel.
+        if (auto* hint = Find<MessageBox>()) hint->OK();
+        for (int i = 0; i < 60; ++i)
+            Frame();
     }
     // Opens the volume as its tile would and lets the browser draw its previews.
     void Open(const DataTypes::Volumes& volume) {
@@ -102,9 +107,10 @@ void FrameOfTheBrowserScrolling(benchmark::State& state) {
     Browser browser;
     browser.Open(LargestVolume());
     engine::GameObject& list = *browser.menu->levelsList->Parent();
+    engine::Vector2 lowerLeft, size;
+    list.LocalRect(lowerLeft, size);
     const engine::Vector2 centre = engine::Renderer::Current()->UnitsToPixels(
-        list.LocalToRoot().Apply({(0.5f - list.Rect().pivot.x) * list.Rect().sizeDelta.x,
-                                  (0.5f - list.Rect().pivot.y) * list.Rect().sizeDelta.y}));
+        list.LocalToRoot().Apply(lowerLeft + size * 0.5f));
     constexpr int kFramesPerNotch = 6;
     const long before = browser.Renderer().FramesDrawn();
     long frames = 0;
@@ -114,9 +120,11 @@ void FrameOfTheBrowserScrolling(benchmark::State& state) {
         browser.Frame();
         ++frames;
     }
-    state.counters["drawnPerFrame"] =
-        static_cast<double>(browser.Renderer().FramesDrawn() - before) /
-        static_cast<double>(frames);
+    const double drawn = static_cast<double>(browser.Renderer().FramesDrawn() - before);
+    state.counters["drawnPerFrame"] = drawn / static_cast<double>(frames);
+    // A wheel that scrolls nothing measures nothing.
+    if (drawn < 0.9 * static_cast<double>(frames))
+        state.SkipWithError("the wheel did not scroll the level list");
 }
 BENCHMARK(FrameOfTheBrowserScrolling)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
