@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/board/BoardLayout.h"
 #include "game/content/GameVolumes.h"
+#include "game/menus/Roads.h"
 #include "game/profile/Player.h"
 #include "game/profile/TutorialProgress.h"
 
@@ -103,12 +104,13 @@ float Pavlon::LayOut() {
 void Pavlon::ChangeLevelAndClock() {
     Player& player = *Player::player;
     const float dt = engine::Time::deltaTime;
-    if (nextLvl != lvl || nextVol != vol || reload || player.menu) {
+    const bool browser = Roads::BrowserInFront();
+    if (nextLvl != lvl || nextVol != vol || reload || browser) {
         t += dt;
         if (t > 1) {
             t = 1;
             // A request made during a build waits for it: two builds never run at once.
-            if (!player.menu && !buildRunning) {
+            if (!browser && !buildRunning) {
                 player.currentLevel = nullptr;
                 player.clr = 0;
                 player.completeColors = nullptr;

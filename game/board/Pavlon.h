@@ -120,9 +120,8 @@ public:
     void OnPinch(const engine::PointerEvent& data, float scale, engine::Vector2 pan) override;
     void Reload();
     void LoadNextLevel(int v, int l);
-    // Hands the player to the level browser; asks once per profile for a rating.
+    // Hands the player to the level browser (see Roads::LevelToBrowser).
     void QuitToMenu();
-    static engine::Sequence waitThenCallback(float time, std::function<void()> callback);
 
     // The grid's rectangle on screen in pixels, y upwards: left, bottom, width, height.
     void FieldScreenRect(float& left, float& bottom, float& width, float& height) const;

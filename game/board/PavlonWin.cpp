@@ -1,5 +1,4 @@
 // The solved level: stars, the record, the title and the buttons that lead on.
-#include "engine/core/Delayed.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SteppedTurn.h"
@@ -12,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
-#include "game/audio/MusicManager.h"
 #include "game/board/Cell.h"
 #include "game/board/ObjectLooks.h"
 #include "game/board/Pavlon.h"
@@ -21,14 +19,13 @@
 #include "game/content/GameVolumes.h"
 #include "game/content/LevelNames.h"
 #include "game/content/LocalizedString.h"
-#include "game/content/StorePage.h"
+#include "game/menus/Roads.h"
 #include "game/profile/Player.h"
 #include "game/puzzle/Scoring.h"
 #include "game/windows/DidYouKnow.h"
-#include "game/windows/Fader.h"
-#include "game/windows/MessageBox.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,10 +57,6 @@ void OnClick(engine::GameObject* object, std::function<void()> handler) {
 }
 
 } // namespace
-
-engine::Sequence Pavlon::waitThenCallback(float seconds, std::function<void()> callback) {
-    return engine::WaitThenCall(seconds, std::move(callback));
-}
 
 void Pavlon::RunWinSequence() {
     const float slide = engine::Scene::ScreenSize().y * t;
@@ -156,29 +149,11 @@ void Pavlon::FadeBoardForWin() {
 }
 
 void Pavlon::QuitToMenu() {
-    Player& player = *Player::player;
-    player.menu = true;
-    if (IsFirstGameFirstLevel(vol, lvl) || player.HasSetting("review")) return;
-    player.AddSetting("review");
-    player.needSave = true;
-    if (MessageBox::wnd)
-        MessageBox::wnd->Show(
-            "rategame5stars", [] { engine::Platform::OpenUrl(kStorePageUrl); }, "yes", "no", true);
+    Roads::LevelToBrowser(vol, lvl);
 }
 
 void Pavlon::AttachWinButtons() {
-    OnClick(continueButton, [this] {
-        if (Player::player->HasSetting("scrolllist")) {
-            AudioManager::Sfx("btn");
-            QuitToMenu();
-            return;
-        }
-        if (Fader::fader) Fader::fader->fadein = true;
-        StartSequence(waitThenCallback(1, [] {
-            if (MusicManager::manager) MusicManager::manager->PlayMusic("menu");
-            engine::Scene::LoadScreen("menu_mobile");
-        }));
-    });
+    OnClick(continueButton, [this] { Roads::ContinueAfterWin(*this, vol, lvl); });
     OnClick(continueRightButton, [this] {
         AudioManager::Sfx("btn");
         QuitToMenu();

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "game/board/Pavlon.h"
+#include "game/menus/Roads.h"
 #include "game/profile/Player.h"
 #include "game/profile/TutorialProgress.h"
 
@@ -57,7 +58,7 @@ BoardZoom::Frame Pavlon::ZoomFrame(float fit) const {
 // Only a board in play zooms: not while it is built, slides, is won or explained.
 bool Pavlon::MayZoom() const {
     return !loading && t == 0 && win == 0 && w > 0 &&
-           Player::player->tutorial == TutorialProgress::kFinished && !Player::player->menu;
+           Player::player->tutorial == TutorialProgress::kFinished && !Roads::BrowserInFront();
 }
 
 void Pavlon::OnWheel(const engine::PointerEvent& data, float notches) {

@@ -1,9 +1,7 @@
 #include "game/board/UI.h"
 
-#include "engine/core/Delayed.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PointerCursor.h"
 #include "engine/ui/Button.h"
@@ -15,12 +13,12 @@
 #include "game/board/Pavlon.h"
 #include "game/board/SymbolLook.h"
 #include "game/board/TutorialScript.h"
+#include "game/menus/Roads.h"
 #include "game/profile/ColorSymbolsSetting.h"
 #include "game/profile/Player.h"
 #include "game/profile/TutorialProgress.h"
 #include "game/puzzle/Scoring.h"
 #include "game/windows/Bank.h"
-#include "game/windows/Fader.h"
 #include "game/windows/HintShop.h"
 #include "game/windows/MessageBox.h"
 #include "game/windows/Options.h"
@@ -30,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace game {
 
@@ -54,10 +53,6 @@ void SetText(engine::Text* label, const std::string& text) {
 
 } // namespace
 
-engine::Sequence UI::waitThenCallback(float seconds, std::function<void()> callback) {
-    return engine::WaitThenCall(seconds, std::move(callback));
-}
-
 std::string UI::ClockText(float seconds) {
     const long whole = static_cast<long>(seconds);
     char text[16];
@@ -72,7 +67,7 @@ bool UI::TutorialAllowsColor(int tutorial, int id) {
 }
 
 void UI::Start() {
-    if (Player::player->menu) t = 1;
+    if (Roads::BrowserInFront()) t = 1;
     AttachHandlers();
 }
 
@@ -91,7 +86,7 @@ void UI::AttachHandlers() {
     });
     OnPress(undo, [this] { Undo(); });
     OnPress(hint, [this] { Hint(); });
-    OnPress(back, [this] { Back(); });
+    OnPress(back, [this] { Roads::BackFromLevel(*this); });
     for (size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i])
             OnPress(buttons[i]->button, [this, i] { SelectColor(static_cast<int>(i)); });
@@ -115,16 +110,6 @@ void UI::Hint() {
     player.hints -= 1;
     player.needSave = true;
     pavlon->Hint();
-}
-
-void UI::Back() {
-    Player& player = *Player::player;
-    if (player.HasSetting("scrolllist")) {
-        player.menu = true;
-        return;
-    }
-    if (Fader::fader) Fader::fader->fadein = true;
-    StartSequence(waitThenCallback(1, [] { engine::Scene::LoadScreen("menu_mobile"); }));
 }
 
 void UI::Update() {
@@ -194,7 +179,8 @@ void UI::ShowBoardLabels() {
 // solved: the pointer is the system's own there.
 void UI::ShowModePointer() {
     const Player& player = *Player::player;
-    const bool inPlay = !player.menu && !player.pause && !pavlon->loading && !AllColorsComplete();
+    const bool inPlay =
+        !Roads::BrowserInFront() && !player.pause && !pavlon->loading && !AllColorsComplete();
     const size_t m = static_cast<size_t>(pavlon->mode);
     const ModePointer* wanted =
         inPlay && m < modePointers.size() && modePointers[m].art ? &modePointers[m] : nullptr;
@@ -209,7 +195,7 @@ void UI::ShowModePointer() {
 
 void UI::Slide() {
     const float dt = engine::Time::deltaTime;
-    t = Player::player->menu ? std::min(t + dt, 1.0f) : std::max(t - dt, 0.0f);
+    t = Roads::BrowserInFront() ? std::min(t + dt, 1.0f) : std::max(t - dt, 0.0f);
 }
 
 void UI::SelectColor(int id) {

@@ -3,7 +3,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,7 +68,6 @@ public:
     void SelectColor(int id);
     void SelectPavlonMode(int id);
     void UpdateLives();
-    static engine::Sequence waitThenCallback(float time, std::function<void()> callback);
 
     // The play clock as minutes and seconds; the hours are dropped.
     static std::string ClockText(float seconds);
@@ -98,7 +96,6 @@ private:
     void FollowSymbolsOption();
     void Hint();
     void Undo();
-    void Back();
     int ColorCount() const;
     bool IsComplete(int id) const;
     bool AllColorsComplete() const;

@@ -8,8 +8,6 @@ namespace game {
 // and the main menu, where the profiles live, on a desktop.
 class LoadGame : public engine::Cloneable<LoadGame> {
 public:
-    static const char* FirstScreen();
-
     void Start() override;
 };
 

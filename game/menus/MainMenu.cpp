@@ -1,8 +1,6 @@
 #include "game/menus/MainMenu.h"
 
-#include "engine/core/Delayed.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
@@ -11,10 +9,10 @@
 #include "game/audio/MusicManager.h"
 #include "game/content/LocalizedString.h"
 #include "game/menus/Profiles.h"
+#include "game/menus/Roads.h"
 #include "game/profile/Player.h"
 #include "game/profile/ProfileStore.h"
 #include "game/profile/Settings.h"
-#include "game/windows/Fader.h"
 #include "game/windows/MessageBox.h"
 #include "game/windows/OptionsPC.h"
 
@@ -32,10 +30,6 @@ void PlayMenuMusic() {
 }
 
 } // namespace
-
-engine::Sequence MainMenu::waitThenCallback(float seconds, std::function<void()> callback) {
-    return engine::WaitThenCall(seconds, std::move(callback));
-}
 
 void MainMenu::AskToQuit() {
     AudioManager::Sfx("btn");
@@ -102,17 +96,16 @@ void MainMenu::Play() {
     AudioManager::Sfx("btn");
     Player& player = *Player::player;
     HoldSelectedProfile();
-    if (Fader::fader) Fader::fader->fadein = true;
     if (!player.HasSetting("gamestart")) {
         player.AddSetting("gamestart");
-        player.menu = false;
+        Roads::ShowBoard();
         if (!cheatName.empty() && player.name == cheatName) {
             player.stars = 100;
             player.gold = 10000;
         }
         player.needSave = true;
     }
-    StartSequence(waitThenCallback(1, [] { engine::Scene::LoadScreen("game"); }));
+    Roads::ToGame(*this);
 }
 
 } // namespace game

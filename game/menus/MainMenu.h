@@ -2,7 +2,6 @@
 
 #include "engine/core/Component.h"
 
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -20,8 +19,6 @@ public:
 
     // Read by the state dump.
     const engine::Text* WelcomeLabel() const { return profile; }
-
-    static engine::Sequence waitThenCallback(float time, std::function<void()> callback);
 
     void Start() override;
     void Update() override;

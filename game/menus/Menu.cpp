@@ -1,9 +1,7 @@
 #include "game/menus/Menu.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/core/Delayed.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
@@ -12,18 +10,17 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
-#include "game/audio/MusicManager.h"
 #include "game/board/Pavlon.h"
 #include "game/boot/GameVariant.h"
 #include "game/content/Data.h"
 #include "game/content/LevelNames.h"
 #include "game/content/StorePage.h"
 #include "game/menus/LevelSlot.h"
+#include "game/menus/Roads.h"
 #include "game/menus/SoundModeButton.h"
 #include "game/menus/VolumeSlot.h"
 #include "game/profile/Player.h"
 #include "game/windows/Bank.h"
-#include "game/windows/Fader.h"
 #include "game/windows/Help.h"
 #include "game/windows/MessageBox.h"
 #include "game/windows/Options.h"
@@ -58,14 +55,10 @@ void RemoveChildren(engine::GameObject& list) {
 
 } // namespace
 
-engine::Sequence Menu::waitThenCallback(float seconds, std::function<void()> callback) {
-    return engine::WaitThenCall(seconds, std::move(callback));
-}
-
 void Menu::Start() {
     BindButtons();
     const Player& player = *Player::player;
-    t = player.menu ? 0 : 1;
+    t = Roads::BrowserInFront() ? 0 : 1;
     Show(backButton, false);
     Show(levelSlot ? levelSlot->gameObject : nullptr, false);
     Show(volumeSlot ? volumeSlot->gameObject : nullptr, false);
@@ -88,7 +81,7 @@ void Menu::BindButtons() {
     OnClick(addMoreCoins, [] {
         if (Bank::wnd) Bank::wnd->Show();
     });
-    OnClick(button, [] { Player::player->menu = false; });
+    OnClick(button, [] { Roads::ShowBoard(); });
     for (engine::Button* helpButton : {help, helpPC})
         OnClick(helpButton, [] {
             if (Help::wnd) Help::wnd->Show();
@@ -96,23 +89,14 @@ void Menu::BindButtons() {
     OnClick(settings, [] {
         if (Options::wnd) Options::wnd->Show();
     });
-    OnClick(mainMenuButton, [this] { LeaveForScreen("menu", false); });
+    OnClick(mainMenuButton, [this] { Roads::ToMainMenu(*this); });
     OnClick(mainMenuButtonMobile, [this] {
         if (curVolume != 0)
             ShowVolumePanel();
         else
-            LeaveForScreen("menu_mobile", true);
+            Roads::ToStartScreen(*this, true);
     });
     OnClick(backButton, [this] { ShowVolumePanel(); });
-}
-
-void Menu::LeaveForScreen(const char* screen, bool menuMusic) {
-    if (Fader::fader) Fader::fader->fadein = true;
-    const std::string name = screen;
-    StartSequence(waitThenCallback(1, [name, menuMusic] {
-        if (menuMusic && MusicManager::manager) MusicManager::manager->PlayMusic("menu");
-        engine::Scene::LoadScreen(name);
-    }));
 }
 
 void Menu::ShowVolumePanel() {
@@ -194,11 +178,7 @@ void Menu::ChooseLevel(LevelSlot& tile) {
     }
     Pavlon* board = pavlon;
     const int vol = tile.vol, lvl = tile.lvl;
-    auto start = [board, vol, lvl] {
-        board->Reload();
-        board->LoadNextLevel(vol, lvl);
-        Player::player->menu = false;
-    };
+    auto start = [board, vol, lvl] { Roads::OpenLevel(*board, vol, lvl); };
     const bool inProgress =
         board->arePlaying && board->completeColors->size() < board->colors.size();
     if (inProgress && MessageBox::wnd)
@@ -217,7 +197,7 @@ void Menu::Update() {
     SoundModeButton::Tick(musicState, musicStateShow);
     if (coins) coins->text = std::to_string(player.gold);
     Fade();
-    if (!player.menu) return;
+    if (!Roads::BrowserInFront()) return;
     if (levelsList && levelsList->ActiveSelf()) DrawMissingPreviews();
     CheckCover();
     if (pavlon && (pavlon->hasChanged || player.levelComplete)) RefreshAfterChange();
@@ -227,7 +207,7 @@ void Menu::Update() {
 void Menu::Fade() {
     Player& player = *Player::player;
     const float dt = engine::Time::deltaTime;
-    if (!player.menu) {
+    if (!Roads::BrowserInFront()) {
         t = std::min(t + dt, 1.0f);
         return;
     }

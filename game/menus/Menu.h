@@ -67,7 +67,6 @@ public:
     void PreviewCurrentLevel();
     std::shared_ptr<engine::Picture> SpriteFromArray(const std::vector<engine::Color>& clr, int w,
                                                      int h, int& ccount) const;
-    static engine::Sequence waitThenCallback(float time, std::function<void()> callback);
 
     // Read by the state dump.
     int CurVolume() const { return curVolume; }
@@ -89,7 +88,6 @@ private:
     void ShowVolumePanel();
     void OpenVolume(int vol);
     void ChooseLevel(LevelSlot& tile);
-    void LeaveForScreen(const char* screen, bool menuMusic);
     void Fade();
     void DrawMissingPreviews();
     void CheckCover();

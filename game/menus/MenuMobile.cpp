@@ -1,8 +1,6 @@
 #include "game/menus/MenuMobile.h"
 
-#include "engine/core/Delayed.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -10,12 +8,14 @@
 #include "game/content/Data.h"
 #include "game/content/LevelNames.h"
 #include "game/content/StorePage.h"
+#include "game/menus/Roads.h"
 #include "game/menus/SoundModeButton.h"
 #include "game/profile/Player.h"
 #include "game/windows/Bank.h"
-#include "game/windows/Fader.h"
 #include "game/windows/Help.h"
 #include "game/windows/Options.h"
+
+#include <functional>
 
 namespace game {
 
@@ -30,10 +30,6 @@ void OnClick(engine::Button* button, std::function<void()> action) {
 }
 
 } // namespace
-
-engine::Sequence MenuMobile::waitThenCallback(float seconds, std::function<void()> callback) {
-    return engine::WaitThenCall(seconds, std::move(callback));
-}
 
 std::string MenuMobile::GameStars(bool orvane) {
     const Player& player = *Player::player;
@@ -63,19 +59,19 @@ void MenuMobile::Start() {
     });
     if (game1) game1->AddListener([this] { Enter(false); });
     if (game2) game2->AddListener([this] { Enter(true); });
-    Player::player->menu = true;
+    // The "game" screen opens on the level browser from here.
+    Roads::ShowBrowser();
     if (solved1) solved1->text = GameStars(false);
     if (solved2) solved2->text = GameStars(true);
 }
 
 void MenuMobile::Enter(bool orvane) {
-    if (Fader::fader) Fader::fader->fadein = true;
     Player& player = *Player::player;
-    player.menu = true;
     player.orvane = orvane;
     // The choice of game is part of the profile.
     player.needSave = true;
-    StartSequence(waitThenCallback(1, [] { engine::Scene::LoadScreen("game"); }));
+    Roads::ShowBrowser();
+    Roads::ToGame(*this);
 }
 
 void MenuMobile::Update() {

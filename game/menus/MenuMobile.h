@@ -2,8 +2,6 @@
 
 #include "engine/core/Component.h"
 
-#include <functional>
-
 namespace engine {
 class Button;
 class Text;
@@ -31,7 +29,6 @@ public:
 
     // Stars won and possible over every volume of one game, joined by "/".
     static std::string GameStars(bool orvane);
-    static engine::Sequence waitThenCallback(float time, std::function<void()> callback);
 
     void Start() override;
     void Update() override;

@@ -14,7 +14,7 @@
 #include "game/content/LocalizedString.h"
 #include "game/menus/LevelSlot.h"
 #include "game/menus/Menu.h"
-#include "game/profile/Player.h"
+#include "game/menus/Roads.h"
 #include "game/puzzle/LevelPictureLimit.h"
 
 #include <algorithm>
@@ -109,13 +109,13 @@ void Menu::PreviewCurrentLevel() {
     if (tile->button)
         tile->button->AddListener([] {
             AudioManager::Sfx("btn");
-            Player::player->menu = false;
+            Roads::ShowBoard();
         });
     previewSlot = tile;
 
     const int w = pavlon->w, h = pavlon->h;
     // Cells not yet painted show as the board's white cells: the tile shows the board's shape
-    // and how far it is painted, not an empty square before the first stroke.
+    // and how far it is painted, not an empty square before the first
     std::vector<engine::Color> grid(static_cast<size_t>(w) * h, engine::Color::White());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
