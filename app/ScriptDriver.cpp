@@ -164,11 +164,12 @@ std::string ScriptDriver::Gesture(const std::vector<std::string>& w) {
 
 std::string ScriptDriver::CellCentre(int x, int y, engine::Vector2& pixels) {
     const game::Pavlon* board = FindBoard();
-    if (!board || board->w == 0) return "no board on the screen";
-    if (x < 0 || y < 0 || x >= board->w || y >= board->h) return "cell outside the grid";
+    if (!board || board->puzzle.w == 0) return "no board on the screen";
+    if (x < 0 || y < 0 || x >= board->puzzle.w || y >= board->puzzle.h)
+        return "cell outside the grid";
     float left, bottom, width, height;
     board->FieldScreenRect(left, bottom, width, height);
-    const float size = width / static_cast<float>(board->w);
+    const float size = width / static_cast<float>(board->puzzle.w);
     const float screenHeight = static_cast<float>(engine::Renderer::Current()->PixelHeight());
     pixels = {left + (x + 0.5f) * size, screenHeight - (bottom + (y + 0.5f) * size)};
     return {};

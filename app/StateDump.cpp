@@ -115,8 +115,8 @@ json FlyingCoins() {
 json HintCell(const Pavlon& b) {
     if (!b.hint || !b.hint->ActiveSelf()) return nullptr;
     const engine::Vector2 at = b.hint->localPosition;
-    return {static_cast<int>(std::lround((at.x + 50.0f * b.w - 50) / 100)),
-            static_cast<int>(std::lround((at.y + 50.0f * b.h - 50) / 100))};
+    return {static_cast<int>(std::lround((at.x + 50.0f * b.puzzle.w - 50) / 100)),
+            static_cast<int>(std::lround((at.y + 50.0f * b.puzzle.h - 50) / 100))};
 }
 
 json Counter(const Pavlon& b) {
@@ -170,8 +170,8 @@ json BoardState(const Pavlon& b) {
     for (const auto& c : b.colors)
         colors.push_back({c.r, c.g, c.b, c.a});
     json pages = json::array();
-    for (size_t k = 0; k < b.pages.size(); ++k) {
-        const game::BoardPage& page = b.pages[k];
+    for (size_t k = 0; k < b.puzzle.pages.size(); ++k) {
+        const game::BoardPage& page = b.puzzle.pages[k];
         json rows = json::array();
         for (int y = 0; y < page.h; ++y) {
             json row = json::array();
@@ -194,20 +194,20 @@ json BoardState(const Pavlon& b) {
         engine::Renderer::Current() ? engine::Renderer::Current()->PixelHeight() : 0;
     return {{"vol", b.vol},
             {"lvl", b.lvl},
-            {"w", b.w},
-            {"h", b.h},
+            {"w", b.puzzle.w},
+            {"h", b.puzzle.h},
             {"colors", colors},
             {"fieldRect", {left, screenHeight - bottom - height, width, height}},
             {"zoom", {{"zoom", b.boardZoom.zoom}, {"pan", {b.boardZoom.pan.x, b.boardZoom.pan.y}}}},
-            {"activeColor", b.activeColor},
-            {"mode", static_cast<int>(b.mode)},
-            {"mistakes", b.mistakes},
+            {"activeColor", b.puzzle.activeColor},
+            {"mode", static_cast<int>(b.stroke.mode)},
+            {"mistakes", b.puzzle.mistakes},
             {"time", b.time},
             {"win", b.win},
             {"t", b.t},
             {"loading", b.loading},
-            {"completeColors", ListOrNull(b.completeColors)},
-            {"undoRecords", UndoRecords(b.gameState)},
+            {"completeColors", ListOrNull(b.puzzle.completeColors)},
+            {"undoRecords", UndoRecords(b.puzzle.gameState)},
             {"hint", HintCell(b)},
             {"counter", Counter(b)},
             {"flyingCoins", FlyingCoins()},

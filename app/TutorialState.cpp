@@ -41,14 +41,15 @@ json Hand(const game::Pavlon& board) {
 } // namespace
 
 json Of(const game::Pavlon& board) {
-    return {{"step", game::Player::player ? json(game::Player::player->tutorial) : json(nullptr)},
-            {"lockedCells", board.lockedCells ? json(*board.lockedCells) : json(nullptr)},
-            {"label", board.tutorialLabel ? json(board.tutorialLabel->text) : json(nullptr)},
-            {"frameShown", Shown(board.tutorialFrame)},
-            {"GameTutorial", Highlight(board.GameTutorial)},
-            {"UITutorial", Shown(board.UITutorial)},
-            {"hand", Hand(board)},
-            {"barAlpha", board.UICanvasGroup ? json(board.UICanvasGroup->alpha) : json(nullptr)}};
+    return {
+        {"step", game::Player::player ? json(game::Player::player->tutorial) : json(nullptr)},
+        {"lockedCells", board.puzzle.lockedCells ? json(*board.puzzle.lockedCells) : json(nullptr)},
+        {"label", board.tutorialLabel ? json(board.tutorialLabel->text) : json(nullptr)},
+        {"frameShown", Shown(board.tutorialFrame)},
+        {"GameTutorial", Highlight(board.GameTutorial)},
+        {"UITutorial", Shown(board.UITutorial)},
+        {"hand", Hand(board)},
+        {"barAlpha", board.UICanvasGroup ? json(board.UICanvasGroup->alpha) : json(nullptr)}};
 }
 
 } // namespace TutorialState

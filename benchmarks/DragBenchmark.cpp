@@ -54,7 +54,7 @@ struct BoardOnScreen {
     engine::PointerEvent At(int x, int y) const {
         float left, bottom, width, height;
         board->FieldScreenRect(left, bottom, width, height);
-        const float size = width / static_cast<float>(board->w);
+        const float size = width / static_cast<float>(board->puzzle.w);
         const engine::Renderer& r = *engine::Renderer::Current();
         const engine::Vector2 pixels{left + (x + 0.5f) * size,
                                      r.PixelHeight() - (bottom + (y + 0.5f) * size)};
@@ -68,17 +68,17 @@ struct BoardOnScreen {
 void BM_DragAcrossRow(benchmark::State& state) {
     BoardOnScreen screen;
     Pavlon& board = *screen.board;
-    const int y = static_cast<int>(state.range(0)) * (board.h - 1) / 100;
-    const int moves = board.w - 1;
+    const int y = static_cast<int>(state.range(0)) * (board.puzzle.h - 1) / 100;
+    const int moves = board.puzzle.w - 1;
     for (auto _ : state) {
-        const size_t before = board.gameState.size();
+        const size_t before = board.puzzle.gameState.size();
         board.OnPointerDown(screen.At(0, y));
-        for (int x = 1; x < board.w; ++x)
+        for (int x = 1; x < board.puzzle.w; ++x)
             board.OnPointerMove(screen.At(x, y));
-        board.OnPointerUp(screen.At(board.w - 1, y));
+        board.OnPointerUp(screen.At(board.puzzle.w - 1, y));
         state.PauseTiming();
         // A drag that marks nothing measures nothing.
-        if (board.gameState.size() == before) {
+        if (board.puzzle.gameState.size() == before) {
             state.SkipWithError(
                 ("the drag along row " + std::to_string(y) + " marked nothing").c_str());
             break;
@@ -100,11 +100,11 @@ BENCHMARK(BM_DragAcrossRow)->Arg(0)->Arg(50)->Arg(100)->Unit(benchmark::kMillise
 void BM_LastMoveOfFullRow(benchmark::State& state) {
     BoardOnScreen screen;
     Pavlon& board = *screen.board;
-    const int y = board.h / 2;
+    const int y = board.puzzle.h / 2;
     board.OnPointerDown(screen.At(0, y));
-    for (int x = 1; x < board.w - 1; ++x)
+    for (int x = 1; x < board.puzzle.w - 1; ++x)
         board.OnPointerMove(screen.At(x, y));
-    const engine::PointerEvent last = screen.At(board.w - 1, y);
+    const engine::PointerEvent last = screen.At(board.puzzle.w - 1, y);
     for (auto _ : state)
         board.OnPointerMove(last);
     board.OnPointerUp(last);

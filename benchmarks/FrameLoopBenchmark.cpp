@@ -46,7 +46,7 @@ struct GameOnLevel {
     engine::Vector2 CellPixels(int x, int y) const {
         float left, bottom, width, height;
         board->FieldScreenRect(left, bottom, width, height);
-        const float size = width / static_cast<float>(board->w);
+        const float size = width / static_cast<float>(board->puzzle.w);
         const float pixelHeight = static_cast<float>(engine::Renderer::Current()->PixelHeight());
         return {left + (x + 0.5f) * size, pixelHeight - (bottom + (y + 0.5f) * size)};
     }
@@ -87,7 +87,7 @@ void DragAlongARow(benchmark::State& state) {
         using Kind = engine::Input::RawKind;
         engine::Input::QueuePointer(Kind::Down, game.CellPixels(0, 0));
         game.loop->Step(1.0f / 60, true);
-        for (int x = 1; x < board.w; ++x) {
+        for (int x = 1; x < board.puzzle.w; ++x) {
             const long before = game.Renderer().FramesDrawn();
             engine::Input::QueuePointer(Kind::Move, game.CellPixels(x, 0));
             for (int f = 0; f < kFramesPerMove; ++f)
@@ -95,7 +95,7 @@ void DragAlongARow(benchmark::State& state) {
             drawn += game.Renderer().FramesDrawn() - before;
             ++moves;
         }
-        engine::Input::QueuePointer(Kind::Up, game.CellPixels(board.w - 1, 0));
+        engine::Input::QueuePointer(Kind::Up, game.CellPixels(board.puzzle.w - 1, 0));
         game.loop->Step(1.0f / 60, true);
         state.PauseTiming();
         board.Undo();

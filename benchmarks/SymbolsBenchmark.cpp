@@ -34,16 +34,17 @@ struct PaintedGame {
     }
     void PaintAllButOne() {
         game::GridCell last;
-        for (size_t k = 0; k < board->pages.size(); ++k)
-            for (int y = 0; y < board->h; ++y)
-                for (int x = 0; x < board->w; ++x)
-                    if (board->pages[k].At(x, y).state == game::CellState::Unpainted) last = {x, y};
-        for (size_t k = 0; k < board->pages.size(); ++k) {
+        for (size_t k = 0; k < board->puzzle.pages.size(); ++k)
+            for (int y = 0; y < board->puzzle.h; ++y)
+                for (int x = 0; x < board->puzzle.w; ++x)
+                    if (board->puzzle.pages[k].At(x, y).state == game::CellState::Unpainted)
+                        last = {x, y};
+        for (size_t k = 0; k < board->puzzle.pages.size(); ++k) {
             board->SelectColor(static_cast<int>(k));
-            for (int y = 0; y < board->h; ++y)
-                for (int x = 0; x < board->w; ++x)
-                    if (board->pages[k].At(x, y).state == game::CellState::Unpainted &&
-                        !(k + 1 == board->pages.size() && x == last.x && y == last.y))
+            for (int y = 0; y < board->puzzle.h; ++y)
+                for (int x = 0; x < board->puzzle.w; ++x)
+                    if (board->puzzle.pages[k].At(x, y).state == game::CellState::Unpainted &&
+                        !(k + 1 == board->puzzle.pages.size() && x == last.x && y == last.y))
                         board->SelectCell(static_cast<int>(k), x, y, true);
         }
     }

@@ -68,7 +68,7 @@ inline game::Pavlon* SettleOnLevel(app::Program& program) {
     for (int guard = 0; guard < 20000; ++guard) {
         program.RunFrame();
         board = Board();
-        if (board && board->w > 0 && !board->loading) break;
+        if (board && board->puzzle.w > 0 && !board->loading) break;
     }
     for (int i = 0; i < 150; ++i)
         program.RunFrame();

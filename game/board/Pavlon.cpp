@@ -32,7 +32,7 @@ void Pavlon::Start() {
     if (UICanvasGroup)
         UICanvasGroup->alpha =
             Player::player->tutorial == TutorialProgress::kFinished ? 1.0f : 0.0f;
-    cover = hard = activeColor = nextVol = nextLvl = -1;
+    cover = puzzle.hard = puzzle.activeColor = nextVol = nextLvl = -1;
     t = 1;
     HideCounter();
     for (engine::GameObject* templ : {cell, number, back, hint})
@@ -62,8 +62,8 @@ void Pavlon::LoadNextLevel(int v, int l) {
 
 void Pavlon::Update() {
     RunTutorial();
-    if (Player::player->hard != hard && !loading) {
-        hard = Player::player->hard;
+    if (Player::player->hard != puzzle.hard && !loading) {
+        puzzle.hard = Player::player->hard;
         UpdateField(true);
     }
     if (hint && hint->ActiveSelf()) {
@@ -78,7 +78,7 @@ void Pavlon::Update() {
         loadingBar->SetActive(turning);
         if (turning) loadingBar->localRotation = -30 * engine::Time::fixedTime;
     }
-    const bool won = !colors.empty() && completeColors->size() == colors.size();
+    const bool won = !colors.empty() && puzzle.completeColors->size() == colors.size();
     if (won) RunWinSequence();
     ChangeLevelAndClock();
     const float swell = fit * (1 + 0.3f * std::sin(3.14159265f * win) - 0.5f * win);
@@ -122,7 +122,7 @@ void Pavlon::ChangeLevelAndClock() {
     if (!loading) t -= dt;
     if (t < 0) {
         t = 0;
-        if (!player.pause && completeColors->size() < colors.size()) time += dt;
+        if (!player.pause && puzzle.completeColors->size() < colors.size()) time += dt;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/board/BoardZoom.h"
 #include "game/board/GameColor.h"
 #include "game/puzzle/Board.h"
+#include "game/puzzle/Stroke.h"
 
 #include <functional>
 #include <memory>
@@ -26,11 +27,12 @@ namespace game {
 struct TutorialStep;
 class TutorialScript;
 
-// The puzzle board on the screen. The rules and the state of play are game::Board's; Pavlon
-// builds a level's board and its objects from the picture, feeds the board the player's
-// strokes, plays what each mark did, draws what the board holds, keeps the saved board of the
-// player record, lays itself out, slides in and out between levels and keeps the play clock.
-class Pavlon : public engine::Cloneable<Pavlon>, public game::Board {
+// The puzzle board on the screen. The rules and the state of the puzzle are its `puzzle`'s, the
+// stroke in progress its `stroke`'s; Pavlon builds a level's puzzle and its objects from the
+// picture, turns the player's pointer into strokes, plays what each mark did, draws what the
+// puzzle holds, writes the player record's saved board, lays itself out, slides in and out
+// between levels and keeps the play clock.
+class Pavlon : public engine::Cloneable<Pavlon> {
 public:
     // Filled by the screen layout.
     engine::GameObject* field = nullptr;
@@ -68,6 +70,9 @@ public:
 
     static constexpr int off = 0;
 
+    Board puzzle;  // the pages, clues, mistakes, undo history and solved colours
+    Stroke stroke; // the stroke in progress and the marking mode chosen in the bar
+
     std::vector<engine::Color> colors;  // the board's palette, for drawing
     std::vector<GameColor> pageObjects; // the objects of each page, in page order
     std::string levelName;
@@ -95,7 +100,7 @@ public:
     // A picture given here is built instead of the level's asset (tests, benchmarks).
     engine::Sequence LoadLevel(int v, int l,
                                std::shared_ptr<const engine::Picture> given = nullptr);
-    // These run the board's rule of the same name with the player's part, then draw.
+    // These run the puzzle's rule of the same name with the player's part, then draw.
     void SelectColor(int id);
     void UpdateField(bool all);
     bool SelectCell(int ccolor, int x, int y, bool update);
@@ -161,8 +166,10 @@ private:
     void BuildSeparators();
     void ResumeSavedBoard();
     game::MarkContext PlayerContext() const;
-    // Plays what the marks did (sounds, coins, the saved board's counters), then draws.
+    // Plays what the marks did (sounds, coins), writes them and the saved board's counters
+    // into the player record, then draws.
     void Play(const std::vector<game::MarkResult>& marks);
+    void KeepInSavedBoard(const std::vector<game::SavedCell>& cells);
     // The player record's part of the saved board: which level, its counters and its colours.
     void SaveCounters();
     void FlyCoin(game::GridCell at);

@@ -5,26 +5,26 @@
 namespace game {
 
 void Pavlon::SelectColor(int id) {
-    Board::SelectColor(id);
+    puzzle.SelectColor(id);
     Redraw();
 }
 
 void Pavlon::UpdateField(bool all) {
-    Board::UpdateField(all);
+    puzzle.UpdateField(all);
     Redraw();
 }
 
 void Pavlon::Redraw() {
-    if (selections != shownSelections) {
+    if (puzzle.selections != shownSelections) {
         // A colour was selected: the stroke and the hint marker end with the old colour.
-        shownSelections = selections;
+        shownSelections = puzzle.selections;
         HideCounter();
         if (hint) hint->SetActive(false);
-        for (size_t k = 0; k < pageObjects.size() && k < pages.size(); ++k)
-            pageObjects[k].Activate(pages[k].clr == activeColor, pages[k]);
+        for (size_t k = 0; k < pageObjects.size() && k < puzzle.pages.size(); ++k)
+            pageObjects[k].Activate(puzzle.pages[k].clr == puzzle.activeColor, puzzle.pages[k]);
     }
-    for (size_t k = 0; k < pageObjects.size() && k < pages.size(); ++k)
-        pageObjects[k].Draw(pages[k], *cell, colors[k]);
+    for (size_t k = 0; k < pageObjects.size() && k < puzzle.pages.size(); ++k)
+        pageObjects[k].Draw(puzzle.pages[k], *cell, colors[k]);
 }
 
 } // namespace game

@@ -8,14 +8,14 @@
 namespace game {
 
 void Pavlon::Hint() {
-    const std::vector<game::GridCell> unpainted = HintCells();
+    const std::vector<game::GridCell> unpainted = puzzle.HintCells();
     if (unpainted.empty()) return;
     AudioManager::Sfx("hint");
     const game::GridCell chosen = unpainted[static_cast<size_t>(
         engine::Random::Range(0, static_cast<int>(unpainted.size())))];
     if (!hint) return;
     hint->SetActive(true);
-    hint->localPosition = pageObjects[static_cast<size_t>(activeColor)]
+    hint->localPosition = pageObjects[static_cast<size_t>(puzzle.activeColor)]
                               .At(chosen.x, chosen.y)
                               ->gameObject->localPosition;
 }

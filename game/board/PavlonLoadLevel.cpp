@@ -56,14 +56,14 @@ void Pavlon::ResetForBuild(int v, int l) {
     for (engine::GameObject* o :
          {loadingBar, levelTitle, continueButton, continueRightButton, didYouKnowButton, flare})
         if (o) o->SetActive(false);
-    gameState.clear();
+    puzzle.gameState.clear();
     loading = true;
     win = 0;
     arePlaying = false;
     time = 0;
-    mistakes = 0;
+    puzzle.mistakes = 0;
     reload = false;
-    activeColor = -1;
+    puzzle.activeColor = -1;
     nextVol = vol = v;
     nextLvl = lvl = l;
     boardZoom.Reset();
@@ -104,18 +104,18 @@ void Pavlon::TearDownBoard() {
 engine::Sequence Pavlon::BuildPages(const game::ColorGrid& grid) {
     int coins = 0;
     for (int k = 0; k < grid.ColorCount(); ++k) {
-        AddPage(grid, k);
-        GameColor& objects = pageObjects.emplace_back(k, w, h);
-        for (int j = 0; j < h; ++j)
-            for (int i = 0; i < w; ++i) {
+        puzzle.AddPage(grid, k);
+        GameColor& objects = pageObjects.emplace_back(k, puzzle.w, puzzle.h);
+        for (int j = 0; j < puzzle.h; ++j)
+            for (int i = 0; i < puzzle.w; ++i) {
                 engine::GameObject* object =
                     NewChild(*field, "Cell",
-                             {-kHalfCell * w - off + kHalfCell + kCell * i,
-                              off - kHalfCell * h + kHalfCell + kCell * j});
+                             {-kHalfCell * puzzle.w - off + kHalfCell + kCell * i,
+                              off - kHalfCell * puzzle.h + kHalfCell + kCell * j});
                 objects.At(i, j) = object->AddComponent<Cell>();
                 // Coins fall on any cell of any page: one off its page's colour is never found.
-                if (coins < kMaxCoins && HidesCoin(engine::Random::Range(0, 100))) {
-                    pages.back().At(i, j).coin = true;
+                if (coins < Board::kMaxCoins && Board::HidesCoin(engine::Random::Range(0, 100))) {
+                    puzzle.pages.back().At(i, j).coin = true;
                     ++coins;
                 }
             }
@@ -138,8 +138,8 @@ engine::GameObject* Pavlon::EmitNumber(engine::GameObject* parent, std::vector<N
 void Pavlon::PlaceRowClues(size_t k, float ty) {
     std::vector<Number*>& line =
         *pageObjects[k].hnums.insert(pageObjects[k].hnums.begin(), std::vector<Number*>{});
-    float tx = -kHalfCell * w - off - BoardLayout::kFirstNumberGap;
-    for (const game::Clue& clue : pages[k].hnums.front()) {
+    float tx = -kHalfCell * puzzle.w - off - BoardLayout::kFirstNumberGap;
+    for (const game::Clue& clue : puzzle.pages[k].hnums.front()) {
         engine::GameObject* object = EmitNumber(rowClues, line, clue.num, {tx, ty - kHalfCell});
         if (clue.num >= 10) object->localScale = {0.8f, 1};
         tx -= BoardLayout::kRowNumberStep;
@@ -150,30 +150,30 @@ void Pavlon::PlaceRowClues(size_t k, float ty) {
 void Pavlon::PlaceColumnClues(size_t k, float tx) {
     std::vector<Number*>& line =
         *pageObjects[k].vnums.insert(pageObjects[k].vnums.begin(), std::vector<Number*>{});
-    float ty = off + kHalfCell * h + BoardLayout::kFirstNumberGap;
-    for (const game::Clue& clue : pages[k].vnums.front()) {
+    float ty = off + kHalfCell * puzzle.h + BoardLayout::kFirstNumberGap;
+    for (const game::Clue& clue : puzzle.pages[k].vnums.front()) {
         EmitNumber(columnClues, line, clue.num, {tx + kHalfCell, ty});
         ty += BoardLayout::kColumnNumberStep;
     }
 }
 
 engine::Sequence Pavlon::BuildClues(const game::ColorGrid& grid) {
-    for (size_t k = 0; k < pages.size(); ++k) {
-        pages[k].hnums.clear();
-        pages[k].vnums.clear();
+    for (size_t k = 0; k < puzzle.pages.size(); ++k) {
+        puzzle.pages[k].hnums.clear();
+        puzzle.pages[k].vnums.clear();
         pageObjects[k].hnums.clear();
         pageObjects[k].vnums.clear();
-        float ty = off - kHalfCell * h;
-        for (int j = 0; j < h; ++j) {
+        float ty = off - kHalfCell * puzzle.h;
+        for (int j = 0; j < puzzle.h; ++j) {
             if (j % 2 == 0) co_await engine::NextFixedStep();
             ty += kCell;
-            AddRowClues(pages[k], grid, j);
+            puzzle.AddRowClues(puzzle.pages[k], grid, j);
             PlaceRowClues(k, ty);
         }
-        float tx = -kHalfCell * w - off;
-        for (int c = 0; c < w; ++c) {
+        float tx = -kHalfCell * puzzle.w - off;
+        for (int c = 0; c < puzzle.w; ++c) {
             if (c % 2 == 0) co_await engine::NextFixedStep();
-            AddColumnClues(pages[k], grid, c);
+            puzzle.AddColumnClues(puzzle.pages[k], grid, c);
             PlaceColumnClues(k, tx);
             tx += kCell;
         }
@@ -194,15 +194,15 @@ void Pavlon::BuildStrips() {
             if (auto* image = object->GetComponent<engine::Image>()) image->color = strip;
             page.back.push_back(object);
         };
-        for (int j = 0; j < h; ++j)
+        for (int j = 0; j < puzzle.h; ++j)
             addStrip(rowClues);
         // The strip's art is the same turned a quarter, so a column's strip is drawn upright
         // at the turned size: a turned picture is placed to less than a pixel, and its nine
         // parts would part with seams.
-        for (int j = 0; j < w; ++j)
+        for (int j = 0; j < puzzle.w; ++j)
             addStrip(columnClues);
         page.cellSymbol =
-            SymbolLook::For(page.clr, palette[static_cast<size_t>(page.clr)], symbols);
+            SymbolLook::For(page.clr, puzzle.palette[static_cast<size_t>(page.clr)], symbols);
         page.stripSymbol = SymbolLook::For(
             page.clr, ToBytes(engine::DrawnOver(strip, coverage, engine::Color::White())), symbols);
         page.PlaceStrips(Shape(), symbolsOnStrips);
@@ -220,19 +220,19 @@ void Pavlon::BuildSeparators() {
         line->GetComponent<engine::Image>()->raycastTarget = false;
         separators.push_back(line);
     };
-    for (int i = 5; i < h; i += 5)
-        addLine({0, kCell * i - kHalfCell * h}, {kCell * w, 8});
-    for (int i = 5; i < w; i += 5)
-        addLine({kCell * i - kHalfCell * w, 0}, {8, kCell * h});
+    for (int i = 5; i < puzzle.h; i += 5)
+        addLine({0, kCell * i - kHalfCell * puzzle.h}, {kCell * puzzle.w, 8});
+    for (int i = 5; i < puzzle.w; i += 5)
+        addLine({kCell * i - kHalfCell * puzzle.w, 0}, {8, kCell * puzzle.h});
 }
 
 void Pavlon::ResumeSavedBoard() {
     Player& player = *Player::player;
-    mistakes = player.mistakes;
+    puzzle.mistakes = player.mistakes;
     time = static_cast<float>(player.leveltime);
-    RestoreMarks(*player.currentLevel);
-    KeepColorsOfTheLevel(player, static_cast<int32_t>(pages.size()));
-    completeColors =
+    puzzle.RestoreMarks(*player.currentLevel);
+    KeepColorsOfTheLevel(player, static_cast<int32_t>(puzzle.pages.size()));
+    puzzle.completeColors =
         player.completeColors ? player.completeColors : std::make_shared<std::vector<int32_t>>();
     SelectColor(player.clr);
     arePlaying = true;
@@ -263,13 +263,13 @@ engine::Sequence Pavlon::LoadLevel(int v, int l, std::shared_ptr<const engine::P
     const game::ColorGrid grid =
         game::ColorGrid::FromRgba(picture->Width(), picture->Height(), picture->Rgba(),
                                   game::ColorGrid::RowOrder::BottomFirst);
-    StartBuild(grid);
+    puzzle.StartBuild(grid);
     pageObjects.clear();
     colors.clear();
-    for (const game::Rgba& c : palette)
+    for (const game::Rgba& c : puzzle.palette)
         colors.push_back({c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f});
-    field->Rect().sizeDelta = {kCell * w, kCell * h};
-    fieldBackground->Rect().sizeDelta = {kCell * w + 70, kCell * h + 80};
+    field->Rect().sizeDelta = {kCell * puzzle.w, kCell * puzzle.h};
+    fieldBackground->Rect().sizeDelta = {kCell * puzzle.w + 70, kCell * puzzle.h + 80};
 
     co_await BuildPages(grid);
 
@@ -279,13 +279,14 @@ engine::Sequence Pavlon::LoadLevel(int v, int l, std::shared_ptr<const engine::P
     backContainer->AddComponent<engine::CanvasGroup>();
     zoomLayersShown = false;
     BuildZoomLayers();
-    StartClues();
+    puzzle.StartClues();
     co_await BuildClues(grid);
 
     BuildStrips();
     BuildSeparators();
     Player& player = *Player::player;
-    const size_t boardSize = game::SavedBoard::Length(w, h, static_cast<int>(palette.size()));
+    const size_t boardSize =
+        game::SavedBoard::Length(puzzle.w, puzzle.h, static_cast<int>(puzzle.palette.size()));
     if (player.currentLevel && player.currentLevel->size() == boardSize) {
         ResumeSavedBoard();
     } else {

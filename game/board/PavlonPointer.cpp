@@ -1,13 +1,21 @@
-// Strokes: a pointer press, its movements and its release on the board.
+// Strokes on the board: a pointer press, its movements and its release become the stroke's
+// marks on the puzzle; what they did is played, drawn and kept in the player's saved board.
 #include "engine/core/GameObject.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Scene.h"
 #include "engine/input/PointerEvent.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
+#include "game/board/Cell.h"
+#include "game/board/Coin.h"
 #include "game/board/Pavlon.h"
 #include "game/board/RootSpace.h"
 #include "game/content/GameVolumes.h"
 #include "game/profile/Player.h"
+#include "game/profile/TutorialProgress.h"
+#include "game/puzzle/SavedBoard.h"
 #include "game/puzzle/Scoring.h"
 
 #include <algorithm>
@@ -19,10 +27,12 @@ namespace game {
 namespace {
 constexpr int kSecondaryButton = 1;
 constexpr float kCounterOffset = 0.07f; // of the screen height
+constexpr float kFlyingCoinScale = 0.65f;
+constexpr int kFailEventMistakes = 10;
 } // namespace
 
 engine::Vector2 Pavlon::PositionToCell(engine::Vector2 position) const {
-    if (!field || w <= 0 || h <= 0) return {-1, -1};
+    if (!field || puzzle.w <= 0 || puzzle.h <= 0) return {-1, -1};
     // Zoomed in, the clue bands lie over the grid's edge and the room ends before the grid.
     if (!placement.OpensOnCells(gameObject->LocalToRoot().Inverse().Apply(position)))
         return {-1, -1};
@@ -30,11 +40,11 @@ engine::Vector2 Pavlon::PositionToCell(engine::Vector2 position) const {
     field->LocalRect(lowerLeft, size);
     if (size.x <= 0) return {-1, -1};
     const engine::Vector2 local = field->LocalToRoot().Inverse().Apply(position) - lowerLeft;
-    const float cell = size.x / static_cast<float>(w);
+    const float cell = size.x / static_cast<float>(puzzle.w);
     const int x = static_cast<int>(std::floor(local.x / cell));
     const int y = static_cast<int>(std::floor(local.y / cell));
-    return {x < 0 || x >= w ? -1.0f : static_cast<float>(x),
-            y < 0 || y >= h ? -1.0f : static_cast<float>(y)};
+    return {x < 0 || x >= puzzle.w ? -1.0f : static_cast<float>(x),
+            y < 0 || y >= puzzle.h ? -1.0f : static_cast<float>(y)};
 }
 
 game::GridCell Pavlon::CellUnderPointer(const engine::PointerEvent& data) const {
@@ -44,7 +54,7 @@ game::GridCell Pavlon::CellUnderPointer(const engine::PointerEvent& data) const 
 
 void Pavlon::OnPointerDown(const engine::PointerEvent& data) {
     if (StartsPan(data)) return;
-    PointerDown(CellUnderPointer(data), data.button == kSecondaryButton);
+    stroke.PointerDown(puzzle, CellUnderPointer(data), data.button == kSecondaryButton);
 }
 
 void Pavlon::OnPointerMove(const engine::PointerEvent& data) {
@@ -52,20 +62,19 @@ void Pavlon::OnPointerMove(const engine::PointerEvent& data) {
         PanTo(data.position);
         return;
     }
-    const game::StrokeMove move = MoveFor(CellUnderPointer(data));
-    game::MarkContext context = PlayerContext();
-    Play(ApplyMove(move, context));
-    if (move.counted > 0 && down) ShowCounter(data.position, move.counted);
+    const game::StrokeMove move = stroke.MoveFor(puzzle, CellUnderPointer(data));
+    Play(stroke.ApplyMove(puzzle, move, PlayerContext()));
+    if (move.counted > 0 && stroke.Down(puzzle)) ShowCounter(data.position, move.counted);
 }
 
 void Pavlon::ShowCounter(engine::Vector2 pointerUnits, int count) {
     if (!counter) return;
     const float offset = kCounterOffset * engine::Scene::ScreenSize().y;
-    RootSpace::Place(*counter, pointerUnits + (dir == 1 ? engine::Vector2{0, offset}
-                                                        : engine::Vector2{-offset, 0}));
+    RootSpace::Place(*counter, pointerUnits + (stroke.dir == 1 ? engine::Vector2{0, offset}
+                                                               : engine::Vector2{-offset, 0}));
     counter->SetActive(true);
-    if (auto* image = counter->GetComponent<engine::Image>(); image && activeColor >= 0)
-        image->color = colors[static_cast<size_t>(activeColor)];
+    if (auto* image = counter->GetComponent<engine::Image>(); image && puzzle.activeColor >= 0)
+        image->color = colors[static_cast<size_t>(puzzle.activeColor)];
     if (counterLabel) counterLabel->text = std::to_string(count);
 }
 
@@ -79,10 +88,9 @@ void Pavlon::OnPointerUp(const engine::PointerEvent& data) {
         panning = false;
         return;
     }
-    const bool tap = down && selectOnUp;
+    const bool tap = stroke.Down(puzzle) && stroke.selectOnUp;
     const game::GridCell at = CellUnderPointer(data);
-    game::MarkContext context = PlayerContext();
-    Play(PointerUp(at, context));
+    Play(stroke.PointerUp(puzzle, at, PlayerContext()));
     EndStroke();
     if (tap && !at.Inside()) TappedOffTheCells(data.position);
 }
@@ -92,9 +100,8 @@ void Pavlon::OnPointerCancel(const engine::PointerEvent&) {
         panning = false;
         return;
     }
-    const bool open = down;
-    game::MarkContext context = PlayerContext();
-    CancelStroke(context.savedBoard);
+    const bool open = stroke.Down(puzzle);
+    KeepInSavedBoard(stroke.Cancel(puzzle));
     if (open) Redraw();
     EndStroke();
 }
@@ -102,9 +109,71 @@ void Pavlon::OnPointerCancel(const engine::PointerEvent&) {
 // A stroke costs a life when it made a mistake, however many.
 void Pavlon::EndStroke() {
     Player& player = *Player::player;
-    if (StrokeMadeMistake() && CostsLives(player.vol))
+    if (stroke.MadeMistake(puzzle) && CostsLives(player.vol))
         player.depletedLifes = std::min(player.depletedLifes + 1, game::kLives);
     HideCounter();
+}
+
+game::MarkContext Pavlon::PlayerContext() const {
+    const Player& player = *Player::player;
+    // During the tutorial a painted coin stays where it is.
+    return {.depletedLifes = player.depletedLifes,
+            .collectCoins = player.tutorial == TutorialProgress::kFinished};
+}
+
+bool Pavlon::SelectCell(int ccolor, int x, int y, bool update) {
+    const game::MarkResult mark =
+        puzzle.SelectCell(ccolor, x, y, update, stroke.Marking(PlayerContext()));
+    Play({mark});
+    return mark.taken;
+}
+
+void Pavlon::Play(const std::vector<game::MarkResult>& marks) {
+    if (marks.empty()) return;
+    if (hint) hint->SetActive(false);
+    for (const game::MarkResult& mark : marks) {
+        if (!mark.taken) continue;
+        arePlaying = true;
+        if (mark.painted) hasChanged = true;
+        if (mark.coinFound) FlyCoin(mark.cell);
+        if (mark.sound != game::MarkResult::Sound::None)
+            AudioManager::Sfx(mark.sound == game::MarkResult::Sound::Good ? "good" : "bad");
+        if (mark.paintedByMistake && IsFirstGameFirstLevel(vol, lvl) &&
+            mark.mistakes == kFailEventMistakes)
+            engine::UsageStats::Event("level_1_fail");
+        if (mark.saved) KeepInSavedBoard({*mark.saved});
+        SaveCounters();
+    }
+    Redraw();
+}
+
+void Pavlon::KeepInSavedBoard(const std::vector<game::SavedCell>& cells) {
+    if (const auto& saved = Player::player->currentLevel)
+        for (const game::SavedCell& c : cells)
+            game::SavedBoard::Keep(*saved, c, puzzle.w, puzzle.h);
+}
+
+void Pavlon::SaveCounters() {
+    Player& player = *Player::player;
+    player.completeColors = puzzle.completeColors;
+    player.vol = vol;
+    player.lvl = lvl;
+    player.mistakes = puzzle.mistakes;
+    player.leveltime = engine::SaturatingInt32(time);
+    player.needSave = true;
+}
+
+void Pavlon::FlyCoin(game::GridCell at) {
+    if (coin) {
+        engine::GameObject* flying = engine::GameObject::Instantiate(*coin, coin->Parent());
+        // Every page lies in the same place: any page's cell is where the coin was found.
+        const Cell* found = pageObjects.front().At(at.x, at.y);
+        RootSpace::Place(*flying, RootSpace::PositionOf(*found->gameObject));
+        flying->localScale = {kFlyingCoinScale, kFlyingCoinScale};
+        flying->SetActive(true);
+        if (Coin* component = flying->GetComponent<Coin>()) component->target = coinTarget;
+    }
+    AudioManager::Sfx("coin");
 }
 
 } // namespace game

@@ -15,7 +15,7 @@ void Pavlon::UpdateSymbols() {
         for (GameColor& page : pageObjects)
             page.PlaceStrips(Shape(), on);
     }
-    const bool onCells = on && !(!colors.empty() && completeColors->size() == colors.size());
+    const bool onCells = on && !(!colors.empty() && puzzle.completeColors->size() == colors.size());
     bool changed = false;
     for (GameColor& page : pageObjects)
         if (page.SymbolOnCells() != onCells) {

@@ -94,8 +94,9 @@ void Pavlon::RunTutorialStep(const TutorialStep& step, const TutorialScript& scr
         hand->localPosition = TutorialHand::Next(step, hand->localPosition, held,
                                                  engine::Time::deltaTime, engine::Time::fixedTime);
     }
-    const bool done = step.advance == Advance::CellsMarked ? lockedCells && lockedCells->empty()
-                                                           : activeColor == 1;
+    const bool done = step.advance == Advance::CellsMarked
+                          ? puzzle.lockedCells && puzzle.lockedCells->empty()
+                          : puzzle.activeColor == 1;
     if (!done) return;
     if (const TutorialStep* next = script.Step(step.next)) EnterTutorialStep(*next);
 }
@@ -130,9 +131,9 @@ void Pavlon::EnterTutorialStep(const TutorialStep& step) {
     if (step.hideHighlight) Show(GameTutorial, false);
     Apply(step.colourBarHighlight, UITutorial);
 
-    if (step.newCellList || !lockedCells) lockedCells.emplace();
+    if (step.newCellList || !puzzle.lockedCells) puzzle.lockedCells.emplace();
     for (const TutorialStep::GridCell& c : step.cells)
-        lockedCells->push_back(c.x + c.y * w);
+        puzzle.lockedCells->push_back(c.x + c.y * puzzle.w);
 
     if (hand) {
         using HandParent = TutorialStep::HandParent;
@@ -148,7 +149,7 @@ void Pavlon::EnterTutorialStep(const TutorialStep& step) {
 
 void Pavlon::FinishTutorial() {
     engine::UsageStats::Event("tutorial_complete");
-    lockedCells.reset();
+    puzzle.lockedCells.reset();
     Player& player = *Player::player;
     player.tutorial = TutorialScript::kFinished;
     player.needSave = true;

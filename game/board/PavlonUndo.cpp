@@ -6,12 +6,13 @@ namespace game {
 
 void Pavlon::Undo() {
     Player& player = *Player::player;
-    if (gameState.empty() || player.undos < 1) return;
-    const std::optional<game::GameState> oldest = Board::Undo(player.currentLevel.get());
+    if (puzzle.gameState.empty() || player.undos < 1) return;
+    const game::TakeBack taken = puzzle.Undo();
+    KeepInSavedBoard(taken.saved);
     player.undos -= 1;
     player.needSave = true;
-    player.depletedLifes = oldest->deplete;
-    player.mistakes = mistakes;
+    player.depletedLifes = taken.oldest->deplete;
+    player.mistakes = puzzle.mistakes;
     Redraw();
 }
 

@@ -66,7 +66,7 @@ void Pavlon::RunWinSequence() {
     if (didYouKnowButton) didYouKnowButton->localPosition = {slide - 250, 80};
     if (levelTitle) levelTitle->localPosition = {slide, -100};
 
-    const int earned = game::StarsFor(mistakes);
+    const int earned = game::StarsFor(puzzle.mistakes);
     for (size_t i = 0; i < stars.size(); ++i)
         stars[i]->SetActive(static_cast<int>(i) < earned);
     if (win == 0) FirstFrameOfWin(earned);
@@ -94,9 +94,9 @@ void Pavlon::FirstFrameOfWin(int earned) {
         if (auto* label = levelTitle->GetComponentInChildren<engine::Text>(true))
             label->text = LocalizedString::Localize(LevelNames::TitleKey(vol, lvl), false);
     const auto seconds = static_cast<int32_t>(time);
-    player.LevelComplete(id, earned, seconds, mistakes);
+    player.LevelComplete(id, earned, seconds, puzzle.mistakes);
     if (levelTime) levelTime->text = SolveTimeText(seconds);
-    if (levelMistakes) levelMistakes->text = std::to_string(mistakes);
+    if (levelMistakes) levelMistakes->text = std::to_string(puzzle.mistakes);
     AudioManager::Sfx("win");
     if (levelTitle) levelTitle->SetActive(true);
     if (flare) flare->SetActive(true);
@@ -135,7 +135,7 @@ void Pavlon::RevealWinDisplay() {
 void Pavlon::FadeBoardForWin() {
     const GameColor* page = nullptr;
     for (const GameColor& p : pageObjects)
-        if (p.clr == activeColor) page = &p;
+        if (p.clr == puzzle.activeColor) page = &p;
     if (!page) return;
     const float fade = 1 - win;
     SetImageColor(field, {1, 1, 1, fade});

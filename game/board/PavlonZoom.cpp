@@ -47,7 +47,7 @@ void Clip(engine::GameObject* container, bool zoomed, const LayoutBox& box, engi
 // The colour symbols take a slot past the farthest number of every line.
 BoardShape Pavlon::Shape() const {
     const int slot = symbolsOnStrips ? 1 : 0;
-    return {w, h, maxHNums + slot, maxVNums + slot};
+    return {puzzle.w, puzzle.h, puzzle.maxHNums + slot, puzzle.maxVNums + slot};
 }
 
 BoardZoom::Frame Pavlon::ZoomFrame(float fit) const {
@@ -57,7 +57,7 @@ BoardZoom::Frame Pavlon::ZoomFrame(float fit) const {
 
 // Only a board in play zooms: not while it is built, slides, is won or explained.
 bool Pavlon::MayZoom() const {
-    return !loading && t == 0 && win == 0 && w > 0 &&
+    return !loading && t == 0 && win == 0 && puzzle.w > 0 &&
            Player::player->tutorial == TutorialProgress::kFinished && !Roads::BrowserInFront();
 }
 

@@ -52,8 +52,8 @@ void TutorialBarHighlight::Update() {
         Fill(*backdrop, {all.low - engine::Vector2{m, m}, all.high + engine::Vector2{m, m}});
     }
     if (!selection || !board) return;
-    const size_t selected = static_cast<size_t>(board->activeColor);
-    const bool shown = board->activeColor >= 0 && selected < swatches.size();
+    const size_t selected = static_cast<size_t>(board->puzzle.activeColor);
+    const bool shown = board->puzzle.activeColor >= 0 && selected < swatches.size();
     selection->SetActive(shown);
     if (shown) Fill(*selection, BoxIn(*gameObject, *colourButtons[selected]));
 }

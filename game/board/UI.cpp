@@ -114,7 +114,8 @@ void UI::Hint() {
 
 void UI::Update() {
     UpdateLives();
-    if (activeColor != pavlon->activeColor || loading != pavlon->loading) NoticeBoardChange();
+    if (activeColor != pavlon->puzzle.activeColor || loading != pavlon->loading)
+        NoticeBoardChange();
     FollowSymbolsOption();
     ShowCounters();
     Fade();
@@ -129,8 +130,8 @@ void UI::OnDestroy() {
 }
 
 void UI::NoticeBoardChange() {
-    if (loading) pavlon->activeColor = Player::player->clr;
-    activeColor = pavlon->activeColor;
+    if (loading) pavlon->puzzle.activeColor = Player::player->clr;
+    activeColor = pavlon->puzzle.activeColor;
     SelectColor(activeColor == -1 ? 0 : activeColor);
     loading = pavlon->loading;
     SelectPavlonMode(0);
@@ -169,10 +170,10 @@ void UI::ShowBoardLabels() {
     SetText(time, ClockText(pavlon->time));
     // The clock shows whole seconds: the next one is due when its second begins.
     engine::Engine::RequestFrameIn(1 - (pavlon->time - std::floor(pavlon->time)));
-    SetText(mistakes, std::to_string(pavlon->mistakes));
-    SetText(size, std::to_string(pavlon->w) + "x" + std::to_string(pavlon->h));
+    SetText(mistakes, std::to_string(pavlon->puzzle.mistakes));
+    SetText(size, std::to_string(pavlon->puzzle.w) + "x" + std::to_string(pavlon->puzzle.h));
     SetText(colorsLeft,
-            std::to_string(ColorCount() - static_cast<int>(pavlon->completeColors->size())));
+            std::to_string(ColorCount() - static_cast<int>(pavlon->puzzle.completeColors->size())));
 }
 
 // The board leaves play behind the level browser, a window, while it is built and once it is
@@ -181,7 +182,7 @@ void UI::ShowModePointer() {
     const Player& player = *Player::player;
     const bool inPlay =
         !Roads::BrowserInFront() && !player.pause && !pavlon->loading && !AllColorsComplete();
-    const size_t m = static_cast<size_t>(pavlon->mode);
+    const size_t m = static_cast<size_t>(pavlon->stroke.mode);
     const ModePointer* wanted =
         inPlay && m < modePointers.size() && modePointers[m].art ? &modePointers[m] : nullptr;
     if (wanted) {
@@ -238,7 +239,8 @@ void UI::DrawButtons(int selected) {
         if (button.symbol) {
             const bool symbol = exists && symbolsShown && !complete;
             if (symbol)
-                button.symbol->color = SymbolLook::InkOn(pavlon->palette[static_cast<size_t>(b)]);
+                button.symbol->color =
+                    SymbolLook::InkOn(pavlon->puzzle.palette[static_cast<size_t>(b)]);
             Show(button.symbol->gameObject, symbol);
         }
     }
@@ -251,7 +253,7 @@ void UI::SelectPavlonMode(int id) {
     if (mode[static_cast<size_t>(id)]) Show(mode[static_cast<size_t>(id)]->gameObject, false);
     for (engine::GameObject* marker : modeSelected)
         Show(marker, false);
-    pavlon->mode = static_cast<game::MarkMode>(id);
+    pavlon->stroke.mode = static_cast<game::MarkMode>(id);
     if (static_cast<size_t>(id) < modeSelected.size())
         Show(modeSelected[static_cast<size_t>(id)], true);
     for (size_t i = 0; i < counterMarks.size(); ++i)
@@ -275,12 +277,13 @@ int UI::ColorCount() const {
 }
 
 bool UI::IsComplete(int id) const {
-    const std::vector<int32_t>& done = *pavlon->completeColors;
+    const std::vector<int32_t>& done = *pavlon->puzzle.completeColors;
     return std::find(done.begin(), done.end(), id) != done.end();
 }
 
 bool UI::AllColorsComplete() const {
-    return ColorCount() > 0 && static_cast<int>(pavlon->completeColors->size()) == ColorCount();
+    return ColorCount() > 0 &&
+           static_cast<int>(pavlon->puzzle.completeColors->size()) == ColorCount();
 }
 
 } // namespace game

@@ -180,7 +180,7 @@ void Menu::ChooseLevel(LevelSlot& tile) {
     const int vol = tile.vol, lvl = tile.lvl;
     auto start = [board, vol, lvl] { Roads::OpenLevel(*board, vol, lvl); };
     const bool inProgress =
-        board->arePlaying && board->completeColors->size() < board->colors.size();
+        board->arePlaying && board->puzzle.completeColors->size() < board->colors.size();
     if (inProgress && MessageBox::wnd)
         MessageBox::wnd->Show("newpuzzle", start, "yes", "no", true);
     else

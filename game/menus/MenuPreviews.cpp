@@ -103,7 +103,7 @@ void Menu::PreviewCurrentLevel() {
     copy->SetActive(true);
     tile->lvl = pavlon->lvl;
     tile->vol = pavlon->vol;
-    tile->SetStars(0, pavlon->mistakes, static_cast<int>(pavlon->time));
+    tile->SetStars(0, pavlon->puzzle.mistakes, static_cast<int>(pavlon->time));
     tile->ShowAsCurrentGame();
     copy->localScale = levelSlot->gameObject->localScale;
     if (tile->button)
@@ -113,20 +113,20 @@ void Menu::PreviewCurrentLevel() {
         });
     previewSlot = tile;
 
-    const int w = pavlon->w, h = pavlon->h;
+    const int w = pavlon->puzzle.w, h = pavlon->puzzle.h;
     // Cells not yet painted show as the board's white cells: the tile shows the board's shape
-    // and how far it is painted, not an empty square before the first
+    // and how far it is painted, not an empty square before the first stroke.
     std::vector<engine::Color> grid(static_cast<size_t>(w) * h, engine::Color::White());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (const int k = pavlon->GetColorAt(x, y);
+            if (const int k = pavlon->puzzle.GetColorAt(x, y);
                 k >= 0 && k < static_cast<int>(pavlon->colors.size()))
                 grid[static_cast<size_t>(x + y * w)] = pavlon->colors[static_cast<size_t>(k)];
     if (tile->preview) tile->preview->color = engine::Color::Clear();
-    if (tile->mistakes) tile->mistakes->text = std::to_string(pavlon->mistakes);
+    if (tile->mistakes) tile->mistakes->text = std::to_string(pavlon->puzzle.mistakes);
     int unused = 0;
     auto picture = SpriteFromArray(grid, w, h, unused);
-    tile->SetParams(picture, w, h, static_cast<int>(pavlon->completeColors->size()));
+    tile->SetParams(picture, w, h, static_cast<int>(pavlon->puzzle.completeColors->size()));
     if (tile->title) tile->title->text = LocalizedString::Localize("currentgame", false);
     copy->SetAsFirstSibling();
     Arrange(*volumesList);

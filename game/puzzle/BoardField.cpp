@@ -7,7 +7,6 @@
 namespace game {
 
 void Board::SelectColor(int id) {
-    down = false; // ends a stroke in progress
     activeColor = id;
     ++selections;
     UpdateField(false);

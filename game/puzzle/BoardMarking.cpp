@@ -1,7 +1,6 @@
 // Judging one mark against the picture: paint, wrong mark, empty mark or nothing.
 #include "engine/core/Saturating.h"
 #include "game/puzzle/Board.h"
-#include "game/puzzle/SavedBoard.h"
 
 #include <algorithm>
 
@@ -19,7 +18,7 @@ const BoardPage* Board::ActivePage() const {
     return nullptr;
 }
 
-MarkResult Board::SelectCell(int ccolor, int x, int y, bool update, MarkContext& context) {
+MarkResult Board::SelectCell(int ccolor, int x, int y, bool update, const MarkContext& context) {
     MarkResult result;
     result.cell = {x, y};
     result.mistakes = mistakes;
@@ -32,13 +31,9 @@ MarkResult Board::SelectCell(int ccolor, int x, int y, bool update, MarkContext&
     BoardPage* page = ActivePage();
     if (!page) return result;
     result.taken = true;
-    StoreState(x, y, context.depletedLifes);
+    StoreState(x, y, context);
     const bool refresh = ActOnCell(*page, x, y, result, context);
-    if (context.savedBoard)
-        if (const long index = SavedBoard::Index(*context.savedBoard, activeColor, x, y, w, h);
-            index >= 0)
-            (*context.savedBoard)[static_cast<std::size_t>(index)] =
-                static_cast<std::int32_t>(page->At(x, y).state);
+    result.saved = SavedCell{activeColor, x, y, static_cast<std::int32_t>(page->At(x, y).state)};
     if (refresh && update) {
         // The second pass sees the column crossings the first one renewed.
         UpdateField(false);
@@ -57,7 +52,7 @@ bool Board::ActOnCell(BoardPage& page, int x, int y, MarkResult& result,
         PaintCell(page, x, y, result, context);
         return true;
     case CellState::Empty:
-        if (currentMode == MarkMode::Paint) {
+        if (context.mode == MarkMode::Paint) {
             c.SetWrong();
             mistakes = engine::SaturatingAdd(mistakes, 1);
             result.sound = MarkResult::Sound::Bad;
@@ -89,7 +84,7 @@ void Board::PaintCell(BoardPage& page, int x, int y, MarkResult& result,
         c.coin = false;
         result.coinFound = true;
     }
-    if (currentMode == MarkMode::Paint) {
+    if (context.mode == MarkMode::Paint) {
         result.sound = MarkResult::Sound::Good;
     } else {
         mistakes = engine::SaturatingAdd(mistakes, 1);

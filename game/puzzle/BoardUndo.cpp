@@ -6,26 +6,29 @@
 
 namespace game {
 
-void Board::StoreState(int x, int y, int depletedLifes) {
-    const bool recorded = std::any_of(gameState.begin(), gameState.end(), [&](const GameState& r) {
-        return r.x == x && r.y == y && r.frame == frame;
+bool Board::MarkedInStroke(GridCell c, int stroke) const {
+    return std::any_of(gameState.begin(), gameState.end(), [&](const GameState& r) {
+        return r.frame == stroke && r.x == c.x && r.y == c.y;
     });
-    if (recorded) return;
+}
+
+void Board::StoreState(int x, int y, const MarkContext& context) {
+    if (MarkedInStroke({x, y}, context.stroke)) return;
     GameState record;
     record.x = x;
     record.y = y;
     record.mistakes = mistakes;
-    record.deplete = depletedLifes;
-    record.frame = frame;
+    record.deplete = context.depletedLifes;
+    record.frame = context.stroke;
     record.clr = activeColor;
     for (const BoardPage& page : pages)
         record.state.push_back(page.At(x, y).state);
     gameState.push_back(std::move(record));
 }
 
-// Puts the record's position back on every page, and into the saved board, so that a resumed
-// level shows what the player sees now.
-void Board::RestoreRecord(const GameState& record, std::vector<std::int32_t>* savedBoard) {
+// Puts the record's position back on every page, and reports it for the saved board, so that a
+// resumed level shows what the player sees now.
+void Board::RestoreRecord(const GameState& record, std::vector<SavedCell>& saved) {
     for (std::size_t k = 0; k < pages.size() && k < record.state.size(); ++k) {
         BoardCell& c = pages[k].At(record.x, record.y);
         c.Hide();
@@ -38,11 +41,7 @@ void Board::RestoreRecord(const GameState& record, std::vector<std::int32_t>* sa
             c.SetUnused();
             c.state = CellState::MarkedEmpty;
         }
-        if (!savedBoard) continue;
-        const long index =
-            SavedBoard::Index(*savedBoard, static_cast<int>(k), record.x, record.y, w, h);
-        if (index >= 0)
-            (*savedBoard)[static_cast<std::size_t>(index)] = SavedBoard::MarkOf(c.state);
+        saved.push_back({static_cast<int>(k), record.x, record.y, SavedBoard::MarkOf(c.state)});
     }
 }
 
@@ -58,33 +57,26 @@ void Board::ClearDisplays() {
     }
 }
 
-void Board::CancelStroke(std::vector<std::int32_t>* savedBoard) {
-    const bool open = down;
-    down = false;
-    if (!open || gameState.empty() || gameState.back().frame != frame) return;
+TakeBack Board::TakeBackStroke(int stroke) {
+    TakeBack taken;
+    if (gameState.empty() || gameState.back().frame != stroke) return taken;
     ClearDisplays();
-    while (!gameState.empty() && gameState.back().frame == frame) {
-        RestoreRecord(gameState.back(), savedBoard);
+    while (!gameState.empty() && gameState.back().frame == stroke) {
+        taken.oldest = std::move(gameState.back());
         gameState.pop_back();
+        RestoreRecord(*taken.oldest, taken.saved);
     }
     UpdateField(true);
+    return taken;
 }
 
-std::optional<GameState> Board::Undo(std::vector<std::int32_t>* savedBoard) {
-    if (gameState.empty()) return std::nullopt;
-    ClearDisplays();
-    const int strokeFrame = gameState.back().frame;
+TakeBack Board::Undo() {
+    if (gameState.empty()) return {};
     const int strokeColor = gameState.back().clr;
-    GameState oldest;
-    while (!gameState.empty() && gameState.back().frame == strokeFrame) {
-        oldest = std::move(gameState.back());
-        gameState.pop_back();
-        RestoreRecord(oldest, savedBoard);
-    }
-    UpdateField(true);
+    TakeBack taken = TakeBackStroke(gameState.back().frame);
     SelectColor(strokeColor);
-    mistakes = oldest.mistakes;
-    return oldest;
+    mistakes = taken.oldest->mistakes;
+    return taken;
 }
 
 } // namespace game

@@ -18,4 +18,9 @@ std::int32_t MarkOf(CellState state) {
     return mark ? static_cast<std::int32_t>(state) : 0;
 }
 
+void Keep(std::vector<std::int32_t>& saved, const SavedCell& cell, int w, int h) {
+    if (const long index = Index(saved, cell.k, cell.x, cell.y, w, h); index >= 0)
+        saved[static_cast<std::size_t>(index)] = cell.value;
+}
+
 } // namespace game::SavedBoard

@@ -157,7 +157,7 @@ TEST_F(BoardFit, TheClueObjectsStandInTheBoxesTheLayoutReckonsWithInsideTheRoom)
     Player::player->tutorial = -1;
     Build(board, 3, 1);
     Frames(150); // slid into place
-    ASSERT_EQ(board.maxHNums, 13);
+    ASSERT_EQ(board.puzzle.maxHNums, 13);
     const float fit = board.Fit();
     const engine::Vector2 centre = board.gameObject->localPosition;
     const LayoutBox room = BoardLayout::FreeArea(engine::Scene::ScreenSize(), board.keepClear);

@@ -75,23 +75,23 @@ TEST_P(ZoomedView, TheCluesOfTheLinesInViewStandBesideThemInsideTheRoom) {
     const float cell = 100 * p.scale;
     int rowsInView = 0, columnsInView = 0;
     const GameColor& page = board.pageObjects[0];
-    for (int j = 0; j < board.h; ++j) {
-        const float y = p.position.y + (50 + 100.0f * j - 50 * board.h) * p.scale;
+    for (int j = 0; j < board.puzzle.h; ++j) {
+        const float y = p.position.y + (50 + 100.0f * j - 50 * board.puzzle.h) * p.scale;
         if (y < rowClip.min.y || y > rowClip.max.y) continue;
         ++rowsInView;
         // hnums runs from the top row down.
-        for (const Number* n : page.hnums[static_cast<size_t>(board.h - 1 - j)]) {
+        for (const Number* n : page.hnums[static_cast<size_t>(board.puzzle.h - 1 - j)]) {
             const LayoutBox box = RootSpace::BoxOf(*n->gameObject);
             EXPECT_NEAR((box.min.y + box.max.y) / 2, y, cell * 0.01f) << "row " << j;
             EXPECT_GE(box.min.x, rowClip.min.x - 0.01f) << "row " << j;
             EXPECT_LE(box.max.x, rowClip.max.x + 0.01f) << "row " << j;
         }
     }
-    for (int i = 0; i < board.w; ++i) {
-        const float x = p.position.x + (50 + 100.0f * i - 50 * board.w) * p.scale;
+    for (int i = 0; i < board.puzzle.w; ++i) {
+        const float x = p.position.x + (50 + 100.0f * i - 50 * board.puzzle.w) * p.scale;
         if (x < columnClip.min.x || x > columnClip.max.x) continue;
         ++columnsInView;
-        for (const Number* n : page.vnums[static_cast<size_t>(board.w - 1 - i)]) {
+        for (const Number* n : page.vnums[static_cast<size_t>(board.puzzle.w - 1 - i)]) {
             const LayoutBox box = RootSpace::BoxOf(*n->gameObject);
             EXPECT_NEAR((box.min.x + box.max.x) / 2, x, cell * 0.01f) << "column " << i;
             EXPECT_GE(box.min.y, columnClip.min.y - 0.01f) << "column " << i;
@@ -100,9 +100,9 @@ TEST_P(ZoomedView, TheCluesOfTheLinesInViewStandBesideThemInsideTheRoom) {
     }
     // Zoomed in, only part of the grid is in view, and the clue bands lie in the room.
     EXPECT_GT(rowsInView, 3);
-    EXPECT_LT(rowsInView, board.h);
+    EXPECT_LT(rowsInView, board.puzzle.h);
     EXPECT_GT(columnsInView, 3);
-    EXPECT_LT(columnsInView, board.w);
+    EXPECT_LT(columnsInView, board.puzzle.w);
     EXPECT_TRUE(rowClip.Inside(room));
     EXPECT_TRUE(columnClip.Inside(room));
 }

@@ -31,13 +31,13 @@ TEST_F(Coins, TenCoinsGiveTenGoldOneByOneAsTheyArrive) {
     Player& player = *Player::player;
     player.tutorial = -1;
     for (int x = 0; x < 10; ++x)
-        b.pages[0].At(x, 0).coin = true;
+        b.puzzle.pages[0].At(x, 0).coin = true;
     const int gold = player.gold;
     Drag(0, 0, 9, 0);
     EXPECT_EQ(Flying(), 10);
     EXPECT_EQ(player.gold, gold); // nothing until a coin arrives
     for (int x = 0; x < 10; ++x)
-        EXPECT_FALSE(b.pages[0].At(x, 0).coin);
+        EXPECT_FALSE(b.puzzle.pages[0].At(x, 0).coin);
     int seen = gold;
     for (int frame = 0; frame < 600 && Flying() > 0; ++frame) {
         Frames(1);
@@ -53,7 +53,7 @@ TEST_F(Coins, GoldAtTheLargestCountStaysThere) {
     Player& player = *Player::player;
     player.tutorial = -1;
     player.gold = std::numeric_limits<int32_t>::max();
-    b.pages[0].At(0, 0).coin = true;
+    b.puzzle.pages[0].At(0, 0).coin = true;
     Tap(0, 0);
     for (int frame = 0; frame < 600 && Flying() > 0; ++frame)
         Frames(1);
@@ -65,12 +65,12 @@ TEST_F(Coins, DuringTheTutorialTheCoinStaysOnThePaintedCell) {
     Pavlon& b = Open({"rr", "rr"});
     Player& player = *Player::player;
     player.tutorial = 1;
-    b.pages[0].At(0, 0).coin = true;
+    b.puzzle.pages[0].At(0, 0).coin = true;
     Tap(0, 0);
-    EXPECT_TRUE(b.pages[0].At(0, 0).coin);
+    EXPECT_TRUE(b.puzzle.pages[0].At(0, 0).coin);
     player.tutorial = -1;
     Tap(0, 0); // painted already: no second paint, no coin
-    EXPECT_TRUE(b.pages[0].At(0, 0).coin);
+    EXPECT_TRUE(b.puzzle.pages[0].At(0, 0).coin);
     EXPECT_EQ(Flying(), 0);
 }
 

@@ -116,9 +116,9 @@ protected:
     }
     void PaintAll(int color) {
         board->SelectColor(color);
-        const BoardPage& page = board->pages[static_cast<size_t>(color)];
-        for (int y = 0; y < board->h; ++y)
-            for (int x = 0; x < board->w; ++x)
+        const BoardPage& page = board->puzzle.pages[static_cast<size_t>(color)];
+        for (int y = 0; y < board->puzzle.h; ++y)
+            for (int x = 0; x < board->puzzle.w; ++x)
                 if (page.At(x, y).state == CellState::Unpainted) Tap(x, y);
     }
 };
@@ -148,7 +148,7 @@ TEST_F(ColorSymbols, TheOptionPutsEachPagesSymbolOnItsStripsPastEveryNumberAndTa
     EXPECT_EQ(b.Shape().maxHNums, shape.maxHNums + 1);
     EXPECT_EQ(b.Shape().maxVNums, shape.maxVNums + 1);
     for (const GameColor& page : b.pageObjects) {
-        ASSERT_EQ(page.back.size(), static_cast<size_t>(b.h + b.w));
+        ASSERT_EQ(page.back.size(), static_cast<size_t>(b.puzzle.h + b.puzzle.w));
         for (size_t i = 0; i < page.back.size(); ++i) {
             const engine::GameObject& strip = *page.back[i];
             const engine::GameObject* symbol = SymbolOn(strip);
@@ -157,7 +157,7 @@ TEST_F(ColorSymbols, TheOptionPutsEachPagesSymbolOnItsStripsPastEveryNumberAndTa
             EXPECT_EQ(image->sprite, b.symbols[static_cast<size_t>(page.clr)]);
             EXPECT_EQ(image->color, engine::Color::White()) << "the strips are dark";
             // In the strip, and one number's step past the farthest number of its line.
-            const bool row = i < static_cast<size_t>(b.h);
+            const bool row = i < static_cast<size_t>(b.puzzle.h);
             const float along = row ? symbol->localPosition.x : symbol->localPosition.y;
             const float half = (row ? strip.Size().x : strip.Size().y) / 2;
             EXPECT_LE(std::abs(along) + symbol->Size().x / 2, half);
@@ -191,7 +191,7 @@ TEST_F(ColorSymbols, PaintedCellsCarryTheirPagesSymbolInTheInkThatStandsOutTillT
     const engine::Image* red = ShownSymbol(b.pageObjects[0].At(0, 0));
     ASSERT_NE(red, nullptr) << "a cell painted before the switch";
     EXPECT_EQ(red->sprite, b.symbols[0]);
-    EXPECT_EQ(red->color, SymbolLook::InkOn(b.palette[0]));
+    EXPECT_EQ(red->color, SymbolLook::InkOn(b.puzzle.palette[0]));
 
     b.SelectColor(3);
     Tap(0, 2); // yellow, painted with the option on
@@ -211,7 +211,7 @@ TEST_F(ColorSymbols, PaintedCellsCarryTheirPagesSymbolInTheInkThatStandsOutTillT
     for (int color = 0; color < 4; ++color)
         PaintAll(color);
     Frames(1);
-    ASSERT_EQ(b.completeColors->size(), 4u);
+    ASSERT_EQ(b.puzzle.completeColors->size(), 4u);
     for (const GameColor& page : b.pageObjects)
         for (const Cell* cell : page.field)
             EXPECT_EQ(ShownSymbol(cell), nullptr) << "the solved picture shows its colours alone";
@@ -234,7 +234,7 @@ TEST_F(ColorSymbols, EachColourButtonShowsItsSymbolButALockedOrSolvedOneDoesNot)
         EXPECT_EQ(shown(i), i < 4) << "buttons 4 and 5 have no colour in this level";
         if (i < 4) {
             EXPECT_EQ(bar.buttons[i]->symbol->sprite, b.symbols[i]);
-            EXPECT_EQ(bar.buttons[i]->symbol->color, SymbolLook::InkOn(b.palette[i]));
+            EXPECT_EQ(bar.buttons[i]->symbol->color, SymbolLook::InkOn(b.puzzle.palette[i]));
         }
     }
     PaintAll(1);

@@ -39,7 +39,7 @@ TEST_F(HintAndCover, HintMarksEachUnpaintedCellOfTheColourEquallyOften) {
 TEST_F(HintAndCover, NoHintWhenNothingIsLeftToPaint) {
     game::Pavlon& b = Open({"rg", "gg"}); // green 0, red 1
     b.SelectColor(1);
-    b.pages[1].At(0, 1).state =
+    b.puzzle.pages[1].At(0, 1).state =
         game::CellState::Painted; // painted without solving, so red stays active
     engine::AudioSystem::ClearRecord();
     b.Hint();
@@ -74,9 +74,9 @@ TEST_F(HintAndCover, ACoverChangeReachesTheTemplateAndEveryPaintedCellNextFrame)
 TEST_F(HintAndCover, ColourAtAPositionIsThePagePaintedThere) {
     game::Pavlon& b = Open({"rgr", "g.g"}); // green 0, red 1
     Tap(0, 0);
-    EXPECT_EQ(b.GetColorAt(0, 0), 0);
-    EXPECT_EQ(b.GetColorAt(1, 0), -1); // nothing of any colour
-    EXPECT_EQ(b.GetColorAt(0, 1), -1); // red, not yet painted
+    EXPECT_EQ(b.puzzle.GetColorAt(0, 0), 0);
+    EXPECT_EQ(b.puzzle.GetColorAt(1, 0), -1); // nothing of any colour
+    EXPECT_EQ(b.puzzle.GetColorAt(0, 1), -1); // red, not yet painted
 }
 
 } // namespace

@@ -29,11 +29,11 @@ class LevelConstruction : public BoardFixture {};
 TEST_F(LevelConstruction, OnePixelGivesOnePageWithOneCellAndTwoClues) {
     WritePicture("vol3/1", {"r"}, kColors);
     Pavlon& board = OpenBoard(3, 1);
-    ASSERT_EQ(board.pages.size(), 1u);
-    EXPECT_EQ(board.w, 1);
-    EXPECT_EQ(board.pages[0].At(0, 0).state, game::CellState::Unpainted);
-    EXPECT_EQ(Clues(board.pages[0].hnums[0]), (std::vector<Clue>{{1, 0, 0}}));
-    EXPECT_EQ(Clues(board.pages[0].vnums[0]), (std::vector<Clue>{{1, 0, 0}}));
+    ASSERT_EQ(board.puzzle.pages.size(), 1u);
+    EXPECT_EQ(board.puzzle.w, 1);
+    EXPECT_EQ(board.puzzle.pages[0].At(0, 0).state, game::CellState::Unpainted);
+    EXPECT_EQ(Clues(board.puzzle.pages[0].hnums[0]), (std::vector<Clue>{{1, 0, 0}}));
+    EXPECT_EQ(Clues(board.puzzle.pages[0].vnums[0]), (std::vector<Clue>{{1, 0, 0}}));
     EXPECT_FALSE(board.loading);
     EXPECT_TRUE(board.hasChanged);
 }
@@ -43,12 +43,12 @@ TEST_F(LevelConstruction, APictureFarLargerThanALevelIsRefusedAsAMissingOne) {
     WritePicture("vol3/2", std::vector<std::string>(101, std::string(101, 'r')), kColors);
     Pavlon& board = OpenBoard(3, 1);
     Build(board, 3, 2);
-    EXPECT_EQ(board.w, 2) << "the old board stays";
-    EXPECT_EQ(board.pages.size(), 2u);
+    EXPECT_EQ(board.puzzle.w, 2) << "the old board stays";
+    EXPECT_EQ(board.puzzle.pages.size(), 2u);
     EXPECT_FALSE(board.loading);
     WritePicture("vol3/2", std::vector<std::string>(25, std::string(25, 'r')), kColors);
     Build(board, 3, 2);
-    EXPECT_EQ(board.w, 25) << "the largest shipped size is built";
+    EXPECT_EQ(board.puzzle.w, 25) << "the largest shipped size is built";
 }
 
 TEST_F(LevelConstruction, PaletteInOrderOfFirstAppearanceFromTheBottomRow) {
@@ -58,36 +58,36 @@ TEST_F(LevelConstruction, PaletteInOrderOfFirstAppearanceFromTheBottomRow) {
     ASSERT_EQ(board.colors.size(), 2u);
     EXPECT_NEAR(board.colors[0].r, 0xE0 / 255.0f, 1e-6);
     EXPECT_NEAR(board.colors[1].b, 0xD0 / 255.0f, 1e-6);
-    EXPECT_EQ(board.pages[1].clr, 1);
+    EXPECT_EQ(board.puzzle.pages[1].clr, 1);
 }
 
 TEST_F(LevelConstruction, OnlyFullyOpaquePixelsAreCells) {
     WritePicture("vol3/3", {"rh."}, kColors);
     Pavlon& board = OpenBoard(3, 3);
-    ASSERT_EQ(board.pages.size(), 1u);
-    EXPECT_EQ(board.pages[0].At(0, 0).state, game::CellState::Unpainted);
-    EXPECT_EQ(Clues(board.pages[0].hnums[0]), (std::vector<Clue>{{1, 0, 0}}));
-    EXPECT_TRUE(board.pages[0].vnums[0].empty()); // the transparent pixel
-    EXPECT_TRUE(board.pages[0].vnums[1].empty()); // the pixel of alpha 254
+    ASSERT_EQ(board.puzzle.pages.size(), 1u);
+    EXPECT_EQ(board.puzzle.pages[0].At(0, 0).state, game::CellState::Unpainted);
+    EXPECT_EQ(Clues(board.puzzle.pages[0].hnums[0]), (std::vector<Clue>{{1, 0, 0}}));
+    EXPECT_TRUE(board.puzzle.pages[0].vnums[0].empty()); // the transparent pixel
+    EXPECT_TRUE(board.puzzle.pages[0].vnums[1].empty()); // the pixel of alpha 254
 }
 
 TEST_F(LevelConstruction, RowCluesRightmostRunFirstAndColumnCluesLowestFirst) {
     WritePicture("vol3/4", {"r.rr", "....", "r...", "r..r"}, kColors);
     Pavlon& board = OpenBoard(3, 4);
-    const game::BoardPage& page = board.pages[0];
+    const game::BoardPage& page = board.puzzle.pages[0];
     EXPECT_EQ(Clues(page.hnums[0]), (std::vector<Clue>{{2, 2, 3}, {1, 0, 0}})); // top row
     EXPECT_TRUE(page.hnums[1].empty());
     EXPECT_EQ(Clues(page.vnums[3]), (std::vector<Clue>{{2, 0, 1}, {1, 3, 3}})); // leftmost column
     EXPECT_EQ(Clues(page.vnums[1]), (std::vector<Clue>{{1, 3, 3}}));            // its top cell only
     EXPECT_EQ(Clues(page.vnums[0]), (std::vector<Clue>{{1, 0, 0}, {1, 3, 3}})); // rightmost column
-    EXPECT_EQ(board.maxHNums, 2);
-    EXPECT_EQ(board.maxVNums, 2);
+    EXPECT_EQ(board.puzzle.maxHNums, 2);
+    EXPECT_EQ(board.puzzle.maxVNums, 2);
 }
 
 TEST_F(LevelConstruction, AColumnOfItsTopTwoCells) {
     WritePicture("vol3/5", {"r", "r", ".", "."}, kColors);
     Pavlon& board = OpenBoard(3, 5);
-    EXPECT_EQ(Clues(board.pages[0].vnums[0]), (std::vector<Clue>{{2, 2, 3}}));
+    EXPECT_EQ(Clues(board.puzzle.pages[0].vnums[0]), (std::vector<Clue>{{2, 2, 3}}));
 }
 
 TEST_F(LevelConstruction, TwoDigitRowCluesAreNarrowedColumnCluesAreNot) {
@@ -95,8 +95,8 @@ TEST_F(LevelConstruction, TwoDigitRowCluesAreNarrowedColumnCluesAreNot) {
     rows[0] = "rrrrrrrrrrrr";
     WritePicture("vol3/6", rows, kColors);
     Pavlon& board = OpenBoard(3, 6);
-    ASSERT_EQ(board.pages[0].hnums[0][0].num, 12);
-    ASSERT_EQ(board.pages[0].vnums[11][0].num, 12);
+    ASSERT_EQ(board.puzzle.pages[0].hnums[0][0].num, 12);
+    ASSERT_EQ(board.puzzle.pages[0].vnums[11][0].num, 12);
     const Number* row = board.pageObjects[0].hnums[0][0];
     const Number* column = board.pageObjects[0].vnums[11][0];
     EXPECT_EQ(row->t->text, "12");
@@ -128,7 +128,7 @@ TEST_F(LevelConstruction, ABoardHoldsAtMostTenCoins) {
     WritePicture("vol3/10", std::vector<std::string>(25, std::string(25, 'r')), kColors);
     Pavlon& board = OpenBoard(3, 10);
     int coins = 0;
-    for (const game::BoardCell& c : board.pages[0].field)
+    for (const game::BoardCell& c : board.puzzle.pages[0].field)
         coins += c.coin ? 1 : 0;
     EXPECT_LE(coins, 10);
     EXPECT_GT(coins, 0); // 625 draws at 9 % each cannot all miss in practice
@@ -158,18 +158,18 @@ TEST_F(LevelConstruction, ResumingRestoresMarksHidesPaintedPositionsAndKeepsTheC
     player.clr = 1;
     player.completeColors = std::make_shared<std::vector<int32_t>>();
     Build(board, 3, 12);
-    EXPECT_EQ(board.pages[0].At(0, 0).state, game::CellState::Painted);
+    EXPECT_EQ(board.puzzle.pages[0].At(0, 0).state, game::CellState::Painted);
     // The wrong mark stays drawn; the finished row settled the cell empty beneath it.
     ASSERT_NE(board.pageObjects[0].At(1, 0)->wrong, nullptr);
     EXPECT_TRUE(board.pageObjects[0].At(1, 0)->wrong->ActiveSelf());
-    EXPECT_EQ(board.pages[1].At(0, 1).state, game::CellState::MarkedEmpty);
-    EXPECT_EQ(board.pages[1].At(0, 0).state,
+    EXPECT_EQ(board.puzzle.pages[1].At(0, 1).state, game::CellState::MarkedEmpty);
+    EXPECT_EQ(board.puzzle.pages[1].At(0, 0).state,
               game::CellState::Settled); // hidden under the red paint
-    EXPECT_EQ(board.mistakes, 1);
+    EXPECT_EQ(board.puzzle.mistakes, 1);
     EXPECT_FLOAT_EQ(board.time, 42);
-    EXPECT_EQ(board.activeColor, 1);
+    EXPECT_EQ(board.puzzle.activeColor, 1);
     EXPECT_TRUE(board.arePlaying);
-    EXPECT_EQ(board.completeColors, player.completeColors); // the very same list
+    EXPECT_EQ(board.puzzle.completeColors, player.completeColors); // the very same list
 }
 
 TEST_F(LevelConstruction, ASavedBoardOfAnotherSizeIsReplaced) {
@@ -178,7 +178,7 @@ TEST_F(LevelConstruction, ASavedBoardOfAnotherSizeIsReplaced) {
     Player::player->currentLevel = std::make_shared<std::vector<int32_t>>(7, 1);
     Build(board, 3, 13);
     EXPECT_EQ(*Player::player->currentLevel, std::vector<int32_t>(8, 0));
-    EXPECT_EQ(board.pages[0].At(0, 0).state, game::CellState::Unpainted);
+    EXPECT_EQ(board.puzzle.pages[0].At(0, 0).state, game::CellState::Unpainted);
     EXPECT_FALSE(board.arePlaying);
 }
 
@@ -189,10 +189,10 @@ TEST_F(LevelConstruction, AMissingPictureLeavesTheOldBoard) {
     Build(board, 3, 15);
     EXPECT_FALSE(board.loading);
     EXPECT_EQ(board.levelName, "vol3/15");
-    ASSERT_EQ(board.pages.size(), 1u);
+    ASSERT_EQ(board.puzzle.pages.size(), 1u);
     EXPECT_EQ(board.pageObjects[0].At(0, 0), before);
     EXPECT_FALSE(before->gameObject->IsDestroyed());
-    EXPECT_EQ(board.w, 2);
+    EXPECT_EQ(board.puzzle.w, 2);
 }
 
 } // namespace

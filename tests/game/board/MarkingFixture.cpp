@@ -31,7 +31,7 @@ game::Pavlon& MarkingFixture::Open(const std::vector<std::string>& rows, int vol
     WritePicture("vol" + std::to_string(vol) + "/" + std::to_string(lvl), rows, kColors);
     board = &OpenBoard(vol, lvl);
     Frames(kSlideFrames);
-    for (game::BoardPage& page : board->pages)
+    for (game::BoardPage& page : board->puzzle.pages)
         for (game::BoardCell& c : page.field)
             c.coin = false;
     board->SelectColor(0);
@@ -41,7 +41,7 @@ game::Pavlon& MarkingFixture::Open(const std::vector<std::string>& rows, int vol
 engine::Vector2 MarkingFixture::CellPixels(int x, int y) const {
     float left, bottom, width, height;
     board->FieldScreenRect(left, bottom, width, height);
-    const float size = width / static_cast<float>(board->w);
+    const float size = width / static_cast<float>(board->puzzle.w);
     const float pixelHeight = static_cast<float>(engine::Renderer::Current()->PixelHeight());
     return {left + (x + 0.5f) * size, pixelHeight - (bottom + (y + 0.5f) * size)};
 }

@@ -16,10 +16,10 @@ class PlayFlow : public BoardFixture {
 protected:
     // Paints every cell of every page, colour by colour.
     static void Solve(Pavlon& board) {
-        for (const game::BoardPage& page : board.pages) {
-            if (board.activeColor != page.clr) board.SelectColor(page.clr);
-            for (int y = 0; y < board.h; ++y)
-                for (int x = 0; x < board.w; ++x)
+        for (const game::BoardPage& page : board.puzzle.pages) {
+            if (board.puzzle.activeColor != page.clr) board.SelectColor(page.clr);
+            for (int y = 0; y < board.puzzle.h; ++y)
+                for (int x = 0; x < board.puzzle.w; ++x)
                     if (page.At(x, y).state == game::CellState::Unpainted)
                         board.SelectCell(page.clr, x, y, true);
         }
@@ -49,7 +49,7 @@ TEST_F(PlayFlow, StarsAreThreeLessTheMistakes) {
         board.LoadNextLevel(3, level); // the way the browser asks, clearing the saved board
         SettleIn(board);
         Solve(board);
-        board.mistakes = mistakes;
+        board.puzzle.mistakes = mistakes;
         Frames(1);
         EXPECT_EQ(Player::player->GetLevelStars("3_" + std::to_string(level)), stars) << mistakes;
         EXPECT_EQ(StarsShown(board), stars) << mistakes;
@@ -78,9 +78,9 @@ TEST_F(PlayFlow, AReloadDuringTheWinRebuildsTheLevelFromScratch) {
     EXPECT_GT(board.t, 0.0f); // sliding out
     SettleIn(board);
     EXPECT_EQ(board.win, 0.0f);
-    EXPECT_TRUE(board.completeColors->empty());
+    EXPECT_TRUE(board.puzzle.completeColors->empty());
     EXPECT_EQ(*Player::player->currentLevel, std::vector<int32_t>(8, 0));
-    EXPECT_EQ(board.pages[0].At(0, 0).state, game::CellState::Unpainted);
+    EXPECT_EQ(board.puzzle.pages[0].At(0, 0).state, game::CellState::Unpainted);
 }
 
 TEST_F(PlayFlow, ARequestDuringABuildWaitsForIt) {
@@ -99,7 +99,7 @@ TEST_F(PlayFlow, ARequestDuringABuildWaitsForIt) {
     EXPECT_EQ(board.lvl, 1) << "the second build must not start while the first runs";
     SettleIn(board);
     EXPECT_EQ(board.lvl, 2);
-    EXPECT_EQ(board.pages.size(), 2u);
+    EXPECT_EQ(board.puzzle.pages.size(), 2u);
     EXPECT_EQ(board.field->Children().size(),
               2u * 2 * 2 + 1); // the cells of two pages and the hint
 }

@@ -29,11 +29,11 @@ TEST_F(SavedBoard, EachMarkIsWrittenAtItsPageRowAndColumnWithTheCounters) {
     EXPECT_EQ(*player.currentLevel, expected);
     EXPECT_EQ(player.mistakes, 1);
     EXPECT_EQ(player.leveltime, 7);
-    EXPECT_EQ(b.GetColorAt(0, 1), 2);
-    EXPECT_EQ(b.GetColorAt(0, 0), -1);
+    EXPECT_EQ(b.puzzle.GetColorAt(0, 1), 2);
+    EXPECT_EQ(b.puzzle.GetColorAt(0, 0), -1);
     EXPECT_EQ(player.vol, 3);
     EXPECT_EQ(player.lvl, 1);
-    EXPECT_EQ(player.completeColors, b.completeColors); // the same list, not a copy
+    EXPECT_EQ(player.completeColors, b.puzzle.completeColors); // the same list, not a copy
     EXPECT_TRUE(player.needSave);
 }
 
@@ -45,10 +45,10 @@ TEST_F(SavedBoard, AResumeAfterAnUndoBringsBackNoMarkThatWasTakenBack) {
     const std::vector<int32_t> saved = *Player::player->currentLevel;
 
     Build(b, 3, 1); // the same level again, resumed from the saved board
-    EXPECT_EQ(b.mistakes, 0);
-    EXPECT_EQ(b.pages[0].At(0, 1).state, game::CellState::Painted);
-    EXPECT_EQ(b.pages[0].At(1, 0).state, game::CellState::Empty);
-    EXPECT_EQ(b.pages[0].At(2, 0).state, game::CellState::Empty);
+    EXPECT_EQ(b.puzzle.mistakes, 0);
+    EXPECT_EQ(b.puzzle.pages[0].At(0, 1).state, game::CellState::Painted);
+    EXPECT_EQ(b.puzzle.pages[0].At(1, 0).state, game::CellState::Empty);
+    EXPECT_EQ(b.puzzle.pages[0].At(2, 0).state, game::CellState::Empty);
     EXPECT_EQ(*Player::player->currentLevel, saved);
 }
 

@@ -19,9 +19,9 @@ const std::vector<std::string> kTwoColours = {"rrr", "r.r", "rbb"};
 constexpr int kRed = 0, kBlue = 1;
 
 void Mark(game::Pavlon& board, int clr, int x, int y, game::MarkMode mode) {
-    if (board.activeColor != clr) board.SelectColor(clr);
-    board.currentMode = mode;
-    ++board.frame;
+    if (board.puzzle.activeColor != clr) board.SelectColor(clr);
+    board.stroke.currentMode = mode;
+    ++board.stroke.frame;
     board.SelectCell(clr, x, y, true);
 }
 
@@ -38,27 +38,27 @@ TEST_F(SelectCell, RefusesOutsideTheGridOtherColoursAndLockedCellsAndHidesTheHin
         EXPECT_FALSE(b.SelectCell(r.clr, r.x, r.y, true)) << r.x << "," << r.y;
         EXPECT_FALSE(b.hint->ActiveSelf());
     }
-    EXPECT_TRUE(b.gameState.empty());
+    EXPECT_TRUE(b.puzzle.gameState.empty());
     EXPECT_FALSE(b.arePlaying);
 
-    b.lockedCells = std::vector<int32_t>{1 + 1 * b.w};
+    b.puzzle.lockedCells = std::vector<int32_t>{1 + 1 * b.puzzle.w};
     EXPECT_FALSE(b.SelectCell(kRed, 0, 1, true));
-    EXPECT_EQ(b.pages[kRed].At(0, 1).state, game::CellState::Unpainted);
+    EXPECT_EQ(b.puzzle.pages[kRed].At(0, 1).state, game::CellState::Unpainted);
     EXPECT_TRUE(b.SelectCell(kRed, 1, 1, true));
-    EXPECT_TRUE(b.lockedCells->empty());
+    EXPECT_TRUE(b.puzzle.lockedCells->empty());
     EXPECT_TRUE(b.arePlaying);
 }
 
 TEST_F(SelectCell, PaintingHidesThePositionOnEveryOtherPage) {
     game::Pavlon& b = Open({"rgb", "bgr"});
     b.SelectColor(1);
-    ++b.frame;
+    ++b.stroke.frame;
     b.hasChanged = false;
     b.SelectCell(1, 1, 0, true);
     EXPECT_TRUE(b.hasChanged);
-    EXPECT_EQ(b.pages[0].At(1, 0).state, game::CellState::Settled);
-    EXPECT_EQ(b.pages[2].At(1, 0).state, game::CellState::Settled);
-    EXPECT_EQ(b.GetColorAt(1, 0), 1);
+    EXPECT_EQ(b.puzzle.pages[0].At(1, 0).state, game::CellState::Settled);
+    EXPECT_EQ(b.puzzle.pages[2].At(1, 0).state, game::CellState::Settled);
+    EXPECT_EQ(b.puzzle.GetColorAt(1, 0), 1);
 }
 
 TEST_F(SelectCell, TenthMarkEmptyMistakeOfTheFirstLevelIsReported) {
@@ -78,7 +78,7 @@ TEST_F(SelectCell, TenthMarkEmptyMistakeOfTheFirstLevelIsReported) {
         Mark(b, kRed, x, 0, game::MarkMode::MarkEmpty);
     EXPECT_EQ(failEvents(), 0u);
     Mark(b, kRed, 9, 0, game::MarkMode::MarkEmpty);
-    EXPECT_EQ(b.mistakes, 10);
+    EXPECT_EQ(b.puzzle.mistakes, 10);
     EXPECT_EQ(failEvents(), 1u);
     Mark(b, kRed, 10, 0, game::MarkMode::MarkEmpty);
     EXPECT_EQ(failEvents(), 1u);
@@ -89,7 +89,7 @@ TEST_F(SelectCell, WrongPaintsDoNotReportTheFirstLevelFailure) {
     game::Pavlon& b = Open({"rrrrrrrrrrrr", "r..........."}, 1, 1);
     for (int x = 1; x < 12; ++x)
         Mark(b, kRed, x, 0, game::MarkMode::Paint);
-    EXPECT_EQ(b.mistakes, 11);
+    EXPECT_EQ(b.puzzle.mistakes, 11);
     std::ifstream in(engine::UsageStats::FilePath());
     std::stringstream text;
     text << in.rdbuf();

@@ -22,13 +22,13 @@ TEST_F(Stroke, LivesAreChargedOncePerStrokeAndNeverBeyondThree) {
     Pavlon& b = Open(kRedOverEmpty);
     Player& player = *Player::player;
     Drag(1, 0, 3, 0); // three mistakes, one life
-    EXPECT_EQ(b.mistakes, 3);
+    EXPECT_EQ(b.puzzle.mistakes, 3);
     EXPECT_EQ(player.depletedLifes, 1);
     Tap(0, 1); // correct: no life
     EXPECT_EQ(player.depletedLifes, 1);
     for (int i = 0; i < 4; ++i) {
-        b.mistakes = 0;
-        b.pages[0].At(1, 0).state = game::CellState::Empty;
+        b.puzzle.mistakes = 0;
+        b.puzzle.pages[0].At(1, 0).state = game::CellState::Empty;
         Tap(1, 0);
     }
     EXPECT_EQ(player.depletedLifes, 3);
@@ -37,7 +37,7 @@ TEST_F(Stroke, LivesAreChargedOncePerStrokeAndNeverBeyondThree) {
 TEST_F(Stroke, TheLastVolumeCountsMistakesButCostsNoLives) {
     Pavlon& b = Open(kRedOverEmpty, 1000, 1);
     Drag(1, 0, 3, 0);
-    EXPECT_EQ(b.mistakes, 3);
+    EXPECT_EQ(b.puzzle.mistakes, 3);
     EXPECT_EQ(Player::player->vol, 1000);
     EXPECT_EQ(Player::player->depletedLifes, 0);
 }
@@ -45,17 +45,17 @@ TEST_F(Stroke, TheLastVolumeCountsMistakesButCostsNoLives) {
 TEST_F(Stroke, SecondaryButtonMarksEmpty) {
     Pavlon& b = Open(kRedOverEmpty);
     Tap(1, 0, 1);
-    EXPECT_EQ(b.pages[0].At(1, 0).state, game::CellState::MarkedEmpty);
-    EXPECT_EQ(b.mistakes, 0);
+    EXPECT_EQ(b.puzzle.pages[0].At(1, 0).state, game::CellState::MarkedEmpty);
+    EXPECT_EQ(b.puzzle.mistakes, 0);
     Tap(2, 0); // the next stroke is back in the bar's mode
-    EXPECT_EQ(b.pages[0].At(2, 0).state, game::CellState::Wrong);
+    EXPECT_EQ(b.puzzle.pages[0].At(2, 0).state, game::CellState::Wrong);
 }
 
 TEST_F(Stroke, PositionsJustOutsideTheGridAreNoCell) {
     Pavlon& b = Open(kRedOverEmpty);
     float left, bottom, width, height;
     b.FieldScreenRect(left, bottom, width, height);
-    const float cell = width / static_cast<float>(b.w);
+    const float cell = width / static_cast<float>(b.puzzle.w);
     struct Probe {
         float x, y;
         engine::Vector2 expected;
@@ -93,10 +93,10 @@ TEST_F(Stroke, ColourSolvedInsideALineEndsTheStroke) {
     Move(2, 0); // locks the row: (2, 0) wrong on red
     Move(0, 0); // paints (0, 0), red solved, green selected
     Up(0, 0);
-    EXPECT_EQ(b.activeColor, 1);
-    EXPECT_EQ(b.pages[0].At(0, 0).state, game::CellState::Painted);
+    EXPECT_EQ(b.puzzle.activeColor, 1);
+    EXPECT_EQ(b.puzzle.pages[0].At(0, 0).state, game::CellState::Painted);
     for (int x = 1; x < 4; ++x)
-        EXPECT_EQ(b.pages[1].At(x, 0).state, game::CellState::Unpainted) << x;
+        EXPECT_EQ(b.puzzle.pages[1].At(x, 0).state, game::CellState::Unpainted) << x;
 }
 
 } // namespace

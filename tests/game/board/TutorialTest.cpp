@@ -65,7 +65,7 @@ protected:
     int Step() const { return Player::player->tutorial; }
     int Painted(int page) const {
         int count = 0;
-        for (const game::BoardCell& c : board->pages[static_cast<size_t>(page)].field)
+        for (const game::BoardCell& c : board->puzzle.pages[static_cast<size_t>(page)].field)
             count += c.state == game::CellState::Painted ? 1 : 0;
         return count;
     }
@@ -121,8 +121,8 @@ TEST_F(Tutorial, TheStandardScriptWalksThroughItsStepsAndFinishes) {
     for (size_t i = 0; i < std::size(stages); ++i) {
         const Stage& s = stages[i];
         ASSERT_EQ(Step(), s.step);
-        ASSERT_TRUE(b.lockedCells);
-        EXPECT_EQ(*b.lockedCells, s.cells) << "step " << s.step;
+        ASSERT_TRUE(b.puzzle.lockedCells);
+        EXPECT_EQ(*b.puzzle.lockedCells, s.cells) << "step " << s.step;
         EXPECT_EQ(b.tutorialLabel->text, LocalizedString::Localize(s.label, false));
         EXPECT_TRUE(b.tutorialFrame->ActiveSelf());
         EXPECT_EQ(b.GameTutorial->ActiveSelf(), s.boardHighlight) << "step " << s.step;
@@ -135,27 +135,27 @@ TEST_F(Tutorial, TheStandardScriptWalksThroughItsStepsAndFinishes) {
     }
     Frames(6);
     EXPECT_NEAR(b.UICanvasGroup->alpha, 7 * engine::Time::fixedDeltaTime, 1e-4f);
-    EXPECT_EQ(b.mistakes, 0);
+    EXPECT_EQ(b.puzzle.mistakes, 0);
     Press(0, 9);
     EXPECT_EQ(Step(), -1);
-    EXPECT_FALSE(b.lockedCells);
+    EXPECT_FALSE(b.puzzle.lockedCells);
     EXPECT_EQ(b.UICanvasGroup->alpha, 1.0f);
     for (engine::GameObject* o : {b.hand, b.GameTutorial, b.UITutorial, b.tutorialFrame})
         EXPECT_FALSE(o->ActiveSelf()) << o->name;
-    const size_t records = b.gameState.size();
+    const size_t records = b.puzzle.gameState.size();
     Release(0, 9);
-    EXPECT_EQ(b.gameState.size(), records + 1) << "every cell can be marked again";
+    EXPECT_EQ(b.puzzle.gameState.size(), records + 1) << "every cell can be marked again";
 }
 
 TEST_F(Tutorial, TheSecondGameLeavesColourZeroByItselfAndSkipsStepsSixAndSeven) {
     Pavlon& b = OpenFirstLevel(true);
     ASSERT_EQ(b.vol, 1000);
-    EXPECT_EQ(*b.lockedCells, Range(3, 6));
+    EXPECT_EQ(*b.puzzle.lockedCells, Range(3, 6));
     Drag(3, 0, 6, 0);
     Frames(1);
-    EXPECT_EQ(b.activeColor, 1) << "the four cells solve colour 0";
+    EXPECT_EQ(b.puzzle.activeColor, 1) << "the four cells solve colour 0";
     EXPECT_EQ(Step(), 3) << "step 2 passes at once, in the same frame";
-    EXPECT_EQ(*b.lockedCells, Range(17, 87, 10));
+    EXPECT_EQ(*b.puzzle.lockedCells, Range(17, 87, 10));
     EXPECT_TRUE(b.UITutorial->ActiveSelf());
     EXPECT_EQ(b.hand->Parent(), b.gameObject);
     EXPECT_EQ(b.hand->localScale.x, 0.5f);
@@ -164,11 +164,11 @@ TEST_F(Tutorial, TheSecondGameLeavesColourZeroByItselfAndSkipsStepsSixAndSeven) 
     Frames(1);
     EXPECT_EQ(Step(), 4);
     EXPECT_FALSE(b.UITutorial->ActiveSelf());
-    EXPECT_EQ(*b.lockedCells, Range(50, 53));
+    EXPECT_EQ(*b.puzzle.lockedCells, Range(50, 53));
     Drag(0, 5, 3, 5);
     Frames(1);
     EXPECT_EQ(Step(), 5);
-    EXPECT_EQ(*b.lockedCells, Range(55, 58));
+    EXPECT_EQ(*b.puzzle.lockedCells, Range(55, 58));
     Drag(5, 5, 8, 5);
     Frames(1);
     EXPECT_EQ(Step(), 8);
@@ -184,17 +184,17 @@ TEST_F(Tutorial, ACellOutsideTheHighlightDoesNothingAndCostsNothing) {
     Pavlon& b = OpenFirstLevel(false);
     const int lives = Player::player->depletedLifes;
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{1, 1}, {0, 9}, {7, 1}}) {
-        const game::CellState before = b.pages[0].At(x, y).state;
+        const game::CellState before = b.puzzle.pages[0].At(x, y).state;
         Tap(x, y);
-        EXPECT_EQ(b.pages[0].At(x, y).state, before) << x << "," << y;
+        EXPECT_EQ(b.puzzle.pages[0].At(x, y).state, before) << x << "," << y;
     }
     Frames(1);
     EXPECT_EQ(Step(), 1);
     EXPECT_EQ(Painted(0), 0);
-    EXPECT_EQ(b.mistakes, 0);
-    EXPECT_TRUE(b.gameState.empty());
+    EXPECT_EQ(b.puzzle.mistakes, 0);
+    EXPECT_TRUE(b.puzzle.gameState.empty());
     EXPECT_EQ(Player::player->depletedLifes, lives);
-    EXPECT_EQ(*b.lockedCells, Range(0, 9));
+    EXPECT_EQ(*b.puzzle.lockedCells, Range(0, 9));
 }
 
 TEST_F(Tutorial, TheBarLetsColourOneThroughOnlyInTheStepThatAsksForIt) {
@@ -203,7 +203,7 @@ TEST_F(Tutorial, TheBarLetsColourOneThroughOnlyInTheStepThatAsksForIt) {
     for (int steps = 0; steps < 2; ++steps) {
         bar.SelectColor(1);
         Frames(1);
-        EXPECT_EQ(b.activeColor, 0) << "step " << Step();
+        EXPECT_EQ(b.puzzle.activeColor, 0) << "step " << Step();
         EXPECT_EQ(Step(), steps + 1);
         PlayStandardStep(static_cast<size_t>(steps));
     }
@@ -211,12 +211,12 @@ TEST_F(Tutorial, TheBarLetsColourOneThroughOnlyInTheStepThatAsksForIt) {
     Frames(30);
     EXPECT_EQ(Step(), 3) << "waits for the colour";
     bar.SelectColor(1);
-    EXPECT_EQ(b.activeColor, 1);
+    EXPECT_EQ(b.puzzle.activeColor, 1);
     Frames(1);
     EXPECT_EQ(Step(), 4);
     bar.SelectColor(0);
     Frames(1);
-    EXPECT_EQ(b.activeColor, 1) << "from step 4 on the bar changes no colour";
+    EXPECT_EQ(b.puzzle.activeColor, 1) << "from step 4 on the bar changes no colour";
 }
 
 TEST_F(Tutorial, WithoutTheTextOfHelpSixTheTutorialEndsAfterTheFifthStep) {
@@ -226,7 +226,7 @@ TEST_F(Tutorial, WithoutTheTextOfHelpSixTheTutorialEndsAfterTheFifthStep) {
     ASSERT_EQ(Step(), 5);
     PlayStandardStep(4); // the cell (5, 4)
     EXPECT_EQ(Step(), -1);
-    EXPECT_FALSE(b.lockedCells);
+    EXPECT_FALSE(b.puzzle.lockedCells);
     EXPECT_EQ(b.UICanvasGroup->alpha, 1.0f) << "the bar shows at once";
     EXPECT_FALSE(b.tutorialFrame->ActiveSelf());
 }
@@ -270,10 +270,10 @@ TEST_F(Tutorial, ATutorialLeftBeforeItsEndStartsAgainOnAFreshFirstLevel) {
     EXPECT_EQ(Step(), 1);
     EXPECT_EQ(again.vol, 1);
     EXPECT_EQ(again.lvl, 1);
-    ASSERT_TRUE(again.lockedCells);
-    EXPECT_EQ(*again.lockedCells, Range(0, 9));
+    ASSERT_TRUE(again.puzzle.lockedCells);
+    EXPECT_EQ(*again.puzzle.lockedCells, Range(0, 9));
     EXPECT_EQ(Painted(0), 0) << "the earlier marks are gone with the saved board";
-    EXPECT_EQ(again.activeColor, 0);
+    EXPECT_EQ(again.puzzle.activeColor, 0);
 }
 
 TEST_F(Tutorial, NothingRunsUntilTheBoardIsInPlace) {
@@ -285,7 +285,7 @@ TEST_F(Tutorial, NothingRunsUntilTheBoardIsInPlace) {
     board = engine::Scene::Root().GetComponentInChildren<Pavlon>(true);
     for (int guard = 0; (board->loading || board->t > 0) && guard < 2000; ++guard) {
         EXPECT_EQ(Step(), 0);
-        EXPECT_FALSE(board->lockedCells);
+        EXPECT_FALSE(board->puzzle.lockedCells);
         Frames(1);
     }
     Frames(1);

@@ -118,7 +118,7 @@ TEST_F(Bar, FourColoursShowFourSwatchesAndTwoPadlocks) {
 TEST_F(Bar, AColourButtonSelectsItsColourOnTheBoard) {
     Pavlon& board = Play(kFourColours);
     bar->buttons[2]->button->Click();
-    EXPECT_EQ(board.activeColor, 2);
+    EXPECT_EQ(board.puzzle.activeColor, 2);
     EXPECT_EQ(Player::player->clr, 2);
     Frames(1);
     EXPECT_TRUE(Shown(bar->buttons[2]->active));
@@ -127,12 +127,12 @@ TEST_F(Bar, AColourButtonSelectsItsColourOnTheBoard) {
 
 TEST_F(Bar, NeitherACompleteColourNorAPadlockedButtonChangesAnything) {
     Pavlon& board = Play(kFourColours);
-    board.completeColors->push_back(1);
+    board.puzzle.completeColors->push_back(1);
     Frames(1);
     for (int pressed : {1, 4, 5}) {
         bar->buttons[static_cast<size_t>(pressed)]->button->Click();
         Frames(1);
-        EXPECT_EQ(board.activeColor, 0) << pressed;
+        EXPECT_EQ(board.puzzle.activeColor, 0) << pressed;
         EXPECT_EQ(Player::player->clr, 0) << pressed;
     }
 }
@@ -140,12 +140,12 @@ TEST_F(Bar, NeitherACompleteColourNorAPadlockedButtonChangesAnything) {
 TEST_F(Bar, AChangeOfColourReturnsToMarkingMode0) {
     Pavlon& board = Play(kFourColours);
     bar->mode[1]->Click();
-    EXPECT_EQ(board.mode, game::MarkMode::MarkEmpty);
+    EXPECT_EQ(board.stroke.mode, game::MarkMode::MarkEmpty);
     EXPECT_FALSE(Shown(bar->mode[1]->gameObject)) << "the marker stands in for the chosen mode";
     EXPECT_TRUE(Shown(bar->modeSelected[1]));
     board.SelectColor(3); // as the board does itself when a colour is solved
     Frames(1);
-    EXPECT_EQ(board.mode, game::MarkMode::Paint);
+    EXPECT_EQ(board.stroke.mode, game::MarkMode::Paint);
     EXPECT_TRUE(Shown(bar->modeSelected[0]));
     EXPECT_FALSE(Shown(bar->modeSelected[1]));
     EXPECT_TRUE(Shown(bar->mode[1]->gameObject));
@@ -155,10 +155,10 @@ TEST_F(Bar, DuringATutorialOnlyItsColoursCanBeChosen) {
     Pavlon& board = Play(kFourColours);
     Player::player->tutorial = 2;
     bar->buttons[1]->button->Click();
-    EXPECT_EQ(board.activeColor, 0);
+    EXPECT_EQ(board.puzzle.activeColor, 0);
     Player::player->tutorial = 3;
     bar->buttons[1]->button->Click();
-    EXPECT_EQ(board.activeColor, 1);
+    EXPECT_EQ(board.puzzle.activeColor, 1);
 }
 
 TEST_F(Bar, HintsAreSpentOneByOneAndNoneLeftOpensTheHintShop) {
@@ -215,7 +215,7 @@ TEST_F(Bar, TheLastLifeOpensTheReviveWindowOnce) {
 TEST_F(Bar, ASolvedLevelFadesTheBarAndMarksEveryColourDone) {
     Pavlon& board = Play(kFourColours);
     for (int id : {0, 1, 2, 3})
-        board.completeColors->push_back(id);
+        board.puzzle.completeColors->push_back(id);
     Frames(1);
     const float before = bar->canvasGroup->alpha;
     Frames(1);
@@ -257,7 +257,7 @@ TEST_F(Bar, AResumedLevelOpensOnTheColourSavedWithIt) {
     Build(board, 3, 1);
     Seconds(kSettleSeconds);
     bar = engine::Scene::Root().GetComponentInChildren<UI>(true);
-    EXPECT_EQ(board.activeColor, 2);
+    EXPECT_EQ(board.puzzle.activeColor, 2);
     EXPECT_EQ(player.clr, 2);
     EXPECT_TRUE(Shown(bar->buttons[2]->active));
 }
@@ -279,7 +279,7 @@ TEST_F(Bar, OnAWideWindowTheBoardKeepsClearOfTheColumns) {
     Pavlon& board = Play(std::vector<std::string>(10, "rrrrrrrrrrrrrrrrrrrr"));
     EXPECT_GT(board.keepClear.x, 0);
     EXPECT_EQ(board.keepClear.y, 0);
-    const float needW = (20 + 1.5f) * 100 + board.maxHNums * 80;
+    const float needW = (20 + 1.5f) * 100 + board.puzzle.maxHNums * 80;
     EXPECT_LE(board.Fit() * needW, 1366 - 2 * board.keepClear.x + 0.01f);
 }
 
@@ -288,7 +288,7 @@ TEST_F(Bar, OnATallWindowTheBoardKeepsClearOfTheTopAndBottom) {
     Pavlon& board = Play(std::vector<std::string>(17, "rrrrrrrrrr"));
     EXPECT_EQ(board.keepClear.x, 0);
     EXPECT_GT(board.keepClear.y, 2428 * 0.1f) << "more than the board's own margin";
-    const float needH = (17 + 1.5f) * 100 + board.maxVNums * 90;
+    const float needH = (17 + 1.5f) * 100 + board.puzzle.maxVNums * 90;
     EXPECT_LE(board.Fit() * needH, 2428 - 2 * board.keepClear.y + 0.01f);
 }
 
@@ -310,7 +310,7 @@ TEST_F(Bar, TheModesPointerIsOnOnlyWhileTheBoardIsInPlay) {
         {"a solved picture",
          [](Pavlon& board) {
              for (int id : {0, 1, 2, 3})
-                 board.completeColors->push_back(id);
+                 board.puzzle.completeColors->push_back(id);
          },
          nullptr},
         {"another screen", [](Pavlon&) { engine::Scene::LoadScreen("menu"); }, nullptr},

@@ -15,7 +15,7 @@ protected:
     // Every page's states at every position, and the saved board.
     std::vector<game::CellState> States() const {
         std::vector<game::CellState> states;
-        for (const game::BoardPage& page : board->pages)
+        for (const game::BoardPage& page : board->puzzle.pages)
             for (const game::BoardCell& c : page.field)
                 states.push_back(c.state);
         return states;
@@ -34,17 +34,17 @@ TEST_F(Undo, TakesBackAWholeDragOnEveryPageWithTheCountersBefore) {
     const std::vector<game::CellState> before = States();
     const std::vector<int32_t> savedBefore = *player.currentLevel;
     Drag(0, 2, 4, 2); // four painted, one wrong, one life
-    ASSERT_EQ(b.mistakes, 1);
+    ASSERT_EQ(b.puzzle.mistakes, 1);
     ASSERT_EQ(player.depletedLifes, 2);
     ASSERT_NE(States(), before);
     const int undos = player.undos;
 
     b.Undo();
     EXPECT_EQ(States(), before);
-    EXPECT_EQ(b.mistakes, 0);
+    EXPECT_EQ(b.puzzle.mistakes, 0);
     EXPECT_EQ(player.depletedLifes, 1);
     EXPECT_EQ(player.undos, undos - 1);
-    EXPECT_TRUE(b.gameState.empty());
+    EXPECT_TRUE(b.puzzle.gameState.empty());
     // A resume after the undo shows what the player sees now.
     EXPECT_EQ(*player.currentLevel, savedBefore);
     EXPECT_EQ(player.mistakes, 0);
@@ -54,16 +54,16 @@ TEST_F(Undo, TakesBackAWholeDragOnEveryPageWithTheCountersBefore) {
 TEST_F(Undo, TwoTapsAndOneUndoTakeBackOnlyTheSecond) {
     Pavlon& b = Open(kRowWithOneGreen);
     b.UpdateField(true);
-    const game::CellState greenBefore = b.pages[1].At(1, 2).state;
+    const game::CellState greenBefore = b.puzzle.pages[1].At(1, 2).state;
     Tap(0, 2);
     Tap(1, 2);
     b.Undo();
-    EXPECT_EQ(b.pages[0].At(0, 2).state, game::CellState::Painted);
-    EXPECT_EQ(b.pages[0].At(1, 2).state, game::CellState::Unpainted);
-    EXPECT_EQ(b.pages[1].At(1, 2).state, greenBefore);
-    EXPECT_EQ((*Player::player->currentLevel)[2 * b.w + 0], 1); // painted
-    EXPECT_EQ((*Player::player->currentLevel)[2 * b.w + 1], 0); // never marked
-    ASSERT_EQ(b.gameState.size(), 1u);
+    EXPECT_EQ(b.puzzle.pages[0].At(0, 2).state, game::CellState::Painted);
+    EXPECT_EQ(b.puzzle.pages[0].At(1, 2).state, game::CellState::Unpainted);
+    EXPECT_EQ(b.puzzle.pages[1].At(1, 2).state, greenBefore);
+    EXPECT_EQ((*Player::player->currentLevel)[2 * b.puzzle.w + 0], 1); // painted
+    EXPECT_EQ((*Player::player->currentLevel)[2 * b.puzzle.w + 1], 0); // never marked
+    ASSERT_EQ(b.puzzle.gameState.size(), 1u);
 }
 
 TEST_F(Undo, ADragBackAndForthKeepsOneRecordPerPositionHoldingTheStateBefore) {
@@ -72,11 +72,11 @@ TEST_F(Undo, ADragBackAndForthKeepsOneRecordPerPositionHoldingTheStateBefore) {
     for (int x : {1, 2, 1, 0, 1, 2})
         Move(x, 2);
     Up(2, 2);
-    ASSERT_EQ(b.gameState.size(), 3u);
-    for (const game::GameState& r : b.gameState) {
+    ASSERT_EQ(b.puzzle.gameState.size(), 3u);
+    for (const game::GameState& r : b.puzzle.gameState) {
         EXPECT_EQ(r.y, 2);
         EXPECT_EQ(r.state[0], game::CellState::Unpainted) << r.x;
-        EXPECT_EQ(r.frame, b.frame);
+        EXPECT_EQ(r.frame, b.stroke.frame);
         EXPECT_EQ(r.clr, 0);
     }
 }
@@ -85,12 +85,12 @@ TEST_F(Undo, ASolvedColourLeavesTheCompletedColoursAgain) {
     Pavlon& b = Open({"rg", "gg"}); // green is colour 0, red colour 1
     b.SelectColor(1);
     Tap(0, 1); // red solved: green selected
-    ASSERT_EQ(*b.completeColors, std::vector<int32_t>{1});
-    ASSERT_EQ(b.activeColor, 0);
+    ASSERT_EQ(*b.puzzle.completeColors, std::vector<int32_t>{1});
+    ASSERT_EQ(b.puzzle.activeColor, 0);
     b.Undo();
-    EXPECT_TRUE(b.completeColors->empty());
-    EXPECT_EQ(b.activeColor, 1); // the colour of the stroke
-    EXPECT_FALSE(b.pages[1].hnums[0][0].crossed);
+    EXPECT_TRUE(b.puzzle.completeColors->empty());
+    EXPECT_EQ(b.puzzle.activeColor, 1); // the colour of the stroke
+    EXPECT_FALSE(b.puzzle.pages[1].hnums[0][0].crossed);
 }
 
 TEST_F(Undo, WithoutCreditsOrHistoryChangesNothing) {
@@ -107,9 +107,9 @@ TEST_F(Undo, WithoutCreditsOrHistoryChangesNothing) {
     const std::vector<game::CellState> marked = States();
     b.Undo();
     EXPECT_EQ(States(), marked);
-    EXPECT_EQ(b.mistakes, 1);
+    EXPECT_EQ(b.puzzle.mistakes, 1);
     EXPECT_EQ(player.undos, 0);
-    EXPECT_EQ(b.gameState.size(), 1u);
+    EXPECT_EQ(b.puzzle.gameState.size(), 1u);
     EXPECT_FALSE(player.needSave);
 }
 

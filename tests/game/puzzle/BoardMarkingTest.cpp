@@ -35,19 +35,18 @@ TEST_P(SelectCellRules, ActsAsTheCellStateAndModeDemand) {
     c.prepare(board);
     if (board.activeColor != kRed) board.SelectColor(kRed);
     const int mistakesBefore = board.mistakes;
-    std::vector<std::int32_t> saved(board.pages.size() * 9, 0);
-    MarkContext context{0, true, &saved};
-    board.currentMode = c.mode;
-    ++board.frame;
-    const MarkResult result = board.SelectCell(kRed, c.x, c.y, true, context);
+    const MarkResult result = board.SelectCell(kRed, c.x, c.y, true, {.mode = c.mode, .stroke = 1});
     EXPECT_TRUE(result.taken);
     EXPECT_EQ(board.pages[kRed].At(c.x, c.y).state, c.stateAfter);
     EXPECT_EQ(board.mistakes - mistakesBefore, c.mistakesAdded);
     EXPECT_EQ(result.mistakes, board.mistakes);
     EXPECT_EQ(result.sound, c.sound);
-    // Every accepted mark reaches the saved board, changed or not.
-    EXPECT_EQ(saved[static_cast<std::size_t>(c.y * 3 + c.x)],
-              static_cast<std::int32_t>(c.stateAfter));
+    // Every accepted mark reports its entry of the saved board, changed or not.
+    ASSERT_TRUE(result.saved);
+    EXPECT_EQ(result.saved->k, kRed);
+    EXPECT_EQ(result.saved->x, c.x);
+    EXPECT_EQ(result.saved->y, c.y);
+    EXPECT_EQ(result.saved->value, static_cast<std::int32_t>(c.stateAfter));
 }
 
 const auto nothingBefore = [](Board&) {};
@@ -86,8 +85,9 @@ TEST(BoardMarking, RefusesOutsideTheGridOtherColoursAndLockedCells) {
     };
     for (const Refusal r : {Refusal{kRed, -1, 0}, Refusal{kRed, 0, -1}, Refusal{kRed, 3, 0},
                             Refusal{kRed, 0, 3}, Refusal{kBlue, 1, 0}}) {
-        MarkContext context;
-        EXPECT_FALSE(board.SelectCell(r.clr, r.x, r.y, true, context).taken) << r.x << "," << r.y;
+        const MarkResult refused = board.SelectCell(r.clr, r.x, r.y, true, {});
+        EXPECT_FALSE(refused.taken) << r.x << "," << r.y;
+        EXPECT_FALSE(refused.saved) << r.x << "," << r.y;
     }
     EXPECT_TRUE(board.gameState.empty());
 
@@ -101,8 +101,7 @@ TEST(BoardMarking, RefusesOutsideTheGridOtherColoursAndLockedCells) {
 TEST(BoardMarking, NoPageNoMark) {
     Board board = PlayBoard(kTwoColours);
     board.SelectColor(-1);
-    MarkContext context;
-    EXPECT_FALSE(board.SelectCell(-1, 0, 0, true, context).taken);
+    EXPECT_FALSE(board.SelectCell(-1, 0, 0, true, {}).taken);
 }
 
 TEST(BoardMarking, PaintingSettlesThePositionOnEveryOtherPage) {
@@ -120,8 +119,7 @@ TEST(BoardMarking, ACoinIsFoundByPaintingOnlyWhenCoinsAreCollected) {
     Board board = PlayBoard({"rrr"});
     for (int x = 0; x < 3; ++x)
         board.pages[0].At(x, 0).coin = true;
-    MarkContext tutorial{0, false, nullptr};
-    ++board.frame;
+    const MarkContext tutorial{.stroke = 1, .collectCoins = false};
     EXPECT_FALSE(board.SelectCell(kRed, 0, 0, true, tutorial).coinFound);
     EXPECT_TRUE(board.pages[0].At(0, 0).coin); // stays under a painted cell for good
     EXPECT_TRUE(Mark(board, kRed, 1, 0).coinFound);

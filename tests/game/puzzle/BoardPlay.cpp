@@ -12,10 +12,8 @@ Board PlayBoard(const std::vector<std::string>& rowsTopFirst) {
 
 MarkResult Mark(Board& board, int clr, int x, int y, MarkMode mode) {
     if (board.activeColor != clr) board.SelectColor(clr);
-    board.currentMode = mode;
-    ++board.frame;
-    MarkContext context;
-    return board.SelectCell(clr, x, y, true, context);
+    const int stroke = board.gameState.empty() ? 1 : board.gameState.back().frame + 1;
+    return board.SelectCell(clr, x, y, true, {.mode = mode, .stroke = stroke});
 }
 
 std::vector<std::string> Picture(const Board& board, int page) {

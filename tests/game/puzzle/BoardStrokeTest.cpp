@@ -1,5 +1,5 @@
 // Strokes on the board model: which cells a press, its movements and its release mark.
-#include "game/puzzle/Board.h"
+#include "game/puzzle/Stroke.h"
 #include "tests/game/puzzle/BoardPlay.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +12,18 @@ using test::PlayBoard;
 
 class BoardStroke : public ::testing::Test {
 protected:
-    void Down(int x, int y, bool secondary = false) { board.PointerDown({x, y}, secondary); }
+    void Down(int x, int y, bool secondary = false) {
+        stroke.PointerDown(board, {x, y}, secondary);
+    }
     StrokeMove Move(int x, int y) {
-        const StrokeMove move = board.MoveFor({x, y});
-        board.ApplyMove(move, context);
+        const StrokeMove move = stroke.MoveFor(board, {x, y});
+        stroke.ApplyMove(board, move, {});
         return move;
     }
-    void Up(int x, int y) { board.PointerUp({x, y}, context); }
+    void Up(int x, int y) { stroke.PointerUp(board, {x, y}, {}); }
 
     Board board;
-    MarkContext context;
+    Stroke stroke;
 };
 
 TEST_F(BoardStroke, ATapMarksItsCellOnceAndAMovedPressOnlyOnItsMovements) {
@@ -45,7 +47,7 @@ TEST_F(BoardStroke, AnExactlyDiagonalStartStaysUndecided) {
     for (int i = 1; i <= 3; ++i) {
         const StrokeMove move = Move(i, i);
         EXPECT_EQ(move.counted, 0);
-        EXPECT_EQ(board.dir, 0);
+        EXPECT_EQ(stroke.dir, 0);
     }
     Up(3, 3);
     for (int i = 1; i <= 3; ++i)
@@ -57,7 +59,7 @@ TEST_F(BoardStroke, AFirstMoveOffTheLineLocksTheRowButMarksTheCellUnderThePointe
     board = PlayBoard({"rrrrrr", "rrrrrr", "r.....", "rrrrrr"});
     Down(0, 0);
     EXPECT_EQ(Move(2, 1).counted, 0);
-    EXPECT_EQ(board.dir, 1);
+    EXPECT_EQ(stroke.dir, 1);
     EXPECT_EQ(board.pages[0].At(2, 1).state, CellState::Wrong);
     const StrokeMove move = Move(4, 1);
     EXPECT_EQ(move.counted, 5);
@@ -71,7 +73,7 @@ TEST_F(BoardStroke, ALockedMoveMarksFromTheStartAndTheEndCellOnceMore) {
     board = PlayBoard({"rrrrr"});
     Down(3, 0);
     Move(2, 0);
-    const StrokeMove move = board.MoveFor({0, 0});
+    const StrokeMove move = stroke.MoveFor(board, {0, 0});
     std::vector<int> xs;
     for (const GridCell& c : move.cells)
         xs.push_back(c.x);
@@ -120,9 +122,21 @@ TEST_F(BoardStroke, AReleaseAfterTheStrokeEndedWithItsColourMarksNothingMore) {
     Down(0, 0);
     Move(0, 0);
     Move(2, 0);
-    EXPECT_FALSE(board.down);
+    EXPECT_FALSE(stroke.Down(board));
     Up(2, 0);
     EXPECT_EQ(Picture(board, 1), (std::vector<std::string>{"oooo", "=ooo"}));
+}
+
+TEST_F(BoardStroke, AColourChosenWhileThePointerIsDownEndsTheStroke) {
+    board = PlayBoard({"rrrr", "gggg"}); // green 0 below, red 1 above
+    Down(0, 0);
+    Move(1, 0); // decides the way and marks the cell under the pointer
+    board.SelectColor(1);
+    EXPECT_FALSE(stroke.Down(board));
+    EXPECT_TRUE(Move(3, 0).cells.empty());
+    Up(3, 0);
+    EXPECT_EQ(Picture(board, 0)[1], "o#oo") << "green has the one cell marked before";
+    EXPECT_EQ(Picture(board, 1)[0], "oooo") << "red's cells stay unmarked";
 }
 
 TEST_F(BoardStroke, APaintDragOverColourEmptyColourMakesOneStrokeWithOneMistake) {
@@ -134,11 +148,11 @@ TEST_F(BoardStroke, APaintDragOverColourEmptyColourMakesOneStrokeWithOneMistake)
     Move(0, 0);
     Up(0, 0);
     EXPECT_EQ(board.mistakes, 1);
-    EXPECT_TRUE(board.StrokeMadeMistake());
+    EXPECT_TRUE(stroke.MadeMistake(board));
     EXPECT_EQ(board.gameState.size(), 3u);
     Down(0, 1);
     Up(0, 1);
-    EXPECT_FALSE(board.StrokeMadeMistake());
+    EXPECT_FALSE(stroke.MadeMistake(board));
 }
 
 TEST_F(BoardStroke, TheSecondaryButtonMarksEmptyForOneStroke) {
@@ -148,14 +162,14 @@ TEST_F(BoardStroke, TheSecondaryButtonMarksEmptyForOneStroke) {
     EXPECT_EQ(board.pages[0].At(1, 0).state, CellState::MarkedEmpty);
     Down(1, 1);
     Up(1, 1);
-    EXPECT_EQ(board.currentMode, MarkMode::Paint);
+    EXPECT_EQ(stroke.currentMode, MarkMode::Paint);
 }
 
 TEST_F(BoardStroke, AStrokeThatBeganOutsideTheGridMarksNothing) {
     board = PlayBoard({"rrr"});
     Down(-1, 0);
-    EXPECT_TRUE(board.MoveFor({1, 0}).cells.empty());
-    EXPECT_TRUE(board.MoveFor({-1, -1}).cells.empty());
+    EXPECT_TRUE(stroke.MoveFor(board, {1, 0}).cells.empty());
+    EXPECT_TRUE(stroke.MoveFor(board, {-1, -1}).cells.empty());
     Up(1, 0);
     EXPECT_TRUE(board.gameState.empty());
 }
@@ -167,7 +181,7 @@ TEST_F(BoardStroke, AColourSolvedInsideALineEndsTheStroke) {
     Down(3, 0);
     Move(2, 0);
     Move(0, 0);
-    EXPECT_FALSE(board.down);
+    EXPECT_FALSE(stroke.Down(board));
     Up(0, 0);
     EXPECT_EQ(board.activeColor, 1);
     EXPECT_EQ(Picture(board, 1), (std::vector<std::string>{"oooo", "=ooo"}));

@@ -1,6 +1,7 @@
 // Undo records and taking back a stroke, on the model.
 #include "game/puzzle/Board.h"
 #include "game/puzzle/SavedBoard.h"
+#include "game/puzzle/Stroke.h"
 #include "tests/game/puzzle/BoardPlay.h"
 
 #include <gtest/gtest.h>
@@ -15,26 +16,43 @@ using test::PlayBoard;
 // Red bottom row gives every column a red run; (1, 1) and (3, 1) are empty; green at (3, 2).
 const std::vector<std::string> kRows = {"rrrgr", "r.r.r", "rrrrr"};
 
-void Drag(Board& board, MarkContext& context, GridCell from, GridCell to) {
-    board.PointerDown(from, false);
-    board.ApplyMove(board.MoveFor(to), context); // decides the direction
-    board.ApplyMove(board.MoveFor(to), context);
-    board.PointerUp(to, context);
+// A saved board of the 5 x 3 level that keeps what the marks and take-backs report.
+struct Saved {
+    std::vector<std::int32_t> cells = std::vector<std::int32_t>(SavedBoard::Length(5, 3, 2), 0);
+    void Keep(const std::vector<SavedCell>& changed) {
+        for (const SavedCell& c : changed)
+            SavedBoard::Keep(cells, c, 5, 3);
+    }
+    void Keep(const std::vector<MarkResult>& marks) {
+        for (const MarkResult& m : marks)
+            if (m.saved) Keep({*m.saved});
+    }
+};
+
+void Drag(Board& board, Stroke& stroke, Saved& saved, GridCell from, GridCell to) {
+    const MarkContext player{.depletedLifes = 1};
+    stroke.PointerDown(board, from, false);
+    saved.Keep(stroke.ApplyMove(board, stroke.MoveFor(board, to), player)); // decides the way
+    saved.Keep(stroke.ApplyMove(board, stroke.MoveFor(board, to), player));
+    saved.Keep(stroke.PointerUp(board, to, player));
 }
 
 TEST(BoardUndo, TakesBackAWholeStrokeOnEveryPageWithTheCountersBefore) {
     Board board = PlayBoard(kRows);
     board.UpdateField(true);
-    std::vector<std::int32_t> saved(SavedBoard::Length(5, 3, 2), 0);
-    MarkContext context{1, true, &saved};
+    Stroke stroke;
+    Saved saved;
     std::vector<std::string> red = Picture(board, 0);
     const std::vector<std::string> green = Picture(board, 1);
     // Three painted, one wrong; the finished row settles (3, 1) before the stroke reaches it.
-    Drag(board, context, {0, 1}, {4, 1});
+    Drag(board, stroke, saved, {0, 1}, {4, 1});
     ASSERT_EQ(board.mistakes, 1);
     ASSERT_EQ(board.gameState.size(), 5u);
+    ASSERT_NE(saved.cells, std::vector<std::int32_t>(saved.cells.size(), 0));
 
-    const std::optional<GameState> oldest = board.Undo(&saved);
+    const TakeBack taken = board.Undo();
+    saved.Keep(taken.saved);
+    const std::optional<GameState>& oldest = taken.oldest;
     ASSERT_TRUE(oldest);
     EXPECT_EQ(oldest->x, 4); // the first cell the stroke marked
     EXPECT_EQ(oldest->deplete, 1);
@@ -46,21 +64,23 @@ TEST(BoardUndo, TakesBackAWholeStrokeOnEveryPageWithTheCountersBefore) {
     EXPECT_EQ(Picture(board, 1), green);
     EXPECT_TRUE(board.gameState.empty());
     // The saved board shows what the board shows now.
-    EXPECT_EQ(saved, std::vector<std::int32_t>(saved.size(), 0));
-    EXPECT_FALSE(board.Undo(&saved).has_value()); // nothing left
+    EXPECT_EQ(saved.cells, std::vector<std::int32_t>(saved.cells.size(), 0));
+    const TakeBack nothing = board.Undo(); // nothing left
+    EXPECT_FALSE(nothing.oldest);
+    EXPECT_TRUE(nothing.saved.empty());
 }
 
 TEST(BoardUndo, OneRecordPerPositionAndStrokeHoldingTheStateBefore) {
     Board board = PlayBoard(kRows);
-    MarkContext context;
-    board.PointerDown({0, 0}, false);
+    Stroke stroke;
+    stroke.PointerDown(board, {0, 0}, false);
     for (int x : {1, 2, 1, 0, 1, 2})
-        board.ApplyMove(board.MoveFor({x, 0}), context);
-    board.PointerUp({2, 0}, context);
+        stroke.ApplyMove(board, stroke.MoveFor(board, {x, 0}), {});
+    stroke.PointerUp(board, {2, 0}, {});
     ASSERT_EQ(board.gameState.size(), 3u);
     for (const GameState& r : board.gameState) {
         EXPECT_EQ(r.state, (std::vector<CellState>{CellState::Unpainted, CellState::Empty}));
-        EXPECT_EQ(r.frame, board.frame);
+        EXPECT_EQ(r.frame, stroke.frame);
     }
 }
 
@@ -68,7 +88,7 @@ TEST(BoardUndo, TwoTapsAndOneUndoTakeBackOnlyTheSecond) {
     Board board = PlayBoard(kRows);
     Mark(board, 0, 0, 2);
     Mark(board, 0, 1, 2);
-    board.Undo(nullptr);
+    board.Undo();
     EXPECT_EQ(Picture(board, 0)[0], "#oo-o");
     EXPECT_EQ(board.gameState.size(), 1u);
 }
@@ -77,7 +97,7 @@ TEST(BoardUndo, UndoingTheStrokeThatSolvedAColourReselectsItsColour) {
     Board board = PlayBoard({"rg", "gg"}); // green 0, red 1
     Mark(board, 1, 0, 1);
     ASSERT_EQ(board.activeColor, 0);
-    board.Undo(nullptr);
+    board.Undo();
     EXPECT_TRUE(board.completeColors->empty());
     EXPECT_EQ(board.activeColor, 1);
     EXPECT_FALSE(board.pages[1].hnums[0][0].crossed);

@@ -1,24 +1,35 @@
 // Strokes: a press, its movements and its release, in grid cells.
-#include "game/puzzle/Board.h"
+#include "game/puzzle/Stroke.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace game {
 
-void Board::PointerDown(GridCell at, bool secondary) {
+bool Stroke::Down(const Board& board) const {
+    return down && board.selections == selectionsAtPress;
+}
+
+MarkContext Stroke::Marking(MarkContext player) const {
+    player.mode = currentMode;
+    player.stroke = frame;
+    return player;
+}
+
+void Stroke::PointerDown(const Board& board, GridCell at, bool secondary) {
     selectOnUp = true;
     currentMode = secondary ? MarkMode::MarkEmpty : mode;
-    mistakesOnStart = mistakes;
+    mistakesOnStart = board.mistakes;
     down = true;
+    selectionsAtPress = board.selections;
     start = at;
     dir = 0;
     frame += 1;
 }
 
-StrokeMove Board::MoveFor(GridCell p) {
+StrokeMove Stroke::MoveFor(const Board& board, GridCell p) {
     StrokeMove move;
-    if (!down) return move;
+    if (!Down(board)) return move;
     selectOnUp = false; // no longer a tap, even when this movement marks nothing
     if (!p.Inside() || !start.Inside()) return move;
     if (dir == 0) {
@@ -34,7 +45,7 @@ StrokeMove Board::MoveFor(GridCell p) {
 
 // The locked row or column from the start cell to the pointer's place along it, then its end
 // cell once more.
-StrokeMove Board::LockedLine(GridCell p) const {
+StrokeMove Stroke::LockedLine(GridCell p) const {
     StrokeMove move;
     const bool horizontal = dir == 1;
     const int from = horizontal ? std::min(start.x, p.x) : std::min(start.y, p.y);
@@ -46,32 +57,27 @@ StrokeMove Board::LockedLine(GridCell p) const {
     return move;
 }
 
-std::vector<MarkResult> Board::ApplyMove(const StrokeMove& move, MarkContext& context) {
+std::vector<MarkResult> Stroke::ApplyMove(Board& board, const StrokeMove& move,
+                                          const MarkContext& player) {
     std::vector<MarkResult> results;
     // A colour solved inside the line selects the next one and ends the stroke: the rest of
     // the line must not be marked in a colour the player never chose.
     for (const GridCell& c : move.cells) {
-        if (!down) break;
-        results.push_back(SelectCell(activeColor, c.x, c.y, true, context));
+        if (!Down(board)) break;
+        results.push_back(board.SelectCell(board.activeColor, c.x, c.y, true, Marking(player)));
     }
     return results;
 }
 
-bool Board::MarkedInStroke(GridCell c) const {
-    return std::any_of(gameState.begin(), gameState.end(), [&](const GameState& r) {
-        return r.frame == frame && r.x == c.x && r.y == c.y;
-    });
-}
-
-std::vector<MarkResult> Board::PointerUp(GridCell at, MarkContext& context) {
-    const bool open = down;
+std::vector<MarkResult> Stroke::PointerUp(Board& board, GridCell at, const MarkContext& player) {
+    const bool open = Down(board);
     if (!open || !at.Inside()) {
         down = false;
         return {};
     }
     if (selectOnUp) {
         down = false;
-        return {SelectCell(activeColor, at.x, at.y, true, context)};
+        return {board.SelectCell(board.activeColor, at.x, at.y, true, Marking(player))};
     }
     // A quick drag whose first movement already reached its end cell marked only that cell:
     // the release marks the rest of the locked line. Cells this stroke marked already are
@@ -79,12 +85,20 @@ std::vector<MarkResult> Board::PointerUp(GridCell at, MarkContext& context) {
     std::vector<MarkResult> marks;
     if (dir != 0 && start.Inside())
         for (const GridCell& c : LockedLine(at).cells) {
-            if (!down) break;
-            if (!MarkedInStroke(c))
-                marks.push_back(SelectCell(activeColor, c.x, c.y, true, context));
+            if (!Down(board)) break;
+            if (!board.MarkedInStroke(c, frame))
+                marks.push_back(
+                    board.SelectCell(board.activeColor, c.x, c.y, true, Marking(player)));
         }
     down = false;
     return marks;
+}
+
+std::vector<SavedCell> Stroke::Cancel(Board& board) {
+    const bool open = Down(board);
+    down = false;
+    if (!open) return {};
+    return board.TakeBackStroke(frame).saved;
 }
 
 } // namespace game
