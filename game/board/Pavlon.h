@@ -169,6 +169,7 @@ private:
     // Plays what the marks did (sounds, coins), writes them and the saved board's counters
     // into the player record, then draws.
     void Play(const std::vector<game::MarkResult>& marks);
+    void KeepInSavedBoard(const game::SavedCell& cell);
     void KeepInSavedBoard(const std::vector<game::SavedCell>& cells);
     // The player record's part of the saved board: which level, its counters and its colours.
     void SaveCounters();

@@ -141,16 +141,20 @@ void Pavlon::Play(const std::vector<game::MarkResult>& marks) {
         if (mark.paintedByMistake && IsFirstGameFirstLevel(vol, lvl) &&
             mark.mistakes == kFailEventMistakes)
             engine::UsageStats::Event("level_1_fail");
-        if (mark.saved) KeepInSavedBoard({*mark.saved});
+        if (mark.saved) KeepInSavedBoard(*mark.saved);
         SaveCounters();
     }
     Redraw();
 }
 
-void Pavlon::KeepInSavedBoard(const std::vector<game::SavedCell>& cells) {
+void Pavlon::KeepInSavedBoard(const game::SavedCell& cell) {
     if (const auto& saved = Player::player->currentLevel)
-        for (const game::SavedCell& c : cells)
-            game::SavedBoard::Keep(*saved, c, puzzle.w, puzzle.h);
+        game::SavedBoard::Keep(*saved, cell, puzzle.w, puzzle.h);
+}
+
+void Pavlon::KeepInSavedBoard(const std::vector<game::SavedCell>& cells) {
+    for (const game::SavedCell& c : cells)
+        KeepInSavedBoard(c);
 }
 
 void Pavlon::SaveCounters() {
