@@ -310,10 +310,13 @@ void BuildOptionsPC(engine::GameObject& root) {
     Panel(*window, panel);
     const float width = panel.x - 2 * kInset;
     // The full-screen switch shares the title's row, at its right end.
-    constexpr float kToggleLabelWidth = 230;
+    // The title stays centred and keeps clear of the label, which may be long (Japanese).
+    constexpr float kToggleLabelWidth = 200;
+    constexpr float kLabelGap = 16;
     const float toggleX = width / 2 - kToggleSize / 2;
-    const float toggleLabelX = toggleX - kToggleSize / 2 - 16 - kToggleLabelWidth / 2;
-    Title(*window, "options", {0, TitleY(panel)}, width - 2 * (kToggleLabelWidth + kToggleSize));
+    const float toggleLabelX = toggleX - kToggleSize / 2 - kLabelGap - kToggleLabelWidth / 2;
+    Title(*window, "options", {0, TitleY(panel)},
+          width - 2 * (kToggleSize + kLabelGap + kToggleLabelWidth + kLabelGap));
     // The two volumes and the profile's colour symbols share the room between the title and
     // the buttons, a row each.
     const float top = TitleY(panel) - 60;
