@@ -150,6 +150,7 @@ private:
     void PrepareTutorial();
     void RunTutorial();
     bool OnTutorialLevel() const;
+    bool TutorialAwaitsStart() const;
     void RunTutorialStep(const TutorialStep& step, const TutorialScript& script,
                          bool pressedInStep);
     void EnterTutorialStep(const TutorialStep& step);
@@ -198,6 +199,7 @@ private:
     bool buildRunning = false;
     bool panning = false;
     engine::Vector2 panFrom;
+    engine::Vector2 pressedBoardAt; // where the board stood when the stroke began
     float lastTapTime = -1;
     engine::Vector2 lastTapAt;
     bool zoomLayersShown = false;

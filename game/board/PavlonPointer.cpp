@@ -54,6 +54,9 @@ game::GridCell Pavlon::CellUnderPointer(const engine::PointerEvent& data) const 
 
 void Pavlon::OnPointerDown(const engine::PointerEvent& data) {
     if (StartsPan(data)) return;
+    // Before the tutorial has locked its cells, its level takes no mark.
+    if (TutorialAwaitsStart()) return;
+    pressedBoardAt = gameObject->localPosition;
     stroke.PointerDown(puzzle, CellUnderPointer(data), data.button == kSecondaryButton);
 }
 
@@ -89,7 +92,9 @@ void Pavlon::OnPointerUp(const engine::PointerEvent& data) {
         return;
     }
     const bool tap = stroke.Down(puzzle) && stroke.selectOnUp;
-    const game::GridCell at = CellUnderPointer(data);
+    // A board that moved under a still finger (it slides in) is tapped where the finger landed.
+    const bool boardMoved = gameObject->localPosition != pressedBoardAt;
+    const game::GridCell at = tap && boardMoved ? stroke.start : CellUnderPointer(data);
     Play(stroke.PointerUp(puzzle, at, PlayerContext()));
     EndStroke();
     if (tap && !at.Inside()) TappedOffTheCells(data.position);

@@ -55,6 +55,12 @@ bool Pavlon::OnTutorialLevel() const {
     return vol == TutorialScript::For(Player::player->orvane).Volume() && lvl == kFirstLevel;
 }
 
+// The tutorial starts once the board is in place and locks its cells from its first step on.
+bool Pavlon::TutorialAwaitsStart() const {
+    return OnTutorialLevel() && Player::player->tutorial != TutorialScript::kFinished &&
+           !puzzle.lockedCells;
+}
+
 void Pavlon::PrepareTutorial() {
     for (engine::GameObject* o : {hand, UITutorial, GameTutorial, tutorialFrame})
         Show(o, false);
