@@ -1,19 +1,19 @@
 #include "engine/assets/Fonts.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/DataFile.h"
 #include "engine/core/Log.h"
 
 #include <SDL_ttf.h>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace engine {
 namespace {
 
-using Bytes = std::vector<char>;
+using Bytes = std::vector<uint8_t>;
 
 struct Face {
     TTF_Font* font = nullptr;
@@ -49,10 +49,10 @@ std::shared_ptr<const Bytes> FileBytes(const std::string& path) {
     FontState& s = State();
     if (auto it = s.files.find(path); it != s.files.end() && it->second) return it->second;
     std::shared_ptr<const Bytes> bytes;
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-        bytes = std::make_shared<const Bytes>(std::istreambuf_iterator<char>(in),
-                                              std::istreambuf_iterator<char>());
+    // Read in large pieces: a face is hundreds of kilobytes, which a byte at a time takes a
+    // browser's build a good part of a second.
+    if (std::optional<Bytes> read = DataFile::ReadAll(path)) {
+        bytes = std::make_shared<const Bytes>(std::move(*read));
         ++s.counters.filesRead;
         s.counters.bytesHeld += bytes->size();
     }
