@@ -41,17 +41,40 @@
     return bytes;
   }
 
-  async function load(file, onBytes = () => {}, priority = 'auto') {
-    const url = urlOf(file);
-    const response = await fetch(url, { priority });
-    if (!response.ok) throw new Error(`${file.url}: HTTP ${response.status}`);
-    const bytes = await readWhole(response, onBytes);
+  // A first visit's files go into the cache under their hashed names.
+  async function keep(url, response, bytes) {
     const cache = !controlled() && await cacheReady;
-    if (cache) {
-      const type = response.headers.get('Content-Type') || 'application/octet-stream';
-      cache.put(url, new Response(bytes, { headers: { 'Content-Type': type } })).catch(() => {});
-    }
+    if (!cache) return;
+    const type = response.headers.get('Content-Type') || 'application/octet-stream';
+    cache.put(url, new Response(bytes, { headers: { 'Content-Type': type } })).catch(() => {});
+  }
+
+  async function fetchOk(file, priority) {
+    const response = await fetch(urlOf(file), { priority });
+    if (!response.ok) throw new Error(`${file.url}: HTTP ${response.status}`);
+    return response;
+  }
+
+  async function load(file, onBytes = () => {}, priority = 'auto') {
+    const response = await fetchOk(file, priority);
+    const bytes = await readWhole(response, onBytes);
+    keep(urlOf(file), response, bytes);
     return bytes;
+  }
+
+  // The code is compiled while it comes: the browser's streaming compile reads the response as
+  // it arrives (which also lets it keep the compiled code for the next visit), and a copy of the
+  // stream counts the bytes and fills the cache. From a server that does not call it
+  // application/wasm, it is compiled once it is all there.
+  function compileWhileLoading(file, onBytes) {
+    const arriving = fetchOk(file, 'high').then((response) => {
+      const bytes = readWhole(response.clone(), onBytes);
+      const compiled = WebAssembly.compileStreaming(response)
+        .catch(async () => WebAssembly.compile(await bytes));
+      bytes.then((whole) => keep(urlOf(file), response, whole), () => {});
+      return { bytes, compiled };
+    });
+    return { bytes: arriving.then((a) => a.bytes), compiled: arriving.then((a) => a.compiled) };
   }
 
   function showProgress(fraction) {
@@ -228,6 +251,16 @@
     }).catch((error) => console.warn('service worker not registered:', error));
   }
 
+  let audioContext;
+  function newAudioContext() {
+    const Context = self.AudioContext || self.webkitAudioContext;
+    try {
+      return Context ? new Context() : undefined;
+    } catch {
+      return undefined;
+    }
+  }
+
   // Phones start sound only after a gesture, and Chrome does not count a touchstart as one.
   // The first gesture also arms the Back gesture: one history entry above the page's own,
   // which Back leaves and the page puts back (entries made without a gesture are skipped).
@@ -242,7 +275,7 @@
       history.pushState({ huegrid: 'back' }, '');
       backArmed = true;
     }
-    const audio = window.Module && Module.SDL2 && Module.SDL2.audioContext;
+    const audio = audioContext || (window.Module && Module.SDL2 && Module.SDL2.audioContext);
     const done = () => backArmed && audio && audio.state === 'running';
     if (audio && audio.state !== 'running') audio.resume().then(() => done() && stopListening());
     if (done()) stopListening();
@@ -296,7 +329,7 @@
     },
   };
 
-  function start([js, wasm, data], firstPicture) {
+  function start(js, data, wasm, firstPicture) {
     const shown = firstPicture && !skipped;
     const canvas = document.getElementById('canvas');
     window.Module = {
@@ -307,7 +340,13 @@
       }),
       arguments: ['--assets', assetsFolder, '--data-dir', dataFolder,
         ...(skipped ? ['--no-splash'] : shown ? ['--splash-shown'] : [])],
-      wasmBinary: wasm,
+      SDL2: { audioContext },
+      // The code compiled while it came; the runtime gets it made into a running instance.
+      instantiateWasm(imports, receiveInstance) {
+        wasm.compiled.then((module) => WebAssembly.instantiate(module, imports)
+          .then((instance) => receiveInstance(instance, module))).catch(fail);
+        return {};
+      },
       getPreloadedPackage() {
         const bytes = data.buffer;
         data = null;
@@ -348,11 +387,19 @@
     showProgress(received / total);
   };
   const began = performance.now();
-  const code = Promise.all(build.files.map((file) => load(file, counted))).then((files) => {
+  const named = (name) => build.files.find((file) => file.url === name);
+  // The runtime starts as soon as its script and the first frame's data are there, while the
+  // code still comes and compiles.
+  const wasm = compileWhileLoading(named('huegrid.wasm'), counted);
+  const js = load(named('huegrid.js'), counted, 'high');
+  const data = load(named('huegrid.data'), counted, 'high');
+  Promise.all([js, data, wasm.bytes]).then(() => {
     startSpeed = (received * 8) / Math.max(0.001, (performance.now() - began) / 1000);
-    return files;
-  });
+  }, () => {});
   // The picture's bytes come from the browser's cache once the picture is on screen.
+  // Making the sound's context holds the page up for a while on some phones: while a first
+  // visit waits for the code, it is made, and the game's sound takes it over.
+  if (!controlled()) audioContext = newAudioContext();
   const firstPicture = pictureShown.then((ok) => (ok ? load(build.picture) : null)).catch(() => null);
-  Promise.all([code, firstPicture]).then(([files, bytes]) => start(files, bytes), fail);
+  Promise.all([js, data, firstPicture]).then(([script, bytes, picture]) => start(script, bytes, wasm, picture), fail);
 })();
