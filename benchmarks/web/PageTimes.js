@@ -3,15 +3,21 @@
 // 1.6 Mbit/s with 300 ms), beside a peer's page measured the same way when its address is given.
 // Needs the build served (./play --web, or tools/web/serve.py) and the test's package (npm ci in
 // tests/web):
-//   node benchmarks/web/PageTimes.js [--runs N] [--peer PATTERN_URL] [--port P] URL
+//   node benchmarks/web/PageTimes.js [--runs N] [--peer PATTERN_URL] [--port P] [--trace DIR]
+//     [--network NAME] URL
 // Per run, game, network and visit (a first one with an empty browser, a second one with what
 // the first kept): the bytes before the first frame, the time to the first picture, the time
 // until a tap reaches the game (taps every 150 ms from the start), the bytes of the first
 // minute; on the second visit, the frames drawn and the main thread's busy share in 10 s of
-// idle, and the frames over 50 ms in a drag at 4x CPU throttling. The runs are interleaved;
-// the table gives the medians, and every run is printed as a JSON line too.
+// idle, and the frames over 50 ms in a drag at 4x CPU throttling. --network names the one
+// network to measure ('9 Mbit/s' or 'slow 3G'; both by default). The runs are interleaved;
+// the table gives the medians, and every run is printed as a JSON line too. With --trace, each
+// visit is recorded with the DevTools protocol's tracing (what Chromium's Performance panel
+// shows) into DIR, one file a visit, and where the time went until the tap reached the game, and
+// in the drag, is summed up beside the JSON line.
 import { PhoneNetwork } from '../../tests/web/PhoneNetwork.js';
 import { PhonePage, tutorial } from '../../tests/web/PhonePage.js';
+import { Trace } from './Trace.js';
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -21,12 +27,14 @@ const option = (name, fallback) => {
 const runs = Number(option('--runs', 3));
 const peerUrl = option('--peer', null);
 const port = Number(option('--port', 0));
+const traceFolder = option('--trace', null);
+const networkName = option('--network', null);
 const url = args[0] || 'http://localhost:8080/';
 
 const networks = [
   { name: '9 Mbit/s', latency: 170, bitsPerSecond: 9e6 },
   { name: 'slow 3G', latency: 300, bitsPerSecond: 1.6e6 },
-];
+].filter((network) => !networkName || network.name === networkName);
 
 // Seen from the page, for either game: every animation frame that draws on a canvas, the
 // touches, and the time between animation frames while asked.
@@ -191,9 +199,16 @@ async function visit(gameName, address, profile, network, first) {
   await phone.cdp.send('Page.enable');
   await phone.cdp.send('Page.addScriptToEvaluateOnNewDocument', { source: `${probe}\n(${game.watch})();` });
   await phone.cdp.send('Performance.enable');
+  const trace = traceFolder && await Trace.start(phone.cdp);
   const started = Date.now();
   await phone.page.goto(address, { waitUntil: 'commit' });
   const tap = await tapUntilTaken(phone, started + 60000);
+  const spans = { untilTheTap: [0, tap === null ? 15000 : tap] };
+  const stopTrace = async () => {
+    if (!trace) return;
+    const name = `${gameName}-${network.name.replace(/\W+/g, '')}-${first ? 'first' : 'second'}-${Date.now()}`;
+    console.log(JSON.stringify({ trace: name, ...(await trace.stop(`${traceFolder}/${name}.json`, spans)) }));
+  };
   const origin = await phone.evaluate(() => performance.timeOrigin);
   const firstFrame = await inPage(phone, game.firstFrame);
   const firstPicture = await inPage(phone, game.firstPicture);
@@ -205,6 +220,7 @@ async function visit(gameName, address, profile, network, first) {
     bytesBeforeFirstFrame: firstFrame === null ? null : network.proxy.bytesBetween(started, origin + firstFrame),
   };
   if (first) {
+    await stopTrace();
     await game.afterFirstTap(phone);
     await phone.wait(Math.max(0, (started + 60000 - Date.now()) / 1000));
     result.bytesFirstMinute = network.proxy.bytesBetween(started, started + 60000);
@@ -224,6 +240,7 @@ async function visit(gameName, address, profile, network, first) {
       await phone.cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
       await inPage(phone, () => window.__probe.watch(true));
       const drawsBefore = await inPage(phone, () => window.__probe.draws);
+      const dragFrom = await inPage(phone, () => performance.now());
       const steps = 40;
       await phone.touch('touchStart', target.at);
       for (let i = 1; i <= steps; i += 1) {
@@ -238,11 +255,13 @@ async function visit(gameName, address, profile, network, first) {
       const frames = await inPage(phone, () => { window.__probe.watch(false); return window.__probe.frames; });
       const draws = (await inPage(phone, () => window.__probe.draws)) - drawsBefore;
       await phone.cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+      spans.drag = [dragFrom, await inPage(phone, () => performance.now())];
       result.dragFramesOver50ms = frames.filter((ms) => ms > 50).length;
       result.dragLongestFrameMs = Math.max(...frames);
       result.dragFramesDrawn = draws;
     }
   }
+  if (!first) await stopTrace();
   result.errors = phone.errors.filter((e) => !/GPU stall/.test(e)).length;
   await phone.close();
   return result;
