@@ -94,7 +94,10 @@
   // the splash, as a tap on the game's own pictures does.
   let skipped = false;
   const pictureShown = picture.decode().then(() => {
-    requestAnimationFrame(() => performance.mark('huegrid-first-picture'));
+    requestAnimationFrame(() => {
+      performance.mark('huegrid-first-picture');
+      setTimeout(makeAudioContextEarly);
+    });
     return true;
   }, () => false);
   loading.addEventListener('pointerdown', () => {
@@ -251,13 +254,18 @@
     }).catch((error) => console.warn('service worker not registered:', error));
   }
 
+  // Making the sound's context holds the page up for a while on some phones (0.1 s on the
+  // measured one): it is made while the page waits for the code and the data, once the first
+  // picture is on screen, and the game's sound takes it over. A game that started first makes
+  // its own.
   let audioContext;
-  function newAudioContext() {
+  function makeAudioContextEarly() {
+    if (window.Module || audioContext) return;
     const Context = self.AudioContext || self.webkitAudioContext;
     try {
-      return Context ? new Context() : undefined;
+      audioContext = Context ? new Context() : undefined;
     } catch {
-      return undefined;
+      audioContext = undefined;
     }
   }
 
@@ -397,9 +405,6 @@
     startSpeed = (received * 8) / Math.max(0.001, (performance.now() - began) / 1000);
   }, () => {});
   // The picture's bytes come from the browser's cache once the picture is on screen.
-  // Making the sound's context holds the page up for a while on some phones: while a first
-  // visit waits for the code, it is made, and the game's sound takes it over.
-  if (!controlled()) audioContext = newAudioContext();
   const firstPicture = pictureShown.then((ok) => (ok ? load(build.picture) : null)).catch(() => null);
   Promise.all([js, data, firstPicture]).then(([script, bytes, picture]) => start(script, bytes, wasm, picture), fail);
 })();
