@@ -132,6 +132,8 @@ INSTANTIATE_TEST_SUITE_P(FrameTimes, FixedStepTest,
                          ::testing::Values(StepCase{1.0f / 120, 1, 1}, StepCase{1.0f / 60, 1, 2},
                                            StepCase{1.0f / 60, 60, 120}, StepCase{1.0f / 240, 1, 0},
                                            StepCase{1.0f / 240, 2, 1}, StepCase{1.0f / 30, 3, 12},
+                                           // the longest frame the loop passes on loses none
+                                           StepCase{0.1f, 1, 12},
                                            StepCase{0.5f, 1, Time::kMaxFixedStepsPerFrame},
                                            StepCase{0.5f, 3, 3 * Time::kMaxFixedStepsPerFrame}));
 
