@@ -7,10 +7,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
+#include <span>
 #include <sstream>
 
 namespace engine {
@@ -138,7 +140,11 @@ std::shared_ptr<Picture> PictureOnFirstUse(const std::string& file, int maxSide)
 
 std::string Resolve(const std::string& assetPath) {
     const std::string base = Assets::FullPath(assetPath);
-    for (const char* ext : {"", ".png", ".jpg"}) {
+    // Most names come without their extension, so theirs are tried first: in a browser each
+    // look at the file system costs the first frame time.
+    static constexpr std::array<const char*, 3> kUnnamed{".png", ".jpg", ""};
+    const bool named = assetPath.ends_with(".png") || assetPath.ends_with(".jpg");
+    for (const char* ext : std::span(kUnnamed).subspan(named ? 2 : 0)) {
         const std::string candidate = base + ext;
         std::error_code ec;
         if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
