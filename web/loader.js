@@ -136,6 +136,11 @@
       return;
     }
     syncing = true;
+    // What the game held back for this copy is written first (a drag's marks, once); its
+    // own word of the change is in this copy already.
+    Module._huegrid_write_waiting();
+    clearTimeout(syncTimer);
+    syncTimer = 0;
     FS.syncfs(false, (error) => {
       syncing = false;
       if (error) console.warn('saved data not written:', error);

@@ -31,6 +31,8 @@ bool IsTempOf(const std::string& name, const std::string& base) {
 }
 
 void (*changeListener)() = nullptr;
+bool writesWait = false;
+std::function<void()> waitingWriter;
 
 // Passes `changed` through, telling the listener when it is true.
 bool Changed(bool changed) {
@@ -62,11 +64,13 @@ bool SyncFolderOf(const std::string& path) {
 } // namespace
 
 bool DataFile::Exists(const std::string& path) {
+    WriteWaiting();
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 std::optional<std::vector<uint8_t>> DataFile::ReadAll(const std::string& path) {
+    WriteWaiting();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     std::vector<uint8_t> bytes;
@@ -147,6 +151,22 @@ int DataFile::RemoveLeftoverTemps(const std::string& path) {
 
 void DataFile::SetChangeListener(void (*listener)()) {
     changeListener = listener;
+}
+
+void DataFile::SetWritesWait(bool wait) {
+    writesWait = wait;
+}
+bool DataFile::WritesWait() {
+    return writesWait;
+}
+void DataFile::SetWaitingWriter(std::function<void()> writer) {
+    waitingWriter = std::move(writer);
+}
+void DataFile::WriteLater() {
+    if (changeListener) changeListener();
+}
+void DataFile::WriteWaiting() {
+    if (writesWait && waitingWriter) waitingWriter();
 }
 
 } // namespace engine

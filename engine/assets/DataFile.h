@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,6 +39,16 @@ public:
     // Called after every change that reached the data folder (a commit, a removal, a file
     // moved aside), e.g. to copy the folder to a browser's lasting storage.
     static void SetChangeListener(void (*listener)());
+
+    // Where the folder reaches lasting storage only when a host copies it there (a browser,
+    // a moment after a change), a write may wait for that copy: the writer says so with
+    // WriteLater, which the listener hears as a change, and the waiting writer runs when the
+    // host asks (WriteWaiting, just before it copies) and before any read of a file.
+    static void SetWritesWait(bool wait);
+    static bool WritesWait();
+    static void SetWaitingWriter(std::function<void()> writer);
+    static void WriteLater();
+    static void WriteWaiting();
 };
 
 } // namespace engine

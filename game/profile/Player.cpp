@@ -1,6 +1,7 @@
 #include "game/profile/Player.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/DataFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LongLived.h"
 #include "engine/input/Input.h"
@@ -130,7 +131,11 @@ engine::Sequence Player::LoadTextConfig() {
 
 void Player::Awake() {
     Defaults();
-    if (engine::ClaimLongLivedSlot(player, *this)) Load();
+    if (!engine::ClaimLongLivedSlot(player, *this)) return;
+    engine::DataFile::SetWaitingWriter([] {
+        if (player) player->SavePending();
+    });
+    Load();
 }
 
 void Player::Start() {
@@ -149,7 +154,13 @@ void Player::Update() {
 }
 
 void Player::LateUpdate() {
-    if (player == this) SavePending();
+    if (player != this) return;
+    // Where the data folder is copied to lasting storage a moment after a change, the write
+    // waits for that copy: a drag that marks a row writes the record once, not at every cell.
+    if (needSave && engine::DataFile::WritesWait())
+        engine::DataFile::WriteLater();
+    else
+        SavePending();
 }
 
 void Player::OnApplicationPause(bool paused) {
@@ -161,7 +172,9 @@ void Player::OnApplicationQuit() {
 }
 
 void Player::OnDestroy() {
-    if (player == this) player = nullptr;
+    if (player != this) return;
+    if (engine::DataFile::WritesWait()) SavePending(); // it waited for the host's copy
+    player = nullptr;
 }
 
 } // namespace game

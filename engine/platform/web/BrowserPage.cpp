@@ -58,6 +58,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void huegrid_expect_picture(const char* path, in
     engine::Assets::ExpectPicture(path, width, height);
 }
 
+// The page copies the saved data to IndexedDB: what waited for that copy is written first.
+extern "C" EMSCRIPTEN_KEEPALIVE void huegrid_write_waiting() {
+    engine::DataFile::WriteWaiting();
+    engine::BrowserPage::Wake(); // a write that failed is told on the next frame
+}
+
 namespace engine::BrowserPage {
 namespace {
 bool firstFrameShown = false;
@@ -78,6 +84,7 @@ void DataChanged() {
 void Attach() {
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, VisibilityChanged);
     DataFile::SetChangeListener(DataChanged);
+    DataFile::SetWritesWait(true);
     // Asked for at once: the game is drawn with it the moment it arrives.
     Assets::SetWantListener([](const std::string& path) { PageWant(path.c_str()); });
 }

@@ -101,6 +101,43 @@ TEST_F(DataFileTest, TellsItsListenerOfEveryChangeAndOfNothingElse) {
     DataFile::SetChangeListener(nullptr);
 }
 
+// Where the host copies the folder on its own time, a write may wait for the copy; the host's
+// word and any read of the folder have it written first, and nowhere else does it wait.
+TEST_F(DataFileTest, AWaitingWriteIsWrittenWhenTheHostCopiesOrAFileIsRead) {
+    changesHeard = 0;
+    DataFile::SetChangeListener(CountChange);
+    std::vector<uint8_t> waiting;
+    DataFile::SetWaitingWriter([&] {
+        if (waiting.empty()) return;
+        ASSERT_TRUE(DataFile::WriteAtomically(path, waiting));
+        waiting.clear();
+    });
+    const auto holdBack = [&](const std::vector<uint8_t>& bytes) {
+        waiting = bytes;
+        DataFile::WriteLater();
+    };
+
+    DataFile::SetWritesWait(true);
+    holdBack(oldBytes);
+    EXPECT_EQ(changesHeard, 1) << "the host hears of it, to copy soon";
+    EXPECT_FALSE(std::filesystem::exists(path)) << "and nothing is written yet";
+    DataFile::WriteWaiting();
+    EXPECT_EQ(changesHeard, 2);
+    EXPECT_TRUE(std::filesystem::exists(path));
+
+    holdBack(newBytes);
+    EXPECT_EQ(*DataFile::ReadAll(path), newBytes) << "a read sees what waited";
+    holdBack(oldBytes);
+    EXPECT_TRUE(DataFile::Exists(path));
+    EXPECT_TRUE(waiting.empty());
+
+    DataFile::SetWritesWait(false);
+    holdBack(newBytes);
+    EXPECT_EQ(*DataFile::ReadAll(path), oldBytes) << "without a host's copy nothing waits";
+    DataFile::SetWaitingWriter(nullptr);
+    DataFile::SetChangeListener(nullptr);
+}
+
 TEST_F(DataFileTest, EveryFileMovedAsideKeepsANameOfItsOwn) {
     // A folder where the first name would go is stepped over, like an earlier damaged file.
     std::filesystem::create_directory(path + ".damaged-2");

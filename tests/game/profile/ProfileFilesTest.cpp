@@ -39,6 +39,7 @@ protected:
     }
     void TearDown() override {
         engine::Engine::Reset();
+        engine::DataFile::SetWritesWait(false);
         std::filesystem::remove_all(folder);
     }
     Player& NewPlayer() {
@@ -155,6 +156,35 @@ TEST_F(ProfileFiles, AChangeIsWrittenAtTheEndOfItsFrame) {
     player.gold = 0;
     ASSERT_TRUE(player.Load());
     EXPECT_EQ(player.gold, 41);
+}
+
+// A browser copies the data folder a moment after a change: the record's write waits for that
+// copy, so that a drag that marks a row writes once; a read of the folder still sees it.
+TEST_F(ProfileFiles, WhereWritesWaitTheRecordIsWrittenWhenTheHostCopies) {
+    Player& player = NewPlayer();
+    player.tutorial = -1;
+    auto* late = engine::Scene::Root().AddChild("Late")->AddComponent<LateChange>();
+    Frame(); // its first-active step
+    engine::DataFile::SetWritesWait(true);
+    late->gold = 41;
+    Frame();
+    EXPECT_TRUE(player.needSave);
+    EXPECT_FALSE(std::filesystem::exists(Slot(0)));
+    engine::DataFile::WriteWaiting();
+    EXPECT_FALSE(player.needSave);
+    ASSERT_TRUE(ProfileStore::Read(0));
+    EXPECT_EQ(ProfileStore::Read(0)->gold, 41);
+
+    late->gold = 42;
+    Frame();
+    EXPECT_EQ(ProfileStore::Read(0)->gold, 42) << "reading the folder writes what waits first";
+    late->gold = 43;
+    Frame();
+    engine::Engine::Reset();
+    engine::DataFile::SetWritesWait(false);
+    const auto bytes = engine::DataFile::ReadAll(Slot(0));
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(PlayerData::FromBytes(*bytes)->gold, 43) << "a record that goes writes first";
 }
 
 TEST_F(ProfileFiles, APauseAndAQuitWriteWhatIsPending) {
