@@ -314,6 +314,8 @@
     firstFrame() {
       performance.mark('huegrid-first-frame');
       loading.classList.add('gone');
+      document.getElementById('no-icon').remove();
+      document.head.append(document.getElementById('install').content.cloneNode(true));
       keepForNextVisit();
     },
     frameRan(milliseconds) {
