@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 
+#include "engine/assets/JpegReader.h"
 #include "engine/assets/PngReader.h"
 #include "engine/core/Log.h"
 #include "engine/render/Picture.h"
@@ -37,8 +38,8 @@ AssetState& State() {
     return state;
 }
 
-// SDL_image reads only the JPEG pictures (the supplied splash pictures); every PNG goes
-// through the one PNG reader with its size limit.
+// A splash picture, decoded once and drawn from its rows (RequestPicture); every other JPEG is
+// read whole through JpegReader, and every PNG through the one PNG reader, with their limits.
 std::shared_ptr<SDL_Surface> DecodeJpeg(const std::string& file, std::string& error) {
     SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, "JPG");
     if (!loaded) error = IMG_GetError();
@@ -60,22 +61,6 @@ bool JpegRows(const SDL_Surface& decoded, const PngReader::RowSink& row) {
     return true;
 }
 
-std::optional<PngReader::Image> ReadJpeg(const std::string& file, std::string& error) {
-    const std::shared_ptr<SDL_Surface> decoded = DecodeJpeg(file, error);
-    if (!decoded) return std::nullopt;
-    const int w = decoded->w, h = decoded->h;
-    PngReader::Image image{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
-    const auto rows = [&](int y, const uint8_t* rgba) { // bottom row first
-        std::copy_n(rgba, static_cast<size_t>(w) * 4,
-                    image.rgba.begin() + static_cast<long>(static_cast<size_t>(h - 1 - y) * w * 4));
-    };
-    if (!JpegRows(*decoded, rows)) {
-        error = SDL_GetError();
-        return std::nullopt;
-    }
-    return image;
-}
-
 // The pixels of a picture file, bottom row first; nothing, with a line in the log, when it is
 // refused.
 std::optional<PngReader::Image> ReadPixels(const std::string& file, int maxSide) {
@@ -84,7 +69,7 @@ std::optional<PngReader::Image> ReadPixels(const std::string& file, int maxSide)
     if (file.ends_with(".png"))
         image = PngReader::Load(file, maxSide, error, PngReader::Rows::BottomFirst);
     else if (file.ends_with(".jpg"))
-        image = ReadJpeg(file, error);
+        image = JpegReader::Load(file, maxSide, error, PngReader::Rows::BottomFirst);
     if (!image) Log::Warning("picture " + file + " refused: " + error);
     return image;
 }

@@ -121,6 +121,12 @@ bool DataFile::Remove(const std::string& path) {
     return Changed(::unlink(path.c_str()) == 0);
 }
 
+bool DataFile::MakeFolder(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return true;
+    return Changed(std::filesystem::create_directories(path, error));
+}
+
 std::optional<std::string> DataFile::MoveAside(const std::string& path) {
     for (int copy = 1; copy <= maxDamagedCopies; ++copy) {
         const std::string aside = path + ".damaged" + (copy > 1 ? "-" + std::to_string(copy) : "");

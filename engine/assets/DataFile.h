@@ -28,6 +28,8 @@ public:
     static bool Commit(const std::string& tempPath, const std::string& path);
 
     static bool Remove(const std::string& path);
+    // Makes a folder (and the folders above it) unless it is there; false when it cannot be.
+    static bool MakeFolder(const std::string& path);
     // Renames a file that cannot be read to a name of its own beside it (path + ".damaged",
     // then ".damaged-2", ...), never over an earlier one, so that it is kept for inspection
     // and no longer loaded. The new name, or nothing when it could not be moved.

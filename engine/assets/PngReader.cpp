@@ -55,8 +55,10 @@ bool WithinFileLimit(const std::string& path, std::string& error) {
     return true;
 }
 
-// The file's bytes, or nothing with the reason in error.
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::string& error) {
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> PngReader::ReadFile(const std::string& path,
+                                                             std::string& error) {
     if (!WithinFileLimit(path, error)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     std::error_code sizeError;
@@ -68,6 +70,8 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::
     }
     return file;
 }
+
+namespace {
 
 struct MemoryFile {
     std::span<const std::uint8_t> bytes;

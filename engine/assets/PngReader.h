@@ -26,6 +26,10 @@ public:
 
     // No PNG file the game reads comes near this; a larger file is refused unread.
     static constexpr std::size_t maxFileBytes = 32u << 20;
+    // The whole file, or nothing with the reason in error: one larger than maxFileBytes is
+    // refused unread (also by the JPEG reader).
+    static std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path,
+                                                             std::string& error);
 
     struct Size {
         int width = 0;

@@ -11,6 +11,7 @@ struct InputState {
     bool down[kButtons] = {};
     bool up[kButtons] = {};
     std::set<std::string> keys;
+    std::vector<Input::DroppedFile> dropped;
     bool escape = false;
     bool key = false;
     Vector2 position;
@@ -47,6 +48,12 @@ void Input::QueueComposition(const std::string& text, int cursor) {
 
 void Input::QueueKey(const std::string& key, bool down) {
     Queue({down ? RawKind::KeyDown : RawKind::KeyUp, {}, 0, key});
+}
+
+void Input::QueueFileDrop(const std::string& path, const std::string& name) {
+    Raw raw{RawKind::FileDropped, {}, 0, path};
+    raw.name = name;
+    Queue(raw);
 }
 
 std::vector<Input::Raw> Input::TakeQueued() {
@@ -91,6 +98,9 @@ void Input::Apply(const Raw& raw, Vector2 units) {
         return;
     case RawKind::Cancel:
         return;
+    case RawKind::FileDropped:
+        s.dropped.push_back({raw.text, raw.name});
+        return;
     case RawKind::Move:
     case RawKind::Wheel:
     case RawKind::Pinch:
@@ -119,6 +129,14 @@ Vector2 Input::PointerPosition() {
 }
 bool Input::KeyHeld(const std::string& key) {
     return State().keys.count(key) > 0;
+}
+std::vector<Input::DroppedFile> Input::TakeDroppedFiles() {
+    std::vector<DroppedFile> taken;
+    taken.swap(State().dropped);
+    return taken;
+}
+bool Input::HasDroppedFiles() {
+    return !State().dropped.empty();
 }
 void Input::Reset() {
     State() = InputState{};

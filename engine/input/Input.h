@@ -26,7 +26,8 @@ public:
         Cancel,
         Pinch,
         KeyDown,
-        KeyUp
+        KeyUp,
+        FileDropped
     };
     struct Raw {
         RawKind kind = RawKind::Move;
@@ -37,6 +38,11 @@ public:
         int cursor = 0;
         float scale = 1;   // a pinch: how much the fingers' distance grew
         Vector2 pan{0, 0}; // a pinch: how far the fingers' middle moved, in pixels
+        std::string name = {};
+    };
+    struct DroppedFile {
+        std::string path;
+        std::string name;
     };
 
     static void Queue(const Raw& raw);
@@ -46,6 +52,7 @@ public:
     static void QueueWheel(Vector2 pixels, float notches);
     static void QueueComposition(const std::string& text, int cursor);
     static void QueueKey(const std::string& key, bool down);
+    static void QueueFileDrop(const std::string& path, const std::string& name);
     static std::vector<Raw> TakeQueued();
 
     static void BeginFrame(); // clears the per-frame flags
@@ -58,6 +65,10 @@ public:
     static bool AnyKeyPressed();                 // Escape or typed text in this frame
     static Vector2 PointerPosition();            // root units
     static bool KeyHeld(const std::string& key); // "space"
+    // The files given since the last call, oldest first; they wait for a taker across frames
+    // and screens.
+    static std::vector<DroppedFile> TakeDroppedFiles();
+    static bool HasDroppedFiles();
     static void Reset();
 };
 

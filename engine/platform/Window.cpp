@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 namespace engine {
 
@@ -243,6 +244,13 @@ void Window::Handle(const SDL_Event& e, bool& open, bool& pausedChanged, bool& p
     }
     case SDL_TEXTINPUT:
         Input::QueueText(e.text.text);
+        break;
+    case SDL_DROPFILE:
+        if (e.drop.file) {
+            const std::string path = e.drop.file;
+            Input::QueueFileDrop(path, std::filesystem::path(path).filename().string());
+            SDL_free(e.drop.file);
+        }
         break;
     case SDL_TEXTEDITING:
         Input::QueueComposition(e.edit.text, e.edit.start);
