@@ -1,6 +1,6 @@
 #include "tools/levelcheck/LevelVerdict.h"
 
-#include "game/puzzle/Difficulty.h"
+#include "game/puzzle/LevelFairness.h"
 #include "game/puzzle/PuzzleSolver.h"
 #include "tools/levelcheck/LevelFile.h"
 
@@ -98,29 +98,34 @@ LevelVerdict LevelVerdict::Judge(const std::string& name, const std::filesystem:
     verdict.width = grid->Width();
     verdict.height = grid->Height();
     verdict.colors = grid->ColorCount();
-    if (verdict.width < 1 || verdict.height < 1 || verdict.width > maxSide ||
-        verdict.height > maxSide) {
+    const game::LevelFairness fairness = game::LevelFairness::Of(*grid);
+    switch (fairness.flaw) {
+    case game::LevelFairness::Flaw::Size:
         verdict.problem = "size outside 1x1 to 25x25";
         return verdict;
-    }
-    if (verdict.colors < 1 || verdict.colors > maxColors) {
+    case game::LevelFairness::Flaw::ColorCount:
         verdict.problem = "needs 1 to 6 opaque colours";
         return verdict;
+    case game::LevelFairness::Flaw::NoUniqueSolution:
+        verdict.problem = OutcomeText(fairness.result.outcome);
+        break;
+    case game::LevelFairness::Flaw::ColorsTooClose:
+        verdict.problem = ColorsTooCloseText();
+        break;
+    case game::LevelFairness::Flaw::TooPale:
+        verdict.problem = TooPaleText();
+        break;
+    case game::LevelFairness::Flaw::None:
+        break;
     }
     verdict.palette = grid->Palette();
-    verdict.looks = game::PictureLooks::Of(*grid);
+    verdict.looks = fairness.looks;
+    verdict.result = fairness.result;
+    verdict.solved = true;
+    verdict.grade = fairness.grade;
     const game::Clues clues = game::Clues::FromGrid(*grid);
     game::PuzzleSolver solver(clues);
-    verdict.result = solver.Solve();
-    verdict.solved = true;
-    verdict.grade = game::Difficulty::Grade(verdict.result, clues);
     verdict.lineLogicPicture = LineLogicPicture(solver, clues);
-    if (verdict.result.outcome != game::SolveResult::Outcome::Unique)
-        verdict.problem = OutcomeText(verdict.result.outcome);
-    else if (verdict.looks.ColorsTooClose())
-        verdict.problem = ColorsTooCloseText();
-    else if (verdict.looks.TooPale())
-        verdict.problem = TooPaleText();
     return verdict;
 }
 

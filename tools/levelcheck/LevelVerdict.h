@@ -10,9 +10,6 @@
 
 // What the validator concludes about one level picture.
 struct LevelVerdict {
-    static constexpr int maxSide = 25;
-    static constexpr int maxColors = 6;
-
     std::string name;
     int width = 0;
     int height = 0;
