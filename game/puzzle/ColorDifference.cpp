@@ -1,5 +1,6 @@
 #include "game/puzzle/ColorDifference.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -17,6 +18,17 @@ double LabCurve(double t) {
     constexpr double epsilon = 216.0 / 24389.0;
     constexpr double kappa = 24389.0 / 27.0;
     return t > epsilon ? std::cbrt(t) : (kappa * t + 16.0) / 116.0;
+}
+
+double InverseLabCurve(double f) {
+    constexpr double epsilon = 6.0 / 29.0;
+    return f > epsilon ? f * f * f : 3 * epsilon * epsilon * (f - 4.0 / 29.0);
+}
+
+std::uint8_t Encoded(double linear) {
+    const double c = std::clamp(linear, 0.0, 1.0);
+    const double encoded = c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
+    return static_cast<std::uint8_t>(std::lround(encoded * 255));
 }
 
 double Degrees(double radians) {
@@ -94,6 +106,18 @@ double Ciede2000(const Lab& first, const Lab& second) {
 
 Lab ToLab(const Rgba& color) {
     return ToLab(ToLinear(color));
+}
+
+Rgba ToRgba(const Lab& color) {
+    const double fy = (color.l + 16) / 116;
+    const double x = InverseLabCurve(fy + color.a / 500) * 0.95047;
+    const double y = InverseLabCurve(fy);
+    const double z = InverseLabCurve(fy - color.b / 200) * 1.08883;
+    // XYZ back to linear sRGB.
+    const double r = 3.2404542 * x - 1.5371385 * y - 0.4985314 * z;
+    const double g = -0.9692660 * x + 1.8760108 * y + 0.0415560 * z;
+    const double b = 0.0556434 * x - 0.2040259 * y + 1.0572252 * z;
+    return {Encoded(r), Encoded(g), Encoded(b), 255};
 }
 
 double ColorDifference(const Rgba& first, const Rgba& second) {

@@ -21,6 +21,8 @@ struct LinearRgb {
 LinearRgb ToLinear(const Rgba& color);
 Lab ToLab(const LinearRgb& color);
 Lab ToLab(const Rgba& color);
+// The opaque 8-bit sRGB colour nearest to a CIELAB value, each channel clamped to the gamut.
+Rgba ToRgba(const Lab& color);
 double Ciede2000(const Lab& first, const Lab& second);
 
 } // namespace game
