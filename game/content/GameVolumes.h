@@ -17,6 +17,10 @@ constexpr int FirstVolumeOf(bool secondGame) {
     return secondGame ? kSecondGameVolume : kFirstGameVolume;
 }
 
+// The player's own pictures, made puzzles (game/pictures): no row of the volume table, whose ids
+// are positive, and clear of -1, which stands for no level.
+inline constexpr int kPicturesVolume = -2;
+
 // The second game is played without lives: its mistakes are counted but cost nothing.
 constexpr bool CostsLives(int volume) {
     return volume != kSecondGameVolume;

@@ -1,5 +1,6 @@
 #include "game/content/LevelNames.h"
 
+#include "game/content/GameVolumes.h"
 #include "game/content/Volumes.h"
 
 namespace game {
@@ -7,6 +8,8 @@ namespace game {
 namespace LevelNames {
 
 std::string LevelId(int vol, int lvl) {
+    // A word no id of the table has, so that no record of a kept picture meets a shipped level.
+    if (vol == kPicturesVolume) return "picture_" + std::to_string(lvl);
     return std::to_string(vol) + "_" + std::to_string(lvl);
 }
 std::string TitleKey(int vol, int lvl) {
@@ -16,6 +19,7 @@ std::string FactKey(int vol, int lvl) {
     return TitleKey(vol, lvl) + "_desc";
 }
 std::string PicturePath(int vol, int lvl) {
+    if (vol == kPicturesVolume) return "pictures/" + std::to_string(lvl);
     return "vol" + std::to_string(vol) + "/" + std::to_string(lvl);
 }
 std::string ThumbnailPath(int vol) {

@@ -17,7 +17,7 @@ namespace DataTypes {
 // The built-in localisation table: every text of the game by key, in row order.
 class SheetLang {
 public:
-    static constexpr int kRowCount = 567;
+    static constexpr int kRowCount = 588;
 
     // Walks the rows in order; starts before the first row and stops on the last.
     struct SheetEnumerator {

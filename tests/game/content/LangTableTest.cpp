@@ -46,6 +46,12 @@ const std::vector<std::string> kDesktopKeys =
 const std::vector<std::string> kCoinShopKeys = Words("coinsearn coinsspend");
 const std::vector<std::string> kColorSymbolKeys = Words("colorsymbols colorsymbolshelp");
 
+const std::vector<std::string> kMyPicturesKeys =
+    Words("mypictures mypicture import_add import_drop import_making import_title import_size "
+          "import_colors import_grade import_changed import_fewercolors import_resized "
+          "import_guessing import_later import_unreadable import_nothingleft import_onecolor "
+          "import_nosolution import_notkept import_full import_delete");
+
 const std::vector<std::string> kEnglishGermanOnlyKeys =
     Words("scrolllist descriptionpc help_6 help_7 helptap helpclick");
 
@@ -84,6 +90,7 @@ std::vector<std::string> ExpectedKeys() {
     }
     keys.insert(keys.end(), kCoinShopKeys.begin(), kCoinShopKeys.end());
     keys.insert(keys.end(), kColorSymbolKeys.begin(), kColorSymbolKeys.end());
+    keys.insert(keys.end(), kMyPicturesKeys.begin(), kMyPicturesKeys.end());
     return keys;
 }
 
@@ -136,7 +143,7 @@ TEST(LangTableTest, EveryLineIsWellFormed) {
 
 TEST(LangTableTest, HoldsEveryKeyInRowOrder) {
     const std::vector<std::string> expected = ExpectedKeys();
-    ASSERT_EQ(expected.size(), 567u);
+    ASSERT_EQ(expected.size(), 588u);
     EXPECT_EQ(FirstDifference(expected, ActualKeys()), "");
 }
 

@@ -32,8 +32,8 @@ SheetLang TableOf(const std::string& tsv) {
 
 TEST(SheetLangTest, NewTableHasItsLabelsDateAndEmptySlots) {
     const SheetLang table;
-    EXPECT_EQ(table.Length(), 567);
-    EXPECT_TRUE(table.Item(566).id.empty());
+    EXPECT_EQ(table.Length(), 588);
+    EXPECT_TRUE(table.Item(587).id.empty());
     EXPECT_EQ(table.labels,
               (std::array<std::string, 8>{"string id", "string en", "string jp", "string es",
                                           "string ch", "string fr", "string de", "string pt"}));
