@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/AssetCheck.h"
+#include "app/ImportFlag.h"
 #include "app/ScriptDriver.h"
 #include "app/StateDump.h"
 #include "engine/assets/Assets.h"
@@ -17,6 +18,7 @@
 #include "game/boot/Splash.h"
 #include "game/content/Typefaces.h"
 #include "game/menus/MainMenu.h"
+#include "game/pictures/PendingPuzzle.h"
 #include "game/profile/StoredFile.h"
 #include "screens/Screens.h"
 
@@ -36,6 +38,7 @@ constexpr int kDesktopWidth = 1366, kDesktopHeight = 768;
 Program::Program(const ProgramOptions& opts) : options(opts) {
     // Every run starts from a clean slate, also when several run in one process (tests).
     engine::Engine::Reset();
+    PendingPuzzle::Take();
     if (options.headless && !std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Assets::SetRoot(options.assetsDir.empty() ? HUEGRID_ASSETS_DIR : options.assetsDir);
     if (!options.dataDir.empty()) engine::Assets::SetDataFolder(options.dataDir);
@@ -48,6 +51,10 @@ Program::Program(const ProgramOptions& opts) : options(opts) {
     if (options.seed >= 0) engine::Random::Seed(static_cast<uint64_t>(options.seed));
     assetProblem = AssetCheck::Problem();
     if (!assetProblem.empty()) return;
+    if (!options.importPicture.empty()) {
+        importProblem = ImportFlag::Run(options.importPicture);
+        if (!importProblem.empty()) return;
+    }
     Typefaces::Register();
     OpenWindow();
     if (!window->Ok()) return;
@@ -107,6 +114,10 @@ int Program::Run() {
         std::fprintf(stderr, "huegrid: %s; name the folder with --assets DIR\n",
                      assetProblem.c_str());
         return 1;
+    }
+    if (!importProblem.empty()) {
+        std::fprintf(stderr, "huegrid: %s\n", importProblem.c_str());
+        return 2;
     }
     if (!Ok()) return 1;
     int status = 0;

@@ -35,7 +35,8 @@ private:
     void Finish();
 
     ProgramOptions options;
-    std::string assetProblem; // what the assets folder lacks; the run cannot start
+    std::string assetProblem;  // what the assets folder lacks; the run cannot start
+    std::string importProblem; // why --import made no puzzle; the run does not start
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::FrameLoop> loop;
 };

@@ -95,6 +95,10 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& options) 
                  "The first splash picture is on screen already: it starts in full light");
     app.add_option("--cheat-name", options.cheatName,
                    "Profile name that starts with many coins (empty: none)");
+    app.add_option("--import", options.importPicture,
+                   "Make a puzzle of a PNG or JPEG picture, keep it in the data folder's "
+                   "pictures/ and open it on the board (exit status 2 when the file is no "
+                   "picture or no puzzle can be made of it)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -35,6 +35,7 @@ struct ProgramOptions {
     bool splash = true;                    // the splash pictures over the first screen
     bool splashShown = false;              // a browser page shows the first picture while it loads
     std::string cheatName = "M O P L U N"; // a new profile of this name starts rich
+    std::string importPicture;             // a picture to make a puzzle of and open on the board
 };
 
 // Parses the arguments; prints help or the error and returns the exit status when the program

@@ -2,6 +2,7 @@
 // clear word, and a missing assets folder ends it before a blank screen.
 #include "app/Program.h"
 #include "app/ProgramOptions.h"
+#include "engine/assets/PngWriter.h"
 #include "game/content/Typefaces.h"
 #include "scenario/ScenarioFixture.h"
 
@@ -109,6 +110,58 @@ TEST(CommandLine, AMissingOrIncompleteAssetsFolderIsNamedAndEndsTheRun) {
     EXPECT_EQ(fontsSaid.find("fonts/"), std::string::npos) << fontsSaid;
 
     EXPECT_EQ(RunOnAssets(HUEGRID_ASSETS_DIR).first, 0);
+}
+
+// Runs the program with --import of a file; its exit status, what it said and its data folder.
+struct ImportRun {
+    int status = 0;
+    std::string said;
+    std::string dataDir;
+};
+ImportRun RunImport(const std::string& file) {
+    ProgramOptions options;
+    options.headless = true;
+    options.dataDir = FreshFolder("import");
+    options.frames = 1;
+    options.importPicture = file;
+    testing::internal::CaptureStderr();
+    const int status = Program(options).Run();
+    return {status, testing::internal::GetCapturedStderr(), options.dataDir};
+}
+
+TEST(CommandLine, ImportingWhatIsNoPuzzleSaysWhyEndsWithStatusTwoAndKeepsNothing) {
+    const std::string folder = FreshFolder("notpictures");
+    const std::string text = folder + "/letter.png";
+    std::ofstream(text) << "Dear player,";
+    // A picture of one colour all over has nothing to solve.
+    const std::string plain = folder + "/plain.png";
+    const std::vector<std::uint8_t> red = {200, 30, 40, 255, 200, 30, 40, 255,
+                                           200, 30, 40, 255, 200, 30, 40, 255};
+    const auto png = engine::PngWriter::Encode(2, 2, red);
+    std::ofstream(plain, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), static_cast<long>(png->size()));
+    struct Case {
+        std::string file, words;
+    };
+    for (const Case& c :
+         {Case{text, "no picture the game can read"},
+          Case{folder + "/missing.jpg", "no picture the game can read"},
+          Case{folder, "no picture the game can read"}, Case{plain, "one colour all over"}}) {
+        const ImportRun run = RunImport(c.file);
+        EXPECT_EQ(run.status, 2) << c.file;
+        EXPECT_NE(run.said.find(c.file), std::string::npos) << run.said;
+        EXPECT_NE(run.said.find(c.words), std::string::npos) << run.said;
+        EXPECT_FALSE(std::filesystem::exists(run.dataDir + "/pictures")) << c.file;
+    }
+}
+
+TEST(CommandLine, ImportingAPictureKeepsItsPuzzle) {
+    const ImportRun run = RunImport(std::string(HUEGRID_TEST_DATA_DIR) + "/pictures/drawn-fox.png");
+    EXPECT_EQ(run.status, 0) << run.said;
+    EXPECT_TRUE(std::filesystem::exists(run.dataDir + "/pictures/1.png"));
+    std::ifstream index(run.dataDir + "/pictures/index.txt");
+    const std::string text{std::istreambuf_iterator<char>(index), {}};
+    EXPECT_NE(text.find("1\tdrawn-fox\n"), std::string::npos) << text;
 }
 
 } // namespace

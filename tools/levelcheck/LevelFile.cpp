@@ -20,6 +20,7 @@ std::optional<int> PlainNumber(const std::string& text) {
 } // namespace
 
 std::string LevelFile::Name() const {
+    if (volume == 0) return "pictures/" + std::to_string(level);
     return "vol" + std::to_string(volume) + "/" + std::to_string(level);
 }
 
@@ -39,6 +40,19 @@ std::vector<LevelFile> LevelFile::FindAll(const std::filesystem::path& assetsDir
     std::sort(levels.begin(), levels.end(), [](const LevelFile& a, const LevelFile& b) {
         return std::pair(a.volume, a.level) < std::pair(b.volume, b.level);
     });
+    return levels;
+}
+
+std::vector<LevelFile> LevelFile::FindKept(const std::filesystem::path& dataDir) {
+    std::vector<LevelFile> levels;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(dataDir / "pictures", error)) {
+        if (file.path().extension() != ".png") continue;
+        if (const auto level = PlainNumber(file.path().stem().string()))
+            levels.push_back({0, *level, file.path()});
+    }
+    std::sort(levels.begin(), levels.end(),
+              [](const LevelFile& a, const LevelFile& b) { return a.level < b.level; });
     return levels;
 }
 

@@ -75,10 +75,14 @@ int main(int argc, char** argv) {
         "than 25x25 or has more than 6 colours, or when no level is found."};
     std::string assetsDir = "assets";
     std::string singleLevel;
+    std::string keptIn;
     bool report = false;
     bool showOpenCells = false;
     app.add_option("--assets", assetsDir, "assets folder to check")->capture_default_str();
     app.add_option("--level", singleLevel, "check this one picture instead of the assets folder");
+    app.add_option("--pictures", keptIn,
+                   "check the pictures a player made puzzles of, kept in this data folder's "
+                   "pictures/, instead of the assets folder");
     app.add_flag(
         "--report", report,
         "add a summary per volume: line-logic count, closest colours, most lonely cells, grades");
@@ -90,6 +94,8 @@ int main(int argc, char** argv) {
     std::vector<LevelFile> files;
     if (!singleLevel.empty()) {
         files.push_back({0, 0, singleLevel});
+    } else if (!keptIn.empty()) {
+        files = LevelFile::FindKept(keptIn);
     } else {
         std::error_code error;
         if (!std::filesystem::is_directory(assetsDir, error)) {
