@@ -16,6 +16,7 @@ $py logos.py
 $py backgrounds_first.py > /dev/null
 $py backgrounds_countries.py > /dev/null
 $py thumbs.py
+$py my_pictures.py
 $py preview_tiles.py
 $py browser.py
 $py start_screens.py
