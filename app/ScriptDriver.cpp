@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <sstream>
 
 namespace app {
@@ -333,6 +334,15 @@ int ScriptDriver::Run(std::istream& script) {
         if (words[0] == "type") {
             engine::Input::QueueText(RestOf(line, "type"));
             Frames(1);
+        } else if (words[0] == "drop") {
+            // A file dragged onto the window, its path the rest of the line.
+            const std::string path = RestOf(line, "drop");
+            if (path.empty()) {
+                error = "drop wants a file";
+            } else {
+                engine::Input::QueueFileDrop(path, std::filesystem::path(path).filename().string());
+                Frames(1);
+            }
         } else if (words[0] == "compose") {
             // An input method's composition so far, its cursor at the end.
             const std::string composing = RestOf(line, "compose");

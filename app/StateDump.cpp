@@ -3,6 +3,7 @@
 #include "app/DumpValues.h"
 #include "app/JsonMembers.h"
 #include "app/MenuState.h"
+#include "app/PicturesState.h"
 #include "app/ShopAndOptionWindowsState.h"
 #include "app/StartScreensState.h"
 #include "app/TutorialState.h"
@@ -310,6 +311,7 @@ json Collect() {
     if (const Menu* menu = engine::Scene::Root().GetComponentInChildren<Menu>(true))
         state["menu"] = MenuState::Of(*menu);
     StartScreensState::AddTo(state);
+    PicturesState::AddTo(state);
     return state;
 }
 

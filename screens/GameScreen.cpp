@@ -12,9 +12,11 @@
 #include "game/board/Number.h"
 #include "game/board/Pavlon.h"
 #include "game/content/LocalizedString.h"
+#include "game/menus/Menu.h"
 #include "screens/InGameBar.h"
 #include "screens/LayoutBuilder.h"
 #include "screens/LevelBrowserLayout.h"
+#include "screens/PicturesLayout.h"
 #include "screens/SharedObjects.h"
 #include "screens/SplashLayout.h"
 #include "screens/TutorialLayout.h"
@@ -232,6 +234,9 @@ void BuildGameScreen(engine::GameObject& root) {
     BuildTutorial(root, *board);
     WinDisplay(root, *board);
     BuildLevelBrowser(root, *board);
+    // Under the other windows: the message box tells a picture's problem over it.
+    if (auto* browser = root.Find("Menu"))
+        BuildPictureImport(root, *board, *browser->GetComponent<Menu>());
     BuildWindows(root);
     BuildSplash(root);
 }

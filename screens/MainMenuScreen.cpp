@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/LocalizedString.h"
 #include "game/menus/MainMenu.h"
+#include "game/pictures/ToTheBoard.h"
 #include "screens/LayoutBuilder.h"
 #include "screens/MenuParts.h"
 #include "screens/ProfileWindowsLayout.h"
@@ -91,7 +92,8 @@ void BuildMainMenuScreen(GameObject& root) {
     MenuParts::Background(root);
     const Metrics m = Measure();
     GameObject* menu = root.AddChild("MainMenu");
-    menu->AddComponent<game::MainMenu>();
+    auto* mainMenu = menu->AddComponent<game::MainMenu>();
+    root.AddChild("ToTheBoard")->AddComponent<game::ToTheBoard>()->mainMenu = mainMenu;
 
     MenuParts::Rays(*menu, {0, m.logoY}, m.raySize);
     GameObject* logo = Layout::Object(*menu, "logo", {0, m.logoY}, {m.logoWidth, m.logoWidth / 4});

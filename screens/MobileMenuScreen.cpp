@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menus/MenuMobile.h"
+#include "game/pictures/ToTheBoard.h"
 #include "screens/Controls.h"
 #include "screens/LayoutBuilder.h"
 #include "screens/MenuParts.h"
@@ -102,6 +103,7 @@ void BuildMobileMenuScreen(GameObject& root) {
 
     GameObject* object = root.AddChild("MenuMobile");
     auto* menu = object->AddComponent<game::MenuMobile>();
+    root.AddChild("ToTheBoard")->AddComponent<game::ToTheBoard>()->menuMobile = menu;
     // A soft sunburst turning slowly behind the two games.
     const float raySize = m.tall ? 2200.0f : 1500.0f;
     MenuParts::Rays(*object, {0, (m.cards[0].y + m.cards[1].y) / 2}, raySize);

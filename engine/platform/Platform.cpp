@@ -76,6 +76,15 @@ void Platform::OpenUrl(const std::string& url) {
 #endif
 }
 
+bool Platform::ChoosePicture() {
+#ifdef __EMSCRIPTEN__
+    BrowserPage::ChoosePicture();
+    return true;
+#else
+    return false;
+#endif
+}
+
 void Platform::Quit() {
     quitRequested = true;
 }

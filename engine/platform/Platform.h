@@ -24,6 +24,10 @@ public:
     static std::string AppVersion();
     // Opens a web page for the player, in a browser build in a tab of its own.
     static void OpenUrl(const std::string& url);
+    // Lets the player choose a picture in the platform's own chooser (a browser's); the file
+    // arrives as a dropped one. False where there is no chooser (a desktop, where a picture is
+    // dropped on the window).
+    static bool ChoosePicture();
     // The address OpenUrl opens: an address without a scheme names a page shipped with the
     // game, among its supplied files (in a browser, beside the game's page).
     static std::string PageAddress(const std::string& url);

@@ -15,10 +15,10 @@
 #include "game/board/Number.h"
 #include "game/board/ObjectLooks.h"
 #include "game/board/Pavlon.h"
-#include "game/content/Data.h"
 #include "game/content/LevelNames.h"
+#include "game/content/VolumeOf.h"
+#include "game/pictures/LevelPictures.h"
 #include "game/profile/Player.h"
-#include "game/puzzle/LevelPictureLimit.h"
 #include "game/puzzle/SavedBoard.h"
 
 #include <algorithm>
@@ -75,7 +75,7 @@ void Pavlon::ResetForBuild(int v, int l) {
 }
 
 void Pavlon::ShowBackground(int v, int l) {
-    const DataTypes::Volumes* volume = Data::volumes().Find(v);
+    const DataTypes::Volumes* volume = VolumeOf(v);
     if (!volume || !background1 || !background2) return;
     auto picture = engine::Assets::LoadPicture(LevelNames::BackgroundPath(*volume, l));
     if (!picture) return;
@@ -241,16 +241,14 @@ void Pavlon::ResumeSavedBoard() {
 
 engine::Sequence Pavlon::LoadLevel(int v, int l, std::shared_ptr<const engine::Picture> given) {
     buildRunning = true;
-    const DataTypes::Volumes* volume = Data::volumes().Find(v);
+    const DataTypes::Volumes* volume = VolumeOf(v);
     if (volume && MusicManager::manager) MusicManager::manager->PlayMusic(volume->music);
     ResetForBuild(v, l);
     ShowBackground(v, l);
 
     levelName = LevelNames::PicturePath(v, l);
     const std::shared_ptr<const engine::Picture> picture =
-        given ? given
-              : (volume ? engine::Assets::LoadPicture(levelName, game::maxLevelPictureSide)
-                        : nullptr);
+        given ? given : LevelPictures::Load(v, l);
     if (!picture) {
         engine::Log::Warning("no level picture " + levelName);
         loading = false;

@@ -20,6 +20,7 @@
 #include "game/content/LevelNames.h"
 #include "game/content/LocalizedString.h"
 #include "game/menus/Roads.h"
+#include "game/pictures/LevelPictures.h"
 #include "game/profile/Player.h"
 #include "game/puzzle/Scoring.h"
 #include "game/windows/DidYouKnow.h"
@@ -92,7 +93,7 @@ void Pavlon::FirstFrameOfWin(int earned) {
     }
     if (levelTitle)
         if (auto* label = levelTitle->GetComponentInChildren<engine::Text>(true))
-            label->text = LocalizedString::Localize(LevelNames::TitleKey(vol, lvl), false);
+            label->text = LevelPictures::Title(vol, lvl);
     const auto seconds = static_cast<int32_t>(time);
     player.LevelComplete(id, earned, seconds, puzzle.mistakes);
     if (levelTime) levelTime->text = SolveTimeText(seconds);

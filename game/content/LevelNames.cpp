@@ -22,12 +22,19 @@ std::string PicturePath(int vol, int lvl) {
     if (vol == kPicturesVolume) return "pictures/" + std::to_string(lvl);
     return "vol" + std::to_string(vol) + "/" + std::to_string(lvl);
 }
+namespace {
+// The pictures of the player's own volume are assets of their own.
+std::string FolderOf(int vol) {
+    return vol == kPicturesVolume ? "mypictures" : "vol" + std::to_string(vol);
+}
+} // namespace
+
 std::string ThumbnailPath(int vol) {
-    return "vol" + std::to_string(vol) + "/thumb";
+    return FolderOf(vol) + "/thumb";
 }
 
 std::string BackgroundPath(const DataTypes::Volumes& volume, int lvl) {
-    const std::string folder = "vol" + std::to_string(volume.id) + "/bg";
+    const std::string folder = FolderOf(volume.id) + "/bg";
     if (volume.bgcount <= 1) return folder;
     // Single precision, truncated toward zero, as the backgrounds were numbered.
     const float share = static_cast<float>(volume.bgcount) * static_cast<float>(lvl - 1) /

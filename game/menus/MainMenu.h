@@ -20,12 +20,14 @@ public:
     // Read by the state dump.
     const engine::Text* WelcomeLabel() const { return profile; }
 
+    // The Play button: the selected profile's game on the board.
+    void Play();
+
     void Start() override;
     void Update() override;
     template <class Visit> void VisitReferences(Visit& visit) { visit(profile); }
 
 private:
-    void Play();
     // Makes the record hold the selected slot's profile, unless it does already.
     void HoldSelectedProfile();
     static void AskToQuit();

@@ -30,6 +30,9 @@ public:
     // Stars won and possible over every volume of one game, joined by "/".
     static std::string GameStars(bool orvane);
 
+    // A game card: that game's level browser, over the board.
+    void Enter(bool orvane);
+
     void Start() override;
     void Update() override;
     template <class Visit> void VisitReferences(Visit& visit) {
@@ -38,8 +41,6 @@ public:
     }
 
 private:
-    void Enter(bool orvane);
-
     float musicStateShow = 0;
 };
 

@@ -1,6 +1,5 @@
 // The preview pictures of the level browser: a level's solution on its tile and the board as
 // far as it is painted on the current-game tile.
-#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Picture.h"
 #include "engine/render/RenderSurface.h"
@@ -10,12 +9,11 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/board/Pavlon.h"
-#include "game/content/LevelNames.h"
 #include "game/content/LocalizedString.h"
 #include "game/menus/LevelSlot.h"
 #include "game/menus/Menu.h"
 #include "game/menus/Roads.h"
-#include "game/puzzle/LevelPictureLimit.h"
+#include "game/pictures/LevelPictures.h"
 
 #include <algorithm>
 
@@ -86,8 +84,7 @@ std::shared_ptr<engine::Picture> Menu::SpriteFromArray(const std::vector<engine:
 
 std::shared_ptr<engine::Picture> Menu::PreviewLevel(int vol, int level,
                                                     const PreviewAction& action) {
-    const auto source =
-        engine::Assets::LoadPicture(LevelNames::PicturePath(vol, level), game::maxLevelPictureSide);
+    const auto source = LevelPictures::Load(vol, level);
     if (!source) return nullptr;
     const int w = source->Width(), h = source->Height();
     int ccount = 0;

@@ -11,7 +11,10 @@ namespace game {
 namespace ProfileRanges {
 namespace {
 
+// A kept picture of the player's own counts as a level too; one no longer kept is told when
+// the board finds no picture for it.
 bool IsLevelOfTable(int32_t vol, int32_t lvl) {
+    if (vol == kPicturesVolume) return lvl >= 1;
     const DataTypes::Volumes* volume = Data::volumes().Find(vol);
     return volume && lvl >= 1 && lvl <= volume->count;
 }

@@ -98,6 +98,7 @@ app::ProgramOptions PrepareRun(const ScenarioOptions& scenario, std::string& dat
     options.seed = scenario.seed;
     options.variant = scenario.variant;
     options.splash = scenario.splash;
+    options.importPicture = scenario.importPicture;
     return options;
 }
 

@@ -18,6 +18,7 @@ struct ScenarioOptions {
     long long seed = -1;           // the game's random numbers; not negative: repeatable
     std::string variant = "phone"; // boots straight into the game
     bool splash = false;           // most runs look past the splash
+    std::string importPicture;     // --import: made a puzzle before the start
     // A profile written to slot 0 before the run, as a saved game would have left it.
     std::optional<game::PlayerData> profile;
 };

@@ -64,6 +64,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE void huegrid_write_waiting() {
     engine::BrowserPage::Wake(); // a write that failed is told on the next frame
 }
 
+// Where the page writes the picture the player chose; the file's own name is only its title.
+constexpr const char* kChosenPicture = "/import/chosen";
+
+// A picture the player chose in the page's chooser has been written to kChosenPicture.
+extern "C" EMSCRIPTEN_KEEPALIVE void huegrid_picture_chosen(const char* name) {
+    engine::Input::QueueFileDrop(kChosenPicture, name);
+    engine::Engine::RequestFrameIn(0);
+}
+
+// Tells the page where to write a chosen picture.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* huegrid_chosen_picture_path() {
+    return kChosenPicture;
+}
+
 namespace engine::BrowserPage {
 namespace {
 bool firstFrameShown = false;
@@ -106,6 +120,10 @@ void Leave() {
 
 void OpenInNewTab(const std::string& url) {
     OpenTab(url.c_str());
+}
+
+void ChoosePicture() {
+    PageCall("choosePicture", 0);
 }
 
 } // namespace engine::BrowserPage

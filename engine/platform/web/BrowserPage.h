@@ -20,6 +20,8 @@ void Wake();
 void FrameRan(double milliseconds);
 // The game quit: the page goes back to where the player came from.
 void Leave();
+// Opens the page's picture chooser; a chosen file arrives as a dropped one.
+void ChoosePicture();
 // Opens an address in a new tab, which gets no hold on this page; a relative one is found
 // beside the page.
 void OpenInNewTab(const std::string& url);
