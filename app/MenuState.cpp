@@ -2,6 +2,7 @@
 
 #include "app/DumpValues.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -47,7 +48,8 @@ json LevelTile(const LevelSlot& tile) {
             {"colors", TextOf(tile.colors)},
             {"hasPreview", tile.HasPicture()},
             {"picture", Picture(tile)},
-            {"question", tile.QuestionPlaying()}};
+            {"question", tile.QuestionPlaying()},
+            {"deletable", tile.deleteButton && Shown(tile.deleteButton->gameObject)}};
 }
 
 template <typename Tile, typename Describe>
@@ -88,7 +90,10 @@ float Scrolled(const engine::GameObject* list) {
 json Of(const Menu& menu) {
     json volumes = Tiles<VolumeSlot>(menu.volumesList, [](const VolumeSlot& tile) {
         return json{
-            {"vol", tile.vol}, {"solved", TextOf(tile.solved)}, {"shown", Shown(tile.gameObject)}};
+            {"vol", tile.vol},
+            {"solved", TextOf(tile.solved)},
+            {"shown", Shown(tile.gameObject)},
+            {"title", tile.titleBand && tile.titleBand->ActiveSelf() ? TextOf(tile.title) : ""}};
     });
     json levels = Tiles<LevelSlot>(menu.levelsList, LevelTile);
     return {{"t", menu.T()},

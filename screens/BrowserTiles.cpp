@@ -175,6 +175,10 @@ LevelSlot* LevelTile(GameObject& parent, Vector2 card, bool tall) {
                                 {ribbonX, card.y / 2 - mark * 0.75f}, {mark, mark * 1.5f})
                             ->gameObject;
     slot->currentMark->SetActive(false);
+    // A player's own picture can be deleted from the card's upper left corner.
+    slot->deleteButton = Controls::RoundButton(*tile, "deleteButton", "icon_delete",
+                                               {-corner.x, corner.y}, mark / 104);
+    slot->deleteButton->gameObject->SetActive(false);
 
     slot->time = Figure(*tile, "time", "icon_clock", g.figures[0], g.figureSize, g.figureFont);
     slot->mistakes =
@@ -222,6 +226,20 @@ VolumeSlot* VolumeTile(GameObject& parent, Vector2 card, bool tall) {
     slot->progress = Picture(*tile, "progress", "loading_bar_fill", {centre, barY}, bar);
     slot->progress->type = engine::Image::Type::FilledHorizontal;
     slot->progress->fillAmount = 0;
+    // A volume whose picture does not say what it is has its name on a band over the picture.
+    const float bandHeight = tall ? 84.0f : 64.0f;
+    GameObject* band =
+        Layout::Object(*tile, "titleBand", {picture.x, picture.y - side / 2 + bandHeight / 2 + 14},
+                       {side - 28, bandHeight});
+    Layout::AddImage(*band, "panel", {1, 1, 1, 0.9f})->raycastTarget = false;
+    slot->title =
+        Layout::AddText(*Layout::Object(*band, "title", {0, 0}, {side - 60, bandHeight - 12}), "",
+                        tall ? 44.0f : 34.0f, kTextColor);
+    slot->title->bold = true;
+    slot->title->wrap = false;
+    slot->title->gameObject->AddComponent<LocalizedString>();
+    slot->titleBand = band;
+    band->SetActive(false);
     return slot;
 }
 

@@ -19,9 +19,16 @@ std::string LocalizedString::Localize(std::string_view key, bool returnEmpty) {
 void LocalizedString::LocalizeNow() {
     auto* label = gameObject->GetComponent<engine::Text>();
     if (!label) return;
-    std::string text = Localize(key, false);
+    std::string text = asWritten ? key : Localize(key, false);
     label->text = text.empty() ? key : std::move(text);
     shownText = label->text;
+}
+
+void LocalizedString::ShowAsWritten(const std::string& text) {
+    key = text;
+    asWritten = true;
+    if (auto* label = gameObject->GetComponent<engine::Text>()) label->text = text;
+    shownText = text;
 }
 
 void LocalizedString::UpdateFromKey(const std::string& theKey) {

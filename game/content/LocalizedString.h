@@ -21,6 +21,9 @@ public:
 
     void LocalizeNow();
     void UpdateFromKey(const std::string& theKey);
+    // Shows a text that is no key as it is written, whatever keys the table has (a title the
+    // player gave).
+    void ShowAsWritten(const std::string& text);
     // Starts the label if it has not started yet and renders it if the language changed. A
     // window calls it as it opens, so that a label shown for the first time never shows its key.
     void Refresh();
@@ -30,6 +33,7 @@ public:
 
 private:
     bool renderedOnce = false; // a player without a language code still gets a first rendering
+    bool asWritten = false;
     // What LocalizeNow last wrote: a key handed over before the start survives it, while a new
     // text written into the label (a copied tile) still becomes the key.
     std::optional<std::string> shownText;

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/LevelNames.h"
+#include "game/content/LocalizedString.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,6 +94,29 @@ void LevelSlot::SetStars(int s, int m, int t) {
 void LevelSlot::ShowAsCurrentGame() {
     Show(solvedMark, false);
     Show(currentMark, true);
+}
+
+void LevelSlot::ShowTitleAsWritten(const std::string& text) {
+    if (!title) return;
+    if (auto* localized = title->gameObject->GetComponent<LocalizedString>())
+        localized->ShowAsWritten(text);
+    else
+        title->text = text;
+}
+
+void LevelSlot::ShowAsAddTile(std::shared_ptr<engine::Picture> picture,
+                              const std::string& captionKey) {
+    NewLevel(false);
+    Show(newLevel, false);
+    Show(unknown, false);
+    for (engine::Text* figure : {size, colors})
+        Show(figure ? figure->gameObject : nullptr, false);
+    if (preview) {
+        preview->gameObject->SetActive(true);
+        preview->sprite = std::move(picture);
+        preview->color = engine::Color::White();
+    }
+    SetText(title, captionKey);
 }
 
 void LevelSlot::AnimateQuestion() {

@@ -35,6 +35,7 @@ public:
     engine::Button* button = nullptr;
     engine::GameObject* solvedMark = nullptr;  // the tick among the solved level's marks
     engine::GameObject* currentMark = nullptr; // marks the tile of the game in progress
+    engine::Button* deleteButton = nullptr;    // on the tile of a player's own picture
 
     int vol = 0;
     int lvl = 0;
@@ -46,6 +47,10 @@ public:
     void AnimateQuestion();
     // The tile of the game on the board: its marks say "in progress", not "solved".
     void ShowAsCurrentGame();
+    // A title that is no key of the text table: a picture the player named.
+    void ShowTitleAsWritten(const std::string& text);
+    // The tile that adds a picture of the player's own: its picture, its caption, nothing else.
+    void ShowAsAddTile(std::shared_ptr<engine::Picture> picture, const std::string& captionKey);
     // The tile's picture as SetParams gave it; none until then or once the picture is dropped.
     bool HasPicture() const;
     void DropPicture();
@@ -56,7 +61,7 @@ public:
 
     template <class Visit> void VisitReferences(Visit& visit) {
         visit(preview, title, time, size, colors, mistakes, newLevel, solvedLevel, unknown,
-              completeprev, completeprevbg, solvedMark, currentMark, stars, button);
+              completeprev, completeprevbg, solvedMark, currentMark, stars, button, deleteButton);
     }
 
 private:

@@ -13,6 +13,7 @@
 #include "game/board/Pavlon.h"
 #include "game/boot/GameVariant.h"
 #include "game/content/Data.h"
+#include "game/content/GameVolumes.h"
 #include "game/content/LevelNames.h"
 #include "game/content/StorePage.h"
 #include "game/menus/LevelSlot.h"
@@ -39,21 +40,20 @@ void Show(engine::Button* button, bool shown) {
     if (button) button->gameObject->SetActive(shown);
 }
 
-// Every button of the browser clicks before it acts.
-void OnClick(engine::Button* button, std::function<void()> action) {
-    if (!button) return;
-    button->AddListener([action = std::move(action)] {
-        AudioManager::Sfx("btn");
-        action();
-    });
-}
-
 void RemoveChildren(engine::GameObject& list) {
     for (const auto& child : list.Children())
         engine::GameObject::Destroy(child.get());
 }
 
 } // namespace
+
+void Menu::OnClick(engine::Button* button, std::function<void()> action) {
+    if (!button) return;
+    button->AddListener([action = std::move(action)] {
+        AudioManager::Sfx("btn");
+        action();
+    });
+}
 
 void Menu::Start() {
     BindButtons();
@@ -121,52 +121,70 @@ void Menu::PopulateVolumes() {
     int made = 0;
     for (const DataTypes::Volumes& row : Data::volumes().ToArray()) {
         if ((!orvane && !row.mobile) || (orvane && !row.orvane)) continue;
-        engine::GameObject* copy =
-            engine::GameObject::Instantiate(*volumeSlot->gameObject, volumesList);
-        auto* tile = copy->GetComponent<VolumeSlot>();
-        tile->vol = row.id;
-        copy->SetActive(true);
-        copy->localScale = volumeSlot->gameObject->localScale;
-        if (auto thumb = engine::Assets::LoadPicture(LevelNames::ThumbnailPath(row.id));
-            thumb && tile->preview) {
-            tile->preview->sprite = thumb;
-            tile->preview->sourceRect.reset();
-        }
-        const int vol = row.id;
-        OnClick(tile->button, [this, vol] { OpenVolume(vol); });
+        AddVolumeTile(row.id);
         ++made;
     }
+    AddPicturesVolume();
+    ++made;
     SizeList(*volumesList, made);
     if (previewSlot && !previewSlot->gameObject->IsDestroyed())
         previewSlot->gameObject->SetAsFirstSibling();
     Arrange(*volumesList);
 }
 
+VolumeSlot* Menu::AddVolumeTile(int vol) {
+    engine::GameObject* copy =
+        engine::GameObject::Instantiate(*volumeSlot->gameObject, volumesList);
+    auto* tile = copy->GetComponent<VolumeSlot>();
+    tile->vol = vol;
+    copy->SetActive(true);
+    copy->localScale = volumeSlot->gameObject->localScale;
+    if (auto thumb = engine::Assets::LoadPicture(LevelNames::ThumbnailPath(vol));
+        thumb && tile->preview) {
+        tile->preview->sprite = thumb;
+        tile->preview->sourceRect.reset();
+    }
+    OnClick(tile->button, [this, vol] { OpenVolume(vol); });
+    return tile;
+}
+
 void Menu::PopulateLevels(int volume) {
     if (!levelsList || !levelSlot) return;
     RemoveChildren(*levelsList);
     curVolume = volume;
+    if (volume == kPicturesVolume) {
+        PopulatePictures();
+        return;
+    }
     const DataTypes::Volumes* row = Data::volumes().Find(volume);
     if (!row) return;
     const Player& player = *Player::player;
     const StringIntPair* prev = nullptr;
     for (int i = 0; i < row->count; ++i) {
-        engine::GameObject* copy =
-            engine::GameObject::Instantiate(*levelSlot->gameObject, levelsList);
-        auto* tile = copy->GetComponent<LevelSlot>();
-        tile->vol = volume;
-        tile->lvl = LevelNames::LevelInSlot(*row, i);
-        copy->SetActive(true);
+        LevelSlot* tile = AddLevelTile(volume, LevelNames::LevelInSlot(*row, i));
         const StringIntPair* r = player.GetLevelStats(LevelNames::LevelId(volume, tile->lvl));
         if (r && r->count >= 0)
             tile->SetStars(r->count, r->mistakes, r->time);
         else
             tile->NewLevel(i > 0 && !(prev && prev->count >= 0));
-        copy->localScale = levelSlot->gameObject->localScale;
-        OnClick(tile->button, [this, tile] { ChooseLevel(*tile); });
         prev = r;
     }
-    SizeList(*levelsList, row->count);
+    FinishLevelList(row->count);
+}
+
+LevelSlot* Menu::AddLevelTile(int vol, int lvl) {
+    engine::GameObject* copy = engine::GameObject::Instantiate(*levelSlot->gameObject, levelsList);
+    auto* tile = copy->GetComponent<LevelSlot>();
+    tile->vol = vol;
+    tile->lvl = lvl;
+    copy->SetActive(true);
+    copy->localScale = levelSlot->gameObject->localScale;
+    OnClick(tile->button, [this, tile] { ChooseLevel(*tile); });
+    return tile;
+}
+
+void Menu::FinishLevelList(int tiles) {
+    SizeList(*levelsList, tiles);
     Arrange(*levelsList);
     ScrollToTop(*levelsList);
 }
@@ -267,14 +285,19 @@ void Menu::ShowVolumeStars() {
     for (const auto& child : volumesList->Children()) {
         auto* tile = child->GetComponent<VolumeSlot>();
         if (!tile || child->IsDestroyed()) continue;
-        const DataTypes::Volumes* row = Data::volumes().Find(tile->vol);
-        if (!row) continue;
+        std::vector<int> levels;
+        if (tile->vol == kPicturesVolume) {
+            levels = PictureNumbers();
+        } else if (const DataTypes::Volumes* row = Data::volumes().Find(tile->vol)) {
+            for (int l = 1; l <= row->count; ++l)
+                levels.push_back(l);
+        }
         int won = 0;
-        for (int l = 1; l <= row->count; ++l) {
+        for (const int l : levels) {
             const int stars = player.GetLevelStars(LevelNames::LevelId(tile->vol, l));
             if (stars >= 0) won += stars; // levels only unlocked count nothing
         }
-        tile->ShowStars(won, row->count * 3);
+        tile->ShowStars(won, static_cast<int>(levels.size()) * 3);
     }
     Arrange(*volumesList);
 }

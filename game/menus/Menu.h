@@ -84,6 +84,17 @@ public:
     void AdoptLayout(const Component&, const Component&) override { relaidOut = true; }
 
 private:
+    // Every button of the browser clicks before it acts.
+    static void OnClick(engine::Button* button, std::function<void()> action);
+    VolumeSlot* AddVolumeTile(int vol);
+    LevelSlot* AddLevelTile(int vol, int lvl);
+    void FinishLevelList(int tiles);
+    // The player's own pictures: their volume at the end of the list, their tiles after the one
+    // that adds a picture, each with a button that deletes it.
+    void AddPicturesVolume();
+    void PopulatePictures();
+    void AskToDelete(int number);
+    static std::vector<int> PictureNumbers();
     void BindButtons();
     void ShowVolumePanel();
     void OpenVolume(int vol);

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Image;
 class Text;
 } // namespace engine
@@ -18,13 +19,18 @@ public:
     engine::Button* button = nullptr;
     engine::Text* solved = nullptr;
     engine::Image* progress = nullptr; // filled from the left by the share of stars won
+    // The name of a volume whose picture does not say it, on a band shown only for it.
+    engine::GameObject* titleBand = nullptr;
+    engine::Text* title = nullptr;
 
     int vol = 0;
 
     void ShowStars(int won, int possible);
+    // The volume's name by its text key, over the lower edge of its picture.
+    void ShowTitle(const std::string& key);
 
     template <class Visit> void VisitReferences(Visit& visit) {
-        visit(preview, button, solved, progress);
+        visit(preview, button, solved, progress, titleBand, title);
     }
 };
 

@@ -123,7 +123,8 @@ TEST(FirstSession, TheCountryVolumesAreChosenAndTheirFirstPuzzlePlayed) {
               "left and right to see all available volumes and puzzles.");
     json dump = run.Dump();
     EXPECT_TRUE(dump["player"]["orvane"].get<bool>());
-    ASSERT_EQ(dump["menu"]["volumes"].size(), 16u);
+    // The sixteen country volumes, then the player's own pictures.
+    ASSERT_EQ(dump["menu"]["volumes"].size(), 17u);
     EXPECT_EQ(dump["menu"]["volumes"][0]["vol"], 12);
     ASSERT_EQ(run.Script("click Menu/volumesList/1\nwait 0.3\nclick Menu/levelsList/0\nwait 3\n"),
               0);

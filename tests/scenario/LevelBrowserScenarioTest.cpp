@@ -133,7 +133,7 @@ struct GameCase {
     const char* name;
     bool orvane;
     int vol;
-    size_t tiles;
+    size_t tiles; // the game's volumes and, last, the player's own pictures
 };
 
 class LevelBrowserGames : public ::testing::TestWithParam<GameCase> {};
@@ -146,9 +146,12 @@ TEST_P(LevelBrowserGames, ListsTheVolumesOfTheGameThePlayerIsIn) {
     ASSERT_EQ(run.status, 0);
     const json& menu = run.dump["menu"];
     ASSERT_EQ(menu["volumes"].size(), c.tiles);
-    EXPECT_EQ(menu["contentHeight"]["volumes"], 8 * 900 + 900);
+    EXPECT_EQ(menu["contentHeight"]["volumes"], static_cast<int>(c.tiles / 2) * 900 + 900);
+    EXPECT_EQ(menu["volumes"].back()["vol"], -2);
+    EXPECT_EQ(menu["volumes"].back()["title"], "My pictures");
     for (const json& tile : menu["volumes"])
         EXPECT_EQ(tile["solved"], tile["vol"] == 1000 ? "0/3"
+                                  : tile["vol"] == -2 ? "0/0"
                                   : tile["vol"] == 23 ? "0/27"
                                   : tile["vol"] == 24 ? "0/24"
                                   : c.orvane          ? "0/30"
@@ -160,8 +163,8 @@ TEST_P(LevelBrowserGames, ListsTheVolumesOfTheGameThePlayerIsIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelBrowserGames,
-                         ::testing::Values(GameCase{"first_game", false, 1, 17},
-                                           GameCase{"country_volumes", true, 9, 16}),
+                         ::testing::Values(GameCase{"first_game", false, 1, 18},
+                                           GameCase{"country_volumes", true, 9, 17}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(LevelBrowser, AVolumeOfEightLevelsListsEightTiles) {

@@ -76,7 +76,8 @@ TEST(MobileMenu, TheGameCardsLeadToTheBrowserOfTheirGame) {
         ASSERT_EQ(run.status, 0);
         EXPECT_EQ(run.dump["screen"], "game");
         EXPECT_EQ(run.dump["player"]["orvane"], orvane);
-        EXPECT_EQ(run.dump["menu"]["volumes"].size(), orvane ? 16u : 17u);
+        // The game's volumes, then the player's own pictures.
+        EXPECT_EQ(run.dump["menu"]["volumes"].size(), orvane ? 17u : 18u);
         EXPECT_EQ(run.dump["menu"]["t"], 0.0) << "shown from the start";
     }
 }
