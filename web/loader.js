@@ -330,6 +330,22 @@
       if (unit) ask(unit, Urgency.wanted);
     },
     syncData: syncSoon,
+    // The level browser's add tile: the phone's picture chooser. The chosen file is written
+    // where the game reads it (a name of its own, not the file's); its name is only its title.
+    choosePicture() {
+      const input = document.createElement('input');
+      input.type = 'file';
+      input.accept = 'image/*';
+      input.addEventListener('change', async () => {
+        const file = input.files && input.files[0];
+        if (!file) return;
+        const path = Module.ccall('huegrid_chosen_picture_path', 'string', [], []);
+        FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+        FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
+        Module.ccall('huegrid_picture_chosen', null, ['string'], [file.name]);
+      });
+      input.click();
+    },
     // The game quit: back to the page before this one, or, with none, a way to start again.
     leave() {
       quitting = true;

@@ -165,6 +165,25 @@ export class PhonePage {
     await this.wait(0.1);
   }
 
+  // Swipes the list under an object until the object is in the middle of the page.
+  async scrollTo(target) {
+    const view = await this.evaluate(() => ({ w: innerWidth, h: innerHeight }));
+    for (let swipe = 0; swipe < 30; ++swipe) {
+      const at = await this.where(target);
+      if (at.y > view.h * 0.2 && at.y < view.h * 0.8) return;
+      const [from, to] = at.y >= view.h * 0.8 ? [0.7, 0.35] : [0.35, 0.7];
+      const x = view.w / 2;
+      await this.touch('touchStart', { x, y: view.h * from });
+      for (let step = 1; step <= 8; ++step) {
+        await this.wait(0.02);
+        await this.touch('touchMove', { x, y: view.h * (from + ((to - from) * step) / 8) });
+      }
+      await this.touch('touchEnd');
+      await this.wait(1);
+    }
+    throw new Error(`${target} never came into view`);
+  }
+
   // Plays lines of the scripted driver's language (cell, drag, click, tap, wait) with touches.
   async play(script) {
     for (const line of script.split('\n').map((l) => l.trim()).filter((l) => l && !l.startsWith('#'))) {

@@ -1,10 +1,12 @@
 // A new player on a phone, in the browser: the page loads, touches skip the splash, sound starts
 // with the first tap, the tutorial is played with taps and drags, the first level is won, the
 // phone is turned, and after a reload the progress is still there; a player whose second visit
-// finds no network plays on with what the first visit kept. HUEGRID_SITE_URL is the served build (tools/web/e2e);
+// finds no network plays on with what the first visit kept; a photograph from the phone's
+// picture chooser becomes a puzzle of its own. HUEGRID_SITE_URL is the served build (tools/web/e2e);
 // with HUEGRID_SHOTS set, the screenshots for review are saved there.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { after, before, test } from 'node:test';
 import { PhoneNetwork } from './PhoneNetwork.js';
 import { landscape, PhonePage, portrait, solvingScript, tutorial } from './PhonePage.js';
@@ -12,6 +14,7 @@ import { landscape, PhonePage, portrait, solvingScript, tutorial } from './Phone
 const url = process.env.HUEGRID_SITE_URL;
 const shots = process.env.HUEGRID_SHOTS;
 const shot = (phone, name) => shots && phone.screenshot(join(shots, `web-${name}.png`));
+const photo = fileURLToPath(new URL('../data/pictures/photo-balloon.jpg', import.meta.url));
 
 
 // Every part of the board lies on the canvas: the grid, its clues and the colour bar.
@@ -117,11 +120,35 @@ test('a new player wins the first level by touch and finds it kept after a reloa
   await shot(phone, 'level-browser-landscape');
   await phone.turn(portrait);
 
+  // A photograph from the phone becomes a puzzle: the last volume's first tile opens the
+  // phone's picture chooser.
+  await phone.scrollTo('Menu/volumesList/18');
+  await phone.play('click Menu/volumesList/18\nwait 0.5');
+  assert.equal((await phone.dump()).menu.curVolume, -2, 'the player\'s own pictures are open');
+  await shot(phone, 'my-pictures');
+  const chooser = phone.page.waitForEvent('filechooser');
+  await phone.tap('Menu/levelsList/0');
+  const files = await chooser;
+  assert.equal(await files.element().getAttribute('accept'), 'image/*');
+  await files.setFiles(photo);
+  for (let tries = 0; tries < 100 && !(await phone.dump()).windows.PictureMade.play; ++tries) {
+    await phone.wait(0.1);
+  }
+  dump = await phone.dump();
+  assert.equal(dump.windows.PictureMade.title, 'photo-balloon', 'the puzzle is shown before it is played');
+  assert.deepEqual(dump.pictures.kept.map((p) => p.title), ['photo-balloon']);
+  await shot(phone, 'picture-made');
+  await phone.play('click PictureMade/play\nwait 2.5');
+  dump = await phone.dump();
+  assert.deepEqual([dump.board.vol, dump.board.w, dump.board.h], [-2, 25, 19], 'upright on the board');
+  await shot(phone, 'picture-board');
+
   await phone.reload();
   await phone.wait(3);
   dump = await phone.dump();
   assert.deepEqual(dump.player.levels.map((l) => l.id), ['1_1'], 'the win is still there');
   assert.equal(dump.player.tutorial, -1, 'the tutorial stays done');
+  assert.deepEqual(dump.pictures.kept.map((p) => p.title), ['photo-balloon'], 'and the puzzle kept');
 
   // Quitting leaves the page for the one the player came from.
   await phone.tap(await phone.fromPixels(size.width / 2, size.height / 2));
