@@ -41,6 +41,7 @@ void ZoomShots(Set& set);
 void BrowserShots(Set& set);
 void MarkShots(Set& set);
 void MenuShots(Set& set);
+void PictureShots(Set& set);
 void SymbolShots(Set& set);
 void TextShots(Set& set);
 void WindowShots(Set& set);

@@ -6,8 +6,9 @@
 // revive window and a level won with one star), everywindow (every window of both variants,
 // also in a narrow phone and a narrow desktop window), marks (the clue strips of a gold and a
 // cream page, the mark-empty mode on), symbols (the colour symbols on 1/5 Chick and their switch
-// in the options windows), zoom (a large level whole, zoomed in and panned), backgrounds (the
-// board over every background). No set: all.
+// in the options windows), pictures (the player's own pictures made puzzles: the window that
+// shows each, each won, "My pictures" in the browser), zoom (a large level whole, zoomed in and
+// panned), backgrounds (the board over every background). No set: all.
 #include "Shots.h"
 
 #include <cstdio>
@@ -22,13 +23,14 @@ int main(int argc, char** argv) {
         {"everywindow", Shots::EveryWindowShots},
         {"marks", Shots::MarkShots},
         {"menus", Shots::MenuShots},
+        {"pictures", Shots::PictureShots},
         {"symbols", Shots::SymbolShots},
         {"text", Shots::TextShots},
         {"windows", Shots::WindowShots},
         {"zoom", Shots::ZoomShots}};
     if (argc < 2 || std::string(argv[1]) == "--help") {
         std::puts("usage: shots OUTDIR [backgrounds|board|browser|everywindow|marks|menus|"
-                  "symbols|text|windows|zoom ...]\n"
+                  "pictures|symbols|text|windows|zoom ...]\n"
                   "  writes review screenshots of the screens into OUTDIR");
         return argc >= 2 ? 0 : 2;
     }
