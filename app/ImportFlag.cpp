@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+namespace app {
+
 namespace ImportFlag {
 
 std::string Run(const std::string& file) {
@@ -27,3 +29,5 @@ std::string Run(const std::string& file) {
 }
 
 } // namespace ImportFlag
+
+} // namespace app

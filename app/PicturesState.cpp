@@ -9,6 +9,8 @@
 
 using namespace game;
 
+namespace app {
+
 namespace PicturesState {
 namespace {
 using DumpValues::Shown;
@@ -43,3 +45,5 @@ void AddTo(json& state) {
 }
 
 } // namespace PicturesState
+
+} // namespace app

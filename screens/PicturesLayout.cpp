@@ -9,6 +9,8 @@
 #include "screens/LayoutBuilder.h"
 #include "screens/WindowParts.h"
 
+namespace screens {
+
 namespace {
 using engine::Vector2;
 using namespace WindowParts;
@@ -68,3 +70,5 @@ void BuildPictureImport(engine::GameObject& root, game::Pavlon& board, game::Men
     importer->menu = &browser;
     BuildPictureMade(root);
 }
+
+} // namespace screens

@@ -1,6 +1,5 @@
 #include "game/pictures/PictureImporter.h"
 
-#include "engine/core/ObjectMap.h"
 #include "engine/platform/Platform.h"
 #include "game/board/Pavlon.h"
 #include "game/content/GameVolumes.h"
@@ -25,11 +24,6 @@ void PictureImporter::Start() {
 
 void PictureImporter::OnDestroy() {
     if (importer == this) importer = nullptr;
-}
-
-void PictureImporter::RemapReferences(const engine::ObjectMap& map) {
-    map.RemapInPlace(pavlon);
-    map.RemapInPlace(menu);
 }
 
 void PictureImporter::Update() {

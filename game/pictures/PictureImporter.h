@@ -31,7 +31,7 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) { visit(pavlon, menu); }
 
 private:
     engine::Sequence Import(engine::Input::DroppedFile file);

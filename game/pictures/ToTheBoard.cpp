@@ -1,6 +1,5 @@
 #include "game/pictures/ToTheBoard.h"
 
-#include "engine/core/ObjectMap.h"
 #include "engine/input/Input.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuMobile.h"
@@ -8,11 +7,6 @@
 #include "game/profile/Player.h"
 
 namespace game {
-
-void ToTheBoard::RemapReferences(const engine::ObjectMap& map) {
-    map.RemapInPlace(mainMenu);
-    map.RemapInPlace(menuMobile);
-}
 
 void ToTheBoard::Update() {
     if (leaving || !(engine::Input::HasDroppedFiles() || PendingPuzzle::Waiting())) return;

@@ -17,7 +17,7 @@ public:
     MenuMobile* menuMobile = nullptr;
 
     void Update() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) { visit(mainMenu, menuMobile); }
 
 private:
     bool leaving = false;

@@ -1,7 +1,6 @@
 #include "game/windows/PictureMade.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectMap.h"
 #include "engine/core/Time.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
@@ -57,15 +56,6 @@ void PictureMade::Start() {
     alone = (playBeside + laterBeside) * 0.5f;
     TakeSlot();
     HideWindow();
-}
-
-void PictureMade::RemapReferences(const engine::ObjectMap& map) {
-    for (engine::Text** text : {&heading, &title, &facts, &note})
-        map.RemapInPlace(*text);
-    map.RemapInPlace(preview);
-    map.RemapInPlace(working);
-    map.RemapInPlace(play);
-    map.RemapInPlace(later);
 }
 
 void PictureMade::Update() {

@@ -46,7 +46,9 @@ public:
     bool HoldsPause() const override { return true; }
     void Start() override;
     void Update() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    template <class Visit> void VisitReferences(Visit& visit) {
+        visit(heading, title, preview, facts, note, working, play, later);
+    }
 
 private:
     // Where the buttons stand side by side, and where one stands alone.

@@ -119,13 +119,13 @@ struct ImportRun {
     std::string dataDir;
 };
 ImportRun RunImport(const std::string& file) {
-    ProgramOptions options;
+    app::ProgramOptions options;
     options.headless = true;
     options.dataDir = FreshFolder("import");
     options.frames = 1;
     options.importPicture = file;
     testing::internal::CaptureStderr();
-    const int status = Program(options).Run();
+    const int status = app::Program(options).Run();
     return {status, testing::internal::GetCapturedStderr(), options.dataDir};
 }
 
