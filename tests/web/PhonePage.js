@@ -165,14 +165,18 @@ export class PhonePage {
     await this.wait(0.1);
   }
 
-  // Swipes the list under an object until the object is in the middle of the page.
+  // Swipes the list under an object until the object is in the middle of the page, or on the
+  // page with the list at its end.
   async scrollTo(target) {
     const view = await this.evaluate(() => ({ w: innerWidth, h: innerHeight }));
+    let before = null;
     for (let swipe = 0; swipe < 30; ++swipe) {
       const at = await this.where(target);
       if (at.y > view.h * 0.2 && at.y < view.h * 0.8) return;
+      if (before && Math.abs(at.y - before.y) < 1 && at.y > 0 && at.y < view.h) return;
+      before = at;
       const [from, to] = at.y >= view.h * 0.8 ? [0.7, 0.35] : [0.35, 0.7];
-      const x = view.w / 2;
+      const x = view.w / 4; // on a tile of the left column: the gap between them takes no press
       await this.touch('touchStart', { x, y: view.h * from });
       for (let step = 1; step <= 8; ++step) {
         await this.wait(0.02);
