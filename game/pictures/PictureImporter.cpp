@@ -10,12 +10,13 @@
 #include "game/profile/TutorialProgress.h"
 #include "game/windows/MessageBox.h"
 #include "game/windows/PictureMade.h"
+#include "game/windows/PlayerNotice.h"
 
 namespace game {
 
 void PictureImporter::ChoosePicture() {
     if (engine::Platform::ChoosePicture()) return;
-    if (MessageBox::wnd) MessageBox::wnd->Show("import_drop", false);
+    PlayerNotice::Tell("import_drop");
 }
 
 void PictureImporter::Start() {
@@ -52,7 +53,7 @@ engine::Sequence PictureImporter::Import(engine::Input::DroppedFile file) {
     busy = false;
     if (!kept) {
         PictureMade::wnd->Close();
-        MessageBox::wnd->Show(PictureImport::MessageKey(import.Failed()), false);
+        PlayerNotice::Tell(PictureImport::MessageKey(import.Failed()));
         co_return;
     }
     Offer(*kept);

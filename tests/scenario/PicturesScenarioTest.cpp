@@ -127,6 +127,14 @@ TEST(MyPictures, APictureIsDeletedFromItsTileAfterAQuestion) {
     EXPECT_EQ(dump["menu"]["levels"].size(), 1u);
     EXPECT_TRUE(dump["pictures"]["kept"].empty());
     EXPECT_FALSE(std::filesystem::exists(run.DataDir() + "/pictures/1.png"));
+
+    // On a desktop the add tile says how to add a picture, under a plain OK, not the question's
+    // "Yes".
+    ASSERT_EQ(run.Script("click Menu/levelsList/0\nwait 0.3\n"), 0);
+    dump = run.Dump();
+    EXPECT_EQ(dump["windows"]["MessageBox"]["message"],
+              "Drop a PNG or JPEG picture on this window and it becomes a puzzle of your own.");
+    EXPECT_EQ(dump["windows"]["MessageBox"]["okText"], "OK");
 }
 
 TEST(MyPictures, AGameInProgressIsNotGivenUpUnasked) {
