@@ -126,6 +126,10 @@ void Pavlon::ChangeLevelAndClock() {
     }
 }
 
+bool Pavlon::LevelInProgress() const {
+    return arePlaying && puzzle.completeColors->size() < colors.size();
+}
+
 void Pavlon::CrossFadeBackground() {
     if (!background2) return;
     const float a = background2->color.a;

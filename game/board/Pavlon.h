@@ -125,6 +125,8 @@ public:
     void OnPinch(const engine::PointerEvent& data, float scale, engine::Vector2 pan) override;
     void Reload();
     void LoadNextLevel(int v, int l);
+    // A level is being played and not yet won: opening another gives it up.
+    bool LevelInProgress() const;
     // Hands the player to the level browser (see Roads::LevelToBrowser).
     void QuitToMenu();
 

@@ -197,9 +197,7 @@ void Menu::ChooseLevel(LevelSlot& tile) {
     Pavlon* board = pavlon;
     const int vol = tile.vol, lvl = tile.lvl;
     auto start = [board, vol, lvl] { Roads::OpenLevel(*board, vol, lvl); };
-    const bool inProgress =
-        board->arePlaying && board->puzzle.completeColors->size() < board->colors.size();
-    if (inProgress && MessageBox::wnd)
+    if (board->LevelInProgress() && MessageBox::wnd)
         MessageBox::wnd->Show("newpuzzle", start, "yes", "no", true);
     else
         start();

@@ -27,7 +27,8 @@ bool BrowserInFront();
 void ShowBrowser();
 // The browser goes; the level on the board slides back in (on the main menu: Play opens on it).
 void ShowBoard();
-// A level chosen in the browser: the board slides out, builds it from scratch and slides in.
+// A level chosen in the browser, or a picture just made a puzzle: the board slides out, builds
+// it from scratch and slides in.
 void OpenLevel(Pavlon& board, int vol, int lvl);
 // A level is left for the browser. The first return from a level other than the very first
 // asks the profile, once, to rate the game.

@@ -4,6 +4,7 @@
 #include "game/board/Pavlon.h"
 #include "game/content/GameVolumes.h"
 #include "game/menus/Menu.h"
+#include "game/menus/Roads.h"
 #include "game/pictures/PendingPuzzle.h"
 #include "game/pictures/PictureImport.h"
 #include "game/profile/Player.h"
@@ -64,8 +65,7 @@ engine::Sequence PictureImporter::Import(engine::Input::DroppedFile file) {
 void PictureImporter::Offer(const KeptPuzzle& puzzle) {
     const Player& player = *Player::player;
     const bool tutorial = player.tutorial != TutorialProgress::kFinished;
-    const bool inProgress =
-        pavlon && pavlon->arePlaying && pavlon->completeColors->size() < pavlon->colors.size();
+    const bool inProgress = pavlon && pavlon->LevelInProgress();
     auto picture = menu ? menu->PreviewLevel(kPicturesVolume, puzzle.number, nullptr) : nullptr;
     const int number = puzzle.number;
     if (tutorial) {
@@ -80,10 +80,7 @@ void PictureImporter::Offer(const KeptPuzzle& puzzle) {
 }
 
 void PictureImporter::Open(int number) {
-    if (!pavlon) return;
-    pavlon->Reload();
-    pavlon->LoadNextLevel(kPicturesVolume, number);
-    Player::player->menu = false;
+    if (pavlon) Roads::OpenLevel(*pavlon, kPicturesVolume, number);
 }
 
 } // namespace game
