@@ -49,7 +49,9 @@ void LongestStep(benchmark::State& state, const char* name) {
 BENCHMARK_CAPTURE(WholeMaking, drawn_fox, "drawn-fox.png")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeMaking, photo_balloon, "photo-balloon.jpg")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeMaking, drawn_frog, "drawn-frog.png")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LongestStep, drawn_fox, "drawn-fox.png")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LongestStep, photo_balloon, "photo-balloon.jpg")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LongestStep, drawn_frog, "drawn-frog.png")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

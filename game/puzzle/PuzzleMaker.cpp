@@ -58,6 +58,16 @@ PuzzleMaker PuzzleMaker::Make(PicturePixels picture) {
 
 bool PuzzleMaker::Step() {
     if (done) return false;
+    if (!sample) {
+        ownLongSide = std::max(picture.width, picture.height) / PixelBlock(picture);
+        sample = std::make_unique<PictureSample>(picture);
+        picture = {};
+        return true;
+    }
+    if (!palette) {
+        palette = std::make_unique<PicturePalette>(*sample);
+        return true;
+    }
     if (!prepared) {
         Prepare();
         return !done;
@@ -75,10 +85,6 @@ void PuzzleMaker::AddAttempt(int longSide, int colors, int penalty, int sizeChan
 
 void PuzzleMaker::Prepare() {
     prepared = true;
-    const int ownLongSide = std::max(picture.width, picture.height) / PixelBlock(picture);
-    sample = std::make_unique<PictureSample>(picture);
-    picture = {};
-    palette = std::make_unique<PicturePalette>(*sample);
     const int natural = palette->NaturalCount();
     const int longSide = std::min(maxSide, ownLongSide);
     if (natural > 0) AddAttempt(longSide, natural, 0, 0);

@@ -61,6 +61,8 @@ private:
     void Finish(const Attempt& attempt, ColorGrid grid, LevelFairness fairness);
 
     PicturePixels picture;
+    int ownLongSide = 0; // the picture's long side in cells of its own pixel blocks
+    // Made a step each: the picture sampled, its colours reduced, then the tries.
     std::unique_ptr<PictureSample> sample;
     std::unique_ptr<PicturePalette> palette;
     std::vector<Attempt> attempts;
