@@ -31,6 +31,7 @@ void PictureImporter::OnDestroy() {
 void PictureImporter::Update() {
     for (engine::Input::DroppedFile& file : engine::Input::TakeDroppedFiles())
         waiting.push_back(std::move(file));
+    if (!untold.empty() && PlayerNotice::Tell(untold)) untold.clear();
     if (busy || !PictureMade::wnd || !MessageBox::wnd) return;
     if (auto made = PendingPuzzle::Take()) {
         Offer(*made);
@@ -54,7 +55,7 @@ engine::Sequence PictureImporter::Import(engine::Input::DroppedFile file) {
     busy = false;
     if (!kept) {
         PictureMade::wnd->Close();
-        PlayerNotice::Tell(PictureImport::MessageKey(import.Failed()));
+        untold = PictureImport::MessageKey(import.Failed());
         co_return;
     }
     Offer(*kept);

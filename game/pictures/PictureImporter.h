@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 
 namespace game {
 
@@ -40,6 +41,8 @@ private:
 
     std::deque<engine::Input::DroppedFile> waiting;
     bool busy = false;
+    // Why the last picture became no puzzle, until the message box is free to tell it.
+    std::string untold;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 // The player's own pictures: dropped on the window or made by --import, shown before they are
 // played, opened on the board, won with a record of their own, listed and deleted in the
 // browser's "My pictures".
+#include "engine/assets/PngWriter.h"
 #include "scenario/ScenarioFixture.h"
 #include "scenario/ShopsWindowRun.h"
 
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 using nlohmann::json;
@@ -150,19 +152,38 @@ TEST(MyPictures, AGameInProgressIsNotGivenUpUnasked) {
     EXPECT_EQ(dump["pictures"]["kept"].size(), 1u) << "the puzzle waits among the pictures";
 }
 
-TEST(MyPictures, AFileThatIsNoPictureIsToldAndNothingIsKept) {
+TEST(MyPictures, WhatIsNoPuzzleIsToldEachInTurnAndNothingIsKept) {
     const std::string folder = FreshFolder("notapicture");
     std::ofstream(folder + "/holiday.jpg") << "not a photograph";
-    const ScenarioResult run =
-        RunScenario("wait 2.5\ndrop " + folder + "/holiday.jpg\nwait 1\n", Playing());
-    ASSERT_EQ(run.status, 0);
-    EXPECT_TRUE(run.dump["windows"]["MessageBox"]["shown"].get<bool>());
-    EXPECT_NE(run.dump["windows"]["MessageBox"]["message"].get<std::string>().find(
+    // A picture of one colour all over has nothing to solve.
+    std::vector<std::uint8_t> plain(4 * 4 * 4, 0);
+    for (std::size_t i = 0; i < plain.size(); i += 4)
+        plain[i] = 200, plain[i + 3] = 255;
+    const auto png = engine::PngWriter::Encode(4, 4, plain);
+    std::ofstream(folder + "/plain.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), static_cast<long>(png->size()));
+
+    WindowRun run = WindowRun::Of(Playing());
+    // Both at once: the second is told once the first has been read.
+    ASSERT_EQ(run.Script("wait 2.5\ndrop " + folder + "/holiday.jpg\ndrop " + folder +
+                         "/plain.png\nwait 1\n"),
+              0);
+    json dump = run.Dump();
+    ASSERT_TRUE(dump["windows"]["MessageBox"]["shown"].get<bool>());
+    EXPECT_NE(dump["windows"]["MessageBox"]["message"].get<std::string>().find(
                   "no picture the game can read"),
               std::string::npos);
-    EXPECT_FALSE(run.dump["windows"]["PictureMade"]["shown"].get<bool>());
-    EXPECT_TRUE(run.dump["pictures"]["kept"].empty());
-    EXPECT_EQ(run.dump["board"]["vol"], 1);
+    EXPECT_EQ(dump["windows"]["MessageBox"]["okText"], "OK");
+    EXPECT_FALSE(dump["windows"]["PictureMade"]["shown"].get<bool>());
+    ASSERT_EQ(run.Script("click MessageBox/ok\nwait 0.5\n"), 0);
+    dump = run.Dump();
+    ASSERT_TRUE(dump["windows"]["MessageBox"]["shown"].get<bool>());
+    EXPECT_NE(
+        dump["windows"]["MessageBox"]["message"].get<std::string>().find("one colour all over"),
+        std::string::npos);
+    EXPECT_TRUE(dump["pictures"]["kept"].empty());
+    EXPECT_EQ(dump["board"]["vol"], 1);
+    EXPECT_FALSE(std::filesystem::exists(run.DataDir() + "/pictures"));
 }
 
 } // namespace
