@@ -4,13 +4,17 @@
 
 namespace app {
 
-// What the game cannot start without: its assets folder, the Latin fonts and the first level
-// of each game. A wrong --assets, or none where the game was not installed, is told at once instead
-// of showing an empty screen.
+// Checks at start that the assets folder holds every file the game ships (app/ShippedAssets),
+// so that a wrong --assets, or an install that lost a folder, is told at once instead of
+// showing empty screens. The music is the one part the game plays on without.
 namespace AssetCheck {
 
-// Empty when all is there; else one line naming the folder and what it lacks.
-std::string Problem();
+struct Findings {
+    std::string problem; // what the game cannot start without; empty when all is there
+    std::string notice;  // the optional parts that are missing; empty when none is
+};
+
+Findings Check();
 
 } // namespace AssetCheck
 

@@ -8,6 +8,7 @@
 #include "engine/assets/Fonts.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/FrameLoop.h"
@@ -49,8 +50,10 @@ Program::Program(const ProgramOptions& opts) : options(opts) {
     Splash::firstShown = options.splashShown;
     MainMenu::cheatName = options.cheatName;
     if (options.seed >= 0) engine::Random::Seed(static_cast<uint64_t>(options.seed));
-    assetProblem = AssetCheck::Problem();
+    const AssetCheck::Findings assets = AssetCheck::Check();
+    assetProblem = assets.problem;
     if (!assetProblem.empty()) return;
+    if (!assets.notice.empty()) engine::Log::Warning(assets.notice);
     if (!options.importPicture.empty()) {
         importProblem = ImportFlag::Run(options.importPicture);
         if (!importProblem.empty()) return;

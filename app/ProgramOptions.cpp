@@ -1,5 +1,7 @@
 #include "app/ProgramOptions.h"
 
+#include "screens/Screens.h"
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
@@ -82,7 +84,8 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& options) 
     app.add_option("--frame-times", options.frameTimes,
                    "Write at exit when each drawn frame of a window began (s, steady clock) and "
                    "how long it took (ms)");
-    app.add_option("--screen", options.screen, "First screen (default boot)");
+    app.add_option("--screen", options.screen, "First screen (default boot)")
+        ->check(CLI::IsMember(screens::ScreenNames()));
     app.add_option("--lang", options.lang, "System language to report, as an ISO 639-1 code");
     app.add_option("--seed", options.seed, "Seed of the game's random numbers, for repeatable runs")
         ->check(WholeNumber(0, std::numeric_limits<long long>::max()));

@@ -8,11 +8,30 @@
 
 namespace screens {
 
+namespace {
+
+struct Layout {
+    const char* name;
+    engine::Scene::Builder build;
+};
+
+const Layout layouts[] = {{"boot", BuildBootScreen},
+                          {"game", BuildGameScreen},
+                          {"menu_mobile", BuildMobileMenuScreen},
+                          {"menu", BuildMainMenuScreen}};
+
+} // namespace
+
 void RegisterScreens() {
-    engine::Scene::RegisterScreen("boot", BuildBootScreen);
-    engine::Scene::RegisterScreen("game", BuildGameScreen);
-    engine::Scene::RegisterScreen("menu_mobile", BuildMobileMenuScreen);
-    engine::Scene::RegisterScreen("menu", BuildMainMenuScreen);
+    for (const Layout& layout : layouts)
+        engine::Scene::RegisterScreen(layout.name, layout.build);
+}
+
+std::vector<std::string> ScreenNames() {
+    std::vector<std::string> names;
+    for (const Layout& layout : layouts)
+        names.emplace_back(layout.name);
+    return names;
 }
 
 } // namespace screens

@@ -3,9 +3,9 @@
 #include "app/Program.h"
 #include "app/ProgramOptions.h"
 #include "engine/assets/PngWriter.h"
-#include "game/content/Typefaces.h"
 #include "scenario/ScenarioFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -41,6 +41,7 @@ TEST(CommandLine, AFlagThatCannotBeTakenAsItStandsEndsTheRunWithStatusTwo) {
         {"--script", std::filesystem::temp_directory_path()},
         {"--script", "/nonexistent/run.script"},
         {"--variant", "tablet"},
+        {"--screen", "nosuch"},
         {"--no-such-flag"}};
     for (const auto& words : refused) {
         app::ProgramOptions options;
@@ -50,6 +51,16 @@ TEST(CommandLine, AFlagThatCannotBeTakenAsItStandsEndsTheRunWithStatusTwo) {
         EXPECT_EQ(status, 2) << words[0] << " " << (words.size() > 1 ? words[1] : "");
         EXPECT_NE(said.find(words[0]), std::string::npos) << said;
     }
+}
+
+TEST(CommandLine, AnUnknownScreenIsToldWithTheListOfScreens) {
+    app::ProgramOptions options;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Parse({"--screen", "nosuch"}, options), 2);
+    const std::string said = testing::internal::GetCapturedStderr();
+    for (const char* screen : {"boot", "game", "menu", "menu_mobile"})
+        EXPECT_NE(said.find(screen), std::string::npos) << said;
+    EXPECT_EQ(Parse({"--screen", "menu_mobile"}, options), std::nullopt);
 }
 
 TEST(CommandLine, FlagsAsTheyShouldBeAreTaken) {
@@ -87,27 +98,43 @@ std::pair<int, std::string> RunOnAssets(const std::string& folder) {
     return {status, testing::internal::GetCapturedStderr()};
 }
 
-TEST(CommandLine, AMissingOrIncompleteAssetsFolderIsNamedAndEndsTheRun) {
+// The shipped assets folder as links to its files, less those whose asset path starts with
+// one of `left` ("ui/", "vol3/bg.png").
+std::string AssetsWithout(const std::vector<std::string>& left) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = HUEGRID_ASSETS_DIR;
+    const std::string folder = FreshFolder("assetsless");
+    for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+        const std::string asset = fs::relative(entry.path(), shipped).generic_string();
+        if (!entry.is_regular_file() ||
+            std::any_of(left.begin(), left.end(), [&](auto& l) { return asset.starts_with(l); }))
+            continue;
+        fs::create_directories(fs::path(folder + "/" + asset).parent_path());
+        fs::create_symlink(entry.path(), folder + "/" + asset);
+    }
+    return folder;
+}
+
+size_t Count(const std::string& text, const std::string& word) {
+    size_t count = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++count;
+    return count;
+}
+
+TEST(CommandLine, AMissingOrEmptyAssetsFolderIsNamedAndEndsTheRun) {
     const auto [missingStatus, missingSaid] = RunOnAssets("/nonexistent/assets");
-    EXPECT_NE(missingStatus, 0);
+    EXPECT_EQ(missingStatus, 1);
     EXPECT_NE(missingSaid.find("the assets folder /nonexistent/assets is missing"),
               std::string::npos)
         << missingSaid;
 
     const std::string empty = FreshFolder("noassets");
     const auto [emptyStatus, emptySaid] = RunOnAssets(empty);
-    EXPECT_NE(emptyStatus, 0);
-    EXPECT_NE(emptySaid.find(empty), std::string::npos) << emptySaid;
-    EXPECT_NE(emptySaid.find(game::Typefaces::StartFontAssets().front()), std::string::npos)
+    EXPECT_EQ(emptyStatus, 1);
+    EXPECT_NE(emptySaid.find("the assets folder " + empty + " does not hold the game's assets"),
+              std::string::npos)
         << emptySaid;
-
-    // Fonts alone are not enough: the first levels must be there too.
-    const std::string fontsOnly = FreshFolder("fontsonly");
-    std::filesystem::copy(std::string(HUEGRID_ASSETS_DIR) + "/fonts", fontsOnly + "/fonts");
-    const auto [fontsStatus, fontsSaid] = RunOnAssets(fontsOnly);
-    EXPECT_NE(fontsStatus, 0);
-    EXPECT_NE(fontsSaid.find("vol1/1"), std::string::npos) << fontsSaid;
-    EXPECT_EQ(fontsSaid.find("fonts/"), std::string::npos) << fontsSaid;
 
     EXPECT_EQ(RunOnAssets(HUEGRID_ASSETS_DIR).first, 0);
 }
@@ -162,6 +189,32 @@ TEST(CommandLine, ImportingAPictureKeepsItsPuzzle) {
     std::ifstream index(run.dataDir + "/pictures/index.txt");
     const std::string text{std::istreambuf_iterator<char>(index), {}};
     EXPECT_NE(text.find("1\tdrawn-fox\n"), std::string::npos) << text;
+}
+
+TEST(CommandLine, EveryShippedFileIsCheckedAtStartAndWhatIsMissingIsNamed) {
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases = {
+        {{"ui/"}, {"ui/ (all "}},
+        {{"sfx/"}, {"sfx/ (all 6 files)"}},
+        {{"covers/"}, {"covers/ (all "}},
+        {{"supplied/"}, {"supplied/ (all 2 files)"}},
+        {{"fonts/japanese-bold.otf", "vol3/bg.png"}, {"fonts/japanese-bold.otf", "vol3/bg.png"}},
+        {{"vol"}, {"vol1/ (all ", " and ", " more"}}};
+    for (const auto& [left, named] : cases) {
+        const auto [status, said] = RunOnAssets(AssetsWithout(left));
+        EXPECT_EQ(status, 1) << left.front();
+        for (const std::string& name : named)
+            EXPECT_NE(said.find(name), std::string::npos) << said;
+        EXPECT_EQ(said.find("music"), std::string::npos) << said;
+    }
+}
+
+TEST(CommandLine, MissingMusicIsToldOnceAndTheGamePlaysOn) {
+    const auto [status, said] = RunOnAssets(AssetsWithout({"music/"}));
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Count(said, "no music: "), 1u) << said;
+    EXPECT_NE(said.find("music/ (all "), std::string::npos) << said;
+    EXPECT_EQ(Count(RunOnAssets(AssetsWithout({"music/japan.ogg"})).second, "music/japan.ogg"), 1u);
+    EXPECT_EQ(RunOnAssets(HUEGRID_ASSETS_DIR).second.find("no music"), std::string::npos);
 }
 
 } // namespace
