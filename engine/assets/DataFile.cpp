@@ -69,7 +69,7 @@ bool DataFile::Exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::optional<std::vector<uint8_t>> DataFile::ReadAll(const std::string& path) {
+std::optional<std::vector<uint8_t>> DataFile::ReadAll(const std::string& path, size_t maxBytes) {
     WriteWaiting();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
@@ -78,7 +78,7 @@ std::optional<std::vector<uint8_t>> DataFile::ReadAll(const std::string& path) {
     for (;;) {
         const ssize_t count = ::read(fd, chunk, sizeof chunk);
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) {
+        if (count < 0 || size_t(count) > maxBytes - bytes.size()) {
             ::close(fd);
             return std::nullopt;
         }

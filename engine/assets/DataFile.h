@@ -13,7 +13,9 @@ namespace engine {
 class DataFile {
 public:
     static bool Exists(const std::string& path);
-    static std::optional<std::vector<uint8_t>> ReadAll(const std::string& path);
+    // Nothing when the file cannot be read or holds more than maxBytes.
+    static std::optional<std::vector<uint8_t>> ReadAll(const std::string& path,
+                                                       size_t maxBytes = SIZE_MAX);
 
     // Replaces the file as a whole: the bytes go to a new file beside it, which is flushed to
     // the disk and then renamed over the old one. On any failure the old file stays as it was

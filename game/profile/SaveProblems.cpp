@@ -1,8 +1,6 @@
 #include "game/profile/SaveProblems.h"
 
-#include "game/content/Localization.h"
-#include "game/profile/Player.h"
-#include "game/profile/SaveProblemTexts.h"
+#include "game/content/NoticeTexts.h"
 
 #include <array>
 
@@ -11,11 +9,12 @@ namespace game {
 namespace SaveProblems {
 namespace {
 
-constexpr size_t kinds = 2;
+constexpr Kind kinds[] = {Kind::NotSaved, Kind::DamagedKept, Kind::DamagedAside, Kind::NotAFile};
+constexpr size_t kindCount = std::size(kinds);
 
 struct State {
-    std::array<bool, kinds> reported{};
-    std::array<bool, kinds> told{};
+    std::array<bool, kindCount> reported{};
+    std::array<bool, kindCount> told{};
 };
 State& Get() {
     static State state;
@@ -32,7 +31,7 @@ void Report(Kind kind) {
 }
 
 std::optional<Kind> Untold() {
-    for (const Kind kind : {Kind::NotSaved, Kind::DamagedKept})
+    for (const Kind kind : kinds)
         if (Get().reported[Index(kind)] && !Get().told[Index(kind)]) return kind;
     return std::nullopt;
 }
@@ -46,10 +45,17 @@ void Forget() {
 }
 
 std::string Text(Kind kind) {
-    const std::string* code =
-        Player::player && Player::player->lang ? &*Player::player->lang : nullptr;
-    return LocalizeIn(SaveProblemTexts(), kind == Kind::NotSaved ? "savefailed" : "damagedkept",
-                      code, false);
+    switch (kind) {
+    case Kind::NotSaved:
+        return NoticeText("savefailed");
+    case Kind::DamagedKept:
+        return NoticeText("damagedkept");
+    case Kind::DamagedAside:
+        return NoticeText("damagedaside");
+    case Kind::NotAFile:
+        return NoticeText("notafile");
+    }
+    return {};
 }
 
 } // namespace SaveProblems

@@ -10,8 +10,10 @@ namespace game {
 namespace SaveProblems {
 
 enum class Kind {
-    NotSaved,    // a write failed: a full disk, a folder that cannot be written
-    DamagedKept, // a damaged file could not be moved aside and is not written over
+    NotSaved,     // a write failed: a full disk, a folder that cannot be written
+    DamagedKept,  // a damaged file could not be moved aside and is not written over
+    DamagedAside, // a damaged file was moved aside; its slot starts afresh
+    NotAFile,     // something other than a file (a folder) stands in a file's place
 };
 
 void Report(Kind kind);

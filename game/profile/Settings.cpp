@@ -7,6 +7,8 @@
 #include "engine/platform/Platform.h"
 #include "game/profile/StoredFile.h"
 
+#include <cmath>
+
 namespace game {
 
 std::string Settings::FilePath() {
@@ -43,6 +45,9 @@ void Settings::OnDestroy() {
 void Settings::Load() {
     if (const auto record = StoredFile::Read<SettingsData>(FilePath()))
         static_cast<SettingsData&>(*this) = *record;
+    // A volume that is no number (a damaged file) would play at no volume the mixer knows.
+    if (std::isnan(sound)) sound = Defaults().sound;
+    if (std::isnan(music)) music = Defaults().music;
     // The display options never survive a restart.
     fullscreen = true;
     customcursor = false;

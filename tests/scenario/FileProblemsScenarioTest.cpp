@@ -120,6 +120,43 @@ TEST(FileProblemsScenario, ADamagedProfileThatCannotBeSetAsideIsToldAndKept) {
     EXPECT_EQ(Contents(slot + ".damaged"), "earlier");
 }
 
+TEST(FileProblemsScenario, ADamagedProfileIsToldOnceInThePlayersLanguageAndKeptAside) {
+    ScenarioOptions options;
+    options.dataDir = FreshFolder("damaged-fr");
+    options.lang = "fr";
+    const std::string slot = options.dataDir + "/profile0.dat";
+    std::ofstream(slot, std::ios::binary) << "not a profile";
+    std::ofstream(options.dataDir + "/settings.dat", std::ios::binary) << "no settings either";
+    const std::string told = FreshFolder("damaged-fr-dump") + "/told.json";
+    const ScenarioResult run =
+        RunScenario("wait 2\ndump " + told + "\nclick MessageBox/ok\nwait 2\n", options);
+    ASSERT_EQ(run.status, 0);
+    const nlohmann::json dumped = nlohmann::json::parse(Contents(told));
+    EXPECT_TRUE(dumped["windows"]["MessageBox"]["shown"]);
+    EXPECT_EQ(dumped["windows"]["MessageBox"]["message"],
+              "Votre partie sauvegardée n'a pas pu être lue. Elle a été mise de côté et le jeu "
+              "repart de zéro.");
+    EXPECT_FALSE(run.dump["windows"]["MessageBox"]["shown"]) << "once for both files";
+    EXPECT_EQ(Contents(slot + ".damaged"), "not a profile");
+    EXPECT_EQ(Contents(options.dataDir + "/settings.dat.damaged"), "no settings either");
+    EXPECT_FALSE(RunScenario("wait 2\n", options).dump["windows"]["MessageBox"]["shown"])
+        << "what was kept aside is told no more";
+}
+
+TEST(FileProblemsScenario, AFolderInTheProfilesPlaceIsToldAndLeftAsItIs) {
+    ScenarioOptions options;
+    options.dataDir = FreshFolder("folder-in-place");
+    const std::string slot = options.dataDir + "/profile0.dat";
+    std::filesystem::create_directory(slot);
+    std::ofstream(slot + "/photo.jpg") << "someone's";
+    const ScenarioResult run = RunScenario("wait 2\n", options);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.dump["windows"]["MessageBox"]["message"],
+              "Something that is not a saved game stands in its place in the game's folder. It is "
+              "left as it is, so your progress cannot be saved.");
+    EXPECT_EQ(Contents(slot + "/photo.jpg"), "someone's");
+}
+
 TEST(FileProblemsScenario, LeftoversOfCutShortSavesAreRemovedAtStart) {
     ScenarioOptions options;
     options.dataDir = FreshFolder("leftovers");

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/DataFile.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -318,7 +319,7 @@ TEST_F(ProfileFiles, EveryDamagedProfileIsKeptUnderANameOfItsOwn) {
     EXPECT_FALSE(player.Load());
     EXPECT_EQ(Contents(Slot(0) + ".damaged-2"), "first damage");
     EXPECT_EQ(Contents(Slot(0) + ".damaged-3"), "second damage");
-    EXPECT_FALSE(SaveProblems::Untold());
+    EXPECT_EQ(SaveProblems::Untold(), SaveProblems::Kind::DamagedAside) << "the player is told";
 }
 
 TEST_F(ProfileFiles, ADamagedProfileThatCannotBeMovedAsideIsNeverWrittenOver) {
@@ -528,6 +529,66 @@ TEST_F(ProfileFiles, TheDisplayOptionsNeverSurviveARestart) {
     const auto reread = SettingsData::FromBytes(*engine::DataFile::ReadAll(Settings::FilePath()));
     ASSERT_TRUE(reread);
     EXPECT_FLOAT_EQ(reread->sound, 0.75f);
+}
+
+TEST_F(ProfileFiles, AFileFarLargerThanAnySavedFileIsKeptAsideUnread) {
+    // Whole records, but of a size no game writes: a name of 5 MB.
+    PlayerData huge = FinishedRecord();
+    huge.name = std::string(5u << 20, 'n');
+    WriteRecord(0, huge);
+    SettingsData hugeSettings;
+    hugeSettings.profile = 2;
+    const std::vector<uint8_t> settingsBytes = hugeSettings.ToBytes();
+    std::ofstream(Settings::FilePath(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(settingsBytes.data()),
+               static_cast<std::streamsize>(settingsBytes.size()));
+    std::filesystem::resize_file(Settings::FilePath(), 5u << 20); // zeros after the record
+    engine::Log::ClearRecent();
+
+    Player& player = NewPlayer();
+    EXPECT_LT(player.name.value_or("").size(), 100u) << "a fresh profile";
+    EXPECT_FALSE(std::filesystem::exists(Slot(0)));
+    EXPECT_EQ(std::filesystem::file_size(Slot(0) + ".damaged"), huge.ToBytes().size());
+    EXPECT_TRUE(LogSays(Slot(0) + " holds "));
+    EXPECT_TRUE(LogSays("kept as " + Slot(0) + ".damaged"));
+    const Settings& settings = NewSettings();
+    EXPECT_EQ(settings.profile, -1);
+    EXPECT_EQ(std::filesystem::file_size(Settings::FilePath() + ".damaged"), 5u << 20);
+    EXPECT_EQ(SaveProblems::Untold(), SaveProblems::Kind::DamagedAside);
+
+    // Just below the bound a file is read as ever.
+    PlayerData large = FinishedRecord();
+    large.name = std::string(StoredFile::maxFileBytes - 4096, 'n');
+    WriteRecord(1, large);
+    player.id = 1;
+    ASSERT_TRUE(player.Load());
+    EXPECT_EQ(player.name->size(), large.name->size());
+}
+
+TEST_F(ProfileFiles, AFolderInTheProfilesPlaceIsToldAndNeverWrittenOver) {
+    std::filesystem::create_directories(Slot(0) + "/inside");
+    engine::Log::ClearRecent();
+    Player& player = NewPlayer();
+    EXPECT_EQ(player.gold, 100);
+    EXPECT_TRUE(LogSays(Slot(0) + " is not a file"));
+    ASSERT_EQ(SaveProblems::Untold(), SaveProblems::Kind::NotAFile);
+    SaveProblems::Told(SaveProblems::Kind::NotAFile);
+
+    player.tutorial = -1;
+    player.Save();
+    EXPECT_TRUE(std::filesystem::is_directory(Slot(0) + "/inside"));
+    EXPECT_FALSE(SaveProblems::Untold()) << "no second message for the same problem";
+}
+
+TEST_F(ProfileFiles, AVolumeThatIsNoNumberPlaysAtTheDefaultOne) {
+    SettingsData stored;
+    stored.sound = std::numeric_limits<float>::quiet_NaN();
+    stored.music = std::numeric_limits<float>::quiet_NaN();
+    ASSERT_TRUE(engine::DataFile::WriteAtomically(Settings::FilePath(), stored.ToBytes()));
+    const Settings& settings = NewSettings();
+    EXPECT_FLOAT_EQ(settings.sound, 1.0f);
+    EXPECT_FLOAT_EQ(settings.music, 0.3f);
+    EXPECT_FLOAT_EQ(engine::AudioSystem::GroupVolume(engine::AudioSystem::Group::Music), 0.3f);
 }
 
 } // namespace

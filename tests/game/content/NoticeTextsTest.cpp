@@ -1,4 +1,4 @@
-#include "game/profile/SaveProblemTexts.h"
+#include "game/content/NoticeTexts.h"
 
 #include "game/content/Localization.h"
 #include "game/content/Typefaces.h"
@@ -29,8 +29,8 @@ std::vector<Uint32> CodePoints(const std::string& text) {
     return points;
 }
 
-// Both texts read in every language, and the game's fonts draw every letter of them.
-TEST(SaveProblemTexts, EveryLanguageHasBothTextsInLettersTheFontsHave) {
+// Every text reads in every language, and the game's fonts draw every letter of it.
+TEST(NoticeTexts, EveryLanguageHasEveryTextInLettersTheFontsHave) {
     ASSERT_EQ(TTF_Init(), 0);
     std::vector<TTF_Font*> fonts;
     for (const std::string& asset : Typefaces::FontAssets()) {
@@ -41,12 +41,14 @@ TEST(SaveProblemTexts, EveryLanguageHasBothTextsInLettersTheFontsHave) {
         return std::any_of(fonts.begin(), fonts.end(),
                            [&](TTF_Font* font) { return TTF_GlyphIsProvided32(font, point) != 0; });
     };
-    ASSERT_EQ(SaveProblemTexts().Length(), 2);
-    EXPECT_TRUE(SaveProblemTexts().MalformedLines().empty());
-    for (const char* key : {"savefailed", "damagedkept"}) {
-        const std::string english = LocalizeIn(SaveProblemTexts(), key, nullptr, true);
+    const std::vector<std::string> keys = {"savefailed", "damagedkept", "damagedaside", "notafile",
+                                           "levelbroken"};
+    ASSERT_EQ(NoticeTexts().Length(), static_cast<int>(keys.size()));
+    EXPECT_TRUE(NoticeTexts().MalformedLines().empty());
+    for (const std::string& key : keys) {
+        const std::string english = LocalizeIn(NoticeTexts(), key, nullptr, true);
         for (const std::string code : {"en", "jp", "es", "ch", "fr", "de", "pt"}) {
-            const std::string text = LocalizeIn(SaveProblemTexts(), key, &code, true);
+            const std::string text = LocalizeIn(NoticeTexts(), key, &code, true);
             EXPECT_GT(text.size(), 20u) << key << " " << code;
             if (code != "en") {
                 EXPECT_NE(text, english) << key << " " << code;
