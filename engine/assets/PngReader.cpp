@@ -73,6 +73,25 @@ std::optional<std::vector<std::uint8_t>> PngReader::ReadFile(const std::string& 
 
 namespace {
 
+// Whether every chunk up to the end marker lies within the file. libpng makes room for a
+// chunk's data as its header declares before it reads it, so one damaged length in a file of a
+// few bytes would have it ask for up to 2 GB.
+bool ChunksFit(std::span<const std::uint8_t> file, std::string& error) {
+    constexpr std::size_t signature = 8, header = 8, checksum = 4;
+    for (std::size_t at = signature; file.size() >= at + header;) {
+        const std::uint8_t* chunk = &file[at];
+        const std::size_t length = std::size_t(chunk[0]) << 24 | std::size_t(chunk[1]) << 16 |
+                                   std::size_t(chunk[2]) << 8 | chunk[3];
+        if (length > file.size() - at - header) {
+            error = "damaged PNG: a chunk runs past the end of the file";
+            return false;
+        }
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0) break;
+        at += header + length + checksum;
+    }
+    return true;
+}
+
 struct MemoryFile {
     std::span<const std::uint8_t> bytes;
     std::size_t at = 0;
@@ -188,6 +207,7 @@ bool ReadRows(MemoryFile& file, int maxSide, std::string& error, RowBuffers& buf
 
 bool PngReader::DecodeRows(std::span<const std::uint8_t> file, int maxSide, std::string& error,
                            const RowSink& row) {
+    if (!ChunksFit(file, error)) return false;
     MemoryFile memory{file};
     RowBuffers buffers;
     return ReadRows(memory, maxSide, error, buffers, row);
@@ -201,6 +221,7 @@ bool PngReader::LoadRows(const std::string& path, int maxSide, std::string& erro
 
 std::optional<PngReader::Image> PngReader::Decode(std::span<const std::uint8_t> file, int maxSide,
                                                   std::string& error, Rows rows) {
+    if (!ChunksFit(file, error)) return std::nullopt;
     png_image header = FreshHeader();
     if (!Begun(png_image_begin_read_from_memory(&header, file.data(), file.size()), header, maxSide,
                error))

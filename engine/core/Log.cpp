@@ -4,6 +4,8 @@
 
 namespace engine {
 namespace {
+bool echo = true;
+
 std::vector<std::string>& RecentMessages() {
     static std::vector<std::string> recent;
     return recent;
@@ -14,7 +16,7 @@ void Write(const char* level, const std::string& message) {
     auto& recent = RecentMessages();
     if (recent.size() >= kKeep) recent.erase(recent.begin());
     recent.push_back(message);
-    std::fprintf(stderr, "[%s] %s\n", level, message.c_str());
+    if (echo) std::fprintf(stderr, "[%s] %s\n", level, message.c_str());
 }
 } // namespace
 
@@ -29,6 +31,9 @@ const std::vector<std::string>& Log::Recent() {
 }
 void Log::ClearRecent() {
     RecentMessages().clear();
+}
+void Log::SetEcho(bool on) {
+    echo = on;
 }
 
 } // namespace engine

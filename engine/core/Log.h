@@ -12,6 +12,9 @@ public:
     static void Warning(const std::string& message);
     static const std::vector<std::string>& Recent();
     static void ClearRecent();
+    // Whether messages also go to stderr (they do unless told otherwise): a fuzz target that
+    // loads thousands of damaged files a second keeps its output for what it finds.
+    static void SetEcho(bool echo);
 };
 
 } // namespace engine

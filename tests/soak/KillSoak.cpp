@@ -1,10 +1,11 @@
 // Kills the game's save loop at random moments, many times, and checks after each kill that
-// the profile still loads whole with what was last saved, and that the next start leaves no
-// temporary file behind.
+// the profile and the settings file still load whole with what was last saved, and that the
+// next start leaves no temporary file behind.
 //
-// A child process runs a Player as the game does: it changes the record, sets needSave and
-// runs a frame, in which the record writes itself; after each frame it reports the save as
-// done through a pipe. The parent kills it with SIGKILL after a random time.
+// A child process runs a Player and the Settings as the game does: it changes the record, sets
+// needSave and runs a frame, in which the record writes itself, then saves the settings; after
+// each round of both it reports the saves as done through a pipe. The parent kills it with
+// SIGKILL after a random time.
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/DataFile.h"
@@ -15,6 +16,8 @@
 #include "game/profile/Player.h"
 #include "game/profile/PlayerData.h"
 #include "game/profile/ProfileStore.h"
+#include "game/profile/Settings.h"
+#include "game/profile/SettingsData.h"
 #include "game/profile/StoredFile.h"
 #include "soak/SoakArgs.h"
 
@@ -23,6 +26,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -38,6 +42,8 @@ constexpr size_t boardCells = 25 * 25 * 6; // the largest saved board
     engine::Assets::SetDataFolder(folder);
     game::StoredFile::StartRun();
     game::Player* player = engine::Scene::Root().AddChild("Player")->AddComponent<game::Player>();
+    game::Settings* settings =
+        engine::Scene::Root().AddChild("Settings")->AddComponent<game::Settings>();
     engine::Engine::RunFrame(1.0f / 60, nullptr);
     player->tutorial = -1;
     player->currentLevel = std::make_shared<std::vector<int32_t>>(boardCells, 0);
@@ -50,28 +56,72 @@ constexpr size_t boardCells = 25 * 25 * 6; // the largest saved board
         player->UnlockLevel("1_" + std::to_string(i % 40 + 1));
         player->needSave = true;
         engine::Engine::RunFrame(1.0f / 60, nullptr);
+        settings->levelsPlayed = base + i;
+        settings->Save();
         if (write(reportFd, &i, sizeof i) != sizeof i) _exit(1);
     }
 }
 
+// What writes cut short left beside the two files.
 int TempFiles(const std::string& folder) {
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with("profile0.dat.") && name.size() == 19) ++count;
+        for (const std::string file : {"profile0.dat.", "settings.dat."})
+            if (name.starts_with(file) && name.size() == file.size() + 6) ++count;
     }
     return count;
 }
 
+// The value a round's saves put in a file, or nothing when the file does not load whole.
+std::optional<int32_t> ProfileValue(std::span<const uint8_t> bytes) {
+    const auto record = game::PlayerData::FromBytes(bytes);
+    if (!record || !record->currentLevel || record->currentLevel->size() != boardCells)
+        return std::nullopt;
+    const int32_t gold = record->gold;
+    if ((*record->currentLevel)[static_cast<size_t>(gold % roundSpan) % boardCells] != gold)
+        return std::nullopt; // the board of another save
+    return gold;
+}
+
+std::optional<int32_t> SettingsValue(std::span<const uint8_t> bytes) {
+    const auto record = game::SettingsData::FromBytes(bytes);
+    if (!record) return std::nullopt;
+    return record->levelsPlayed;
+}
+
 struct Figures {
-    long kills = 0;
-    long killsLeavingTemp = 0;
-    long savesBeforeKill = 0;
     long lost = 0;
     long halfWritten = 0;
     long notLastSaved = 0;
-    long tempsAfterStart = 0;
+    std::optional<int32_t> held; // the value of the file on disk
 };
+
+// Checks the file after a kill: it holds what was last saved, or the save the kill cut short
+// if its rename was done.
+void CheckFile(const std::string& path, std::optional<int32_t> (*valueOf)(std::span<const uint8_t>),
+               int32_t base, std::optional<int32_t> lastDone, long round, Figures& figures) {
+    const auto bytes = engine::DataFile::ReadAll(path);
+    if (!bytes) {
+        if (figures.held || lastDone) ++figures.lost;
+        return;
+    }
+    const auto value = valueOf(*bytes);
+    if (!value) {
+        ++figures.halfWritten;
+        std::fprintf(stderr, "round %ld: %s does not load whole\n", round, path.c_str());
+        figures.held.reset();
+        return;
+    }
+    const bool expected = lastDone ? (*value == base + *lastDone || *value == base + *lastDone + 1)
+                                   : (*value == base || (figures.held && *value == *figures.held));
+    if (!expected) {
+        ++figures.notLastSaved;
+        std::fprintf(stderr, "round %ld: %s holds %d, last saved %d\n", round, path.c_str(), *value,
+                     lastDone ? base + *lastDone : -1);
+    }
+    figures.held = value;
+}
 
 } // namespace
 
@@ -83,11 +133,10 @@ int main(int argc, char** argv) {
             .string();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    const std::string slot = folder + "/profile0.dat";
     std::signal(SIGPIPE, SIG_IGN);
 
-    Figures figures;
-    std::optional<int32_t> held; // the gold of the file on disk
+    Figures profiles, settingsFiles;
+    long kills = 0, killsLeavingTemp = 0, savesBeforeKill = 0, tempsAfterStart = 0;
     for (long round = 0; round < args.count; ++round) {
         const int32_t base = static_cast<int32_t>((round % 2000) * roundSpan);
         int pipeFds[2];
@@ -108,47 +157,28 @@ int main(int argc, char** argv) {
         for (int32_t done = 0; read(pipeFds[0], &done, sizeof done) == sizeof done;)
             lastDone = done;
         close(pipeFds[0]);
-        ++figures.kills;
-        figures.savesBeforeKill += lastDone ? *lastDone + 1 : 0;
-        if (TempFiles(folder) > 0) ++figures.killsLeavingTemp;
+        ++kills;
+        savesBeforeKill += lastDone ? *lastDone + 1 : 0;
+        if (TempFiles(folder) > 0) ++killsLeavingTemp;
 
         // The next start.
         engine::Assets::SetDataFolder(folder);
         game::StoredFile::StartRun();
-        figures.tempsAfterStart += TempFiles(folder);
-        const auto bytes = engine::DataFile::ReadAll(slot);
-        if (!bytes) {
-            if (held || lastDone) ++figures.lost;
-            continue;
-        }
-        const auto record = game::PlayerData::FromBytes(*bytes);
-        if (!record || !record->currentLevel || record->currentLevel->size() != boardCells) {
-            ++figures.halfWritten;
-            std::fprintf(stderr, "round %ld: the profile does not load whole\n", round);
-            held.reset();
-            continue;
-        }
-        // What was last saved, or the save the kill cut short if its rename was done.
-        const int32_t gold = record->gold;
-        const bool expected = lastDone ? (gold == base + *lastDone || gold == base + *lastDone + 1)
-                                       : (gold == base || (held && gold == *held));
-        const bool whole =
-            (*record->currentLevel)[static_cast<size_t>(gold % roundSpan) % boardCells] == gold;
-        if (!expected || !whole) {
-            ++figures.notLastSaved;
-            std::fprintf(stderr, "round %ld: the profile holds gold %d, last saved %d\n", round,
-                         gold, lastDone ? base + *lastDone : -1);
-        }
-        held = gold;
+        tempsAfterStart += TempFiles(folder);
+        CheckFile(folder + "/profile0.dat", ProfileValue, base, lastDone, round, profiles);
+        CheckFile(folder + "/settings.dat", SettingsValue, base, lastDone, round, settingsFiles);
     }
     std::filesystem::remove_all(folder);
 
-    std::printf("kills %ld, saves completed %ld, kills that left a temporary file %ld\n",
-                figures.kills, figures.savesBeforeKill, figures.killsLeavingTemp);
-    std::printf("lost profiles %ld, half-written profiles %ld, profiles not as last saved %ld, "
-                "temporary files after the next start %ld\n",
-                figures.lost, figures.halfWritten, figures.notLastSaved, figures.tempsAfterStart);
-    const bool ok = figures.lost == 0 && figures.halfWritten == 0 && figures.notLastSaved == 0 &&
-                    figures.tempsAfterStart == 0;
-    return ok ? 0 : 1;
+    std::printf("kills %ld, rounds of saves completed %ld, kills that left a temporary file %ld\n",
+                kills, savesBeforeKill, killsLeavingTemp);
+    for (const auto& [name, f] :
+         {std::pair{"profiles", &profiles}, {"settings files", &settingsFiles}})
+        std::printf("lost %s %ld, half-written %ld, not as last saved %ld\n", name, f->lost,
+                    f->halfWritten, f->notLastSaved);
+    std::printf("temporary files after the next start %ld\n", tempsAfterStart);
+    const auto sound = [](const Figures& f) {
+        return f.lost == 0 && f.halfWritten == 0 && f.notLastSaved == 0;
+    };
+    return sound(profiles) && sound(settingsFiles) && tempsAfterStart == 0 ? 0 : 1;
 }
