@@ -16,10 +16,12 @@
 #include "game/board/ObjectLooks.h"
 #include "game/board/Pavlon.h"
 #include "game/content/LevelNames.h"
+#include "game/content/NoticeTexts.h"
 #include "game/content/VolumeOf.h"
 #include "game/pictures/LevelPictures.h"
 #include "game/profile/Player.h"
 #include "game/puzzle/SavedBoard.h"
+#include "game/windows/MessageBox.h"
 
 #include <algorithm>
 
@@ -42,6 +44,16 @@ void KeepColorsOfTheLevel(Player& player, int32_t colorCount) {
         *player.completeColors = std::move(kept);
     }
     if (!ofTheLevel(player.clr)) player.clr = 0;
+}
+
+// Tells the player that the level cannot be opened, as soon as the message box is there and
+// free (at the screen's start it may not be yet, or may show another message); its OK leads
+// back to the level browser.
+engine::Sequence TellUnopenable() {
+    while (!MessageBox::wnd || MessageBox::wnd->IsShown())
+        co_await engine::NextFrame();
+    MessageBox::wnd->Show(
+        NoticeText("levelbroken"), [] { Player::player->menu = true; }, "ok", "cancel", false);
 }
 
 engine::GameObject* NewChild(engine::GameObject& parent, const char* name, engine::Vector2 at) {
@@ -254,6 +266,7 @@ engine::Sequence Pavlon::LoadLevel(int v, int l, std::shared_ptr<const engine::P
         loading = false;
         hasChanged = true;
         buildRunning = false;
+        StartSequence(TellUnopenable());
         co_return;
     }
 

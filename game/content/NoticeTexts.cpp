@@ -61,13 +61,13 @@ constexpr std::string_view rows =
     "Na pasta do jogo há algo que não é um jogo salvo no lugar dele. Isso é mantido como está, "
     "por isso seu progresso não pode ser salvo.\n"
     "levelbroken\t"
-    "This puzzle cannot be opened: its picture is damaged.\t"
-    "このパズルは開けません。絵のファイルが壊れています。\t"
-    "No se puede abrir este rompecabezas: su imagen está dañada.\t"
-    "无法打开这个谜题：它的图片已损坏。\t"
-    "Ce puzzle ne peut pas être ouvert : son image est endommagée.\t"
-    "Dieses Rätsel lässt sich nicht öffnen: Sein Bild ist beschädigt.\t"
-    "Não é possível abrir este quebra-cabeça: a imagem dele está danificada.\n";
+    "This puzzle cannot be opened: its picture is missing or damaged.\t"
+    "このパズルは開けません。絵のファイルが見つからないか、壊れています。\t"
+    "No se puede abrir este rompecabezas: falta su imagen o está dañada.\t"
+    "无法打开这个谜题：它的图片缺失或已损坏。\t"
+    "Ce puzzle ne peut pas être ouvert : son image est absente ou endommagée.\t"
+    "Dieses Rätsel lässt sich nicht öffnen: Sein Bild fehlt oder ist beschädigt.\t"
+    "Não é possível abrir este quebra-cabeça: a imagem dele está faltando ou danificada.\n";
 
 } // namespace
 

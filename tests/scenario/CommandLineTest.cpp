@@ -5,7 +5,6 @@
 #include "engine/assets/PngWriter.h"
 #include "scenario/ScenarioFixture.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -98,23 +97,6 @@ std::pair<int, std::string> RunOnAssets(const std::string& folder) {
     return {status, testing::internal::GetCapturedStderr()};
 }
 
-// The shipped assets folder as links to its files, less those whose asset path starts with
-// one of `left` ("ui/", "vol3/bg.png").
-std::string AssetsWithout(const std::vector<std::string>& left) {
-    namespace fs = std::filesystem;
-    const fs::path shipped = HUEGRID_ASSETS_DIR;
-    const std::string folder = FreshFolder("assetsless");
-    for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
-        const std::string asset = fs::relative(entry.path(), shipped).generic_string();
-        if (!entry.is_regular_file() ||
-            std::any_of(left.begin(), left.end(), [&](auto& l) { return asset.starts_with(l); }))
-            continue;
-        fs::create_directories(fs::path(folder + "/" + asset).parent_path());
-        fs::create_symlink(entry.path(), folder + "/" + asset);
-    }
-    return folder;
-}
-
 size_t Count(const std::string& text, const std::string& word) {
     size_t count = 0;
     for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
@@ -200,7 +182,7 @@ TEST(CommandLine, EveryShippedFileIsCheckedAtStartAndWhatIsMissingIsNamed) {
         {{"fonts/japanese-bold.otf", "vol3/bg.png"}, {"fonts/japanese-bold.otf", "vol3/bg.png"}},
         {{"vol"}, {"vol1/ (all ", " and ", " more"}}};
     for (const auto& [left, named] : cases) {
-        const auto [status, said] = RunOnAssets(AssetsWithout(left));
+        const auto [status, said] = RunOnAssets(LinkedAssets(left));
         EXPECT_EQ(status, 1) << left.front();
         for (const std::string& name : named)
             EXPECT_NE(said.find(name), std::string::npos) << said;
@@ -209,11 +191,11 @@ TEST(CommandLine, EveryShippedFileIsCheckedAtStartAndWhatIsMissingIsNamed) {
 }
 
 TEST(CommandLine, MissingMusicIsToldOnceAndTheGamePlaysOn) {
-    const auto [status, said] = RunOnAssets(AssetsWithout({"music/"}));
+    const auto [status, said] = RunOnAssets(LinkedAssets({"music/"}));
     EXPECT_EQ(status, 0);
     EXPECT_EQ(Count(said, "no music: "), 1u) << said;
     EXPECT_NE(said.find("music/ (all "), std::string::npos) << said;
-    EXPECT_EQ(Count(RunOnAssets(AssetsWithout({"music/japan.ogg"})).second, "music/japan.ogg"), 1u);
+    EXPECT_EQ(Count(RunOnAssets(LinkedAssets({"music/japan.ogg"})).second, "music/japan.ogg"), 1u);
     EXPECT_EQ(RunOnAssets(HUEGRID_ASSETS_DIR).second.find("no music"), std::string::npos);
 }
 

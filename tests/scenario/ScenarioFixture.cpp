@@ -4,6 +4,7 @@
 #include "app/StateDump.h"
 #include "engine/assets/DataFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -83,6 +84,21 @@ game::PlayerData FinishedTutorialProfile(int vol, int lvl) {
     return profile;
 }
 
+std::string LinkedAssets(const std::vector<std::string>& left) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = HUEGRID_ASSETS_DIR;
+    const std::string folder = FreshFolder("assets");
+    for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+        const std::string asset = fs::relative(entry.path(), shipped).generic_string();
+        if (!entry.is_regular_file() ||
+            std::any_of(left.begin(), left.end(), [&](auto& l) { return asset.starts_with(l); }))
+            continue;
+        fs::create_directories(fs::path(folder + "/" + asset).parent_path());
+        fs::create_symlink(entry.path(), folder + "/" + asset);
+    }
+    return folder;
+}
+
 app::ProgramOptions PrepareRun(const ScenarioOptions& scenario, std::string& dataDir) {
     dataDir = scenario.dataDir.empty() ? FreshFolder("data") : scenario.dataDir;
     if (scenario.profile)
@@ -92,6 +108,7 @@ app::ProgramOptions PrepareRun(const ScenarioOptions& scenario, std::string& dat
     options.width = scenario.width;
     options.height = scenario.height;
     options.dataDir = dataDir;
+    options.assetsDir = scenario.assetsDir;
     options.fixedDt = scenario.fixedDt;
     options.screen = scenario.screen;
     options.lang = scenario.lang;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Runs the program headless on a script, in-process, and hands back what it left behind.
 struct ScenarioOptions {
@@ -13,6 +14,7 @@ struct ScenarioOptions {
     int height = 1280;
     std::string screen = "boot";
     std::string dataDir;     // empty: a fresh folder for this run
+    std::string assetsDir;   // empty: the shipped assets
     std::string lang = "en"; // the system language the platform reports
     float fixedDt = 1.0f / 60.0f;
     long long seed = -1;           // the game's random numbers; not negative: repeatable
@@ -35,6 +37,9 @@ ScenarioResult RunScenario(const std::string& script, const ScenarioOptions& opt
 app::ProgramOptions PrepareRun(const ScenarioOptions& options, std::string& dataDir);
 // A new empty folder below the system's temporary folder.
 std::string FreshFolder(const std::string& label);
+// A new assets folder of links to the shipped files, less those whose asset path starts with
+// one of `left` ("ui/", "vol3/bg.png"); a test may put files of its own in their place.
+std::string LinkedAssets(const std::vector<std::string>& left = {});
 // Script lines tapping every unmarked cell of every page of the board in a dump, page by page,
 // each page's colour chosen in the bar unless the board is on it already.
 std::string SolvingTaps(const nlohmann::json& board);
