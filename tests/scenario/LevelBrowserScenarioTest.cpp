@@ -216,6 +216,35 @@ TEST(LevelBrowser, ANewTileCoverRedrawsEveryPreviewAndTheCurrentGame) {
     EXPECT_NE(after["current"]["picture"], before["current"]["picture"]);
 }
 
+// The volume tile of `vol` in the dump's browser.
+json VolumeTile(const json& menu, int vol) {
+    for (const json& tile : menu["volumes"])
+        if (tile["vol"] == vol) return tile;
+    return nullptr;
+}
+
+TEST(LevelBrowser, AWinRefreshesTheTilesOfTheBrowserItLeadsTo) {
+    WindowRun run = WindowRun::Of(Browsing({}, 1, 1));
+    // The browser has been open on the volume: its tiles are there before the win.
+    ASSERT_EQ(run.Script(kOpenBrowser + "click Menu/volumesList/1\nwait 0.2\n"), 0);
+    const json before = run.Dump();
+    ASSERT_EQ(Levels(before)[0]["state"], "new");
+    ASSERT_EQ(run.Script("click Menu/levelsList/0\nwait 3\n"), 0);
+    ASSERT_EQ(run.Script(SolvingTaps(run.Dump()["board"]) + "wait 2.5\nclick continueButton\n" +
+                         "wait 1.2\n"),
+              0);
+    const json after = run.Dump();
+    ASSERT_TRUE(after["player"]["menu"].get<bool>());
+    EXPECT_EQ(after["menu"]["panel"], "volumes") << "a change shows the volumes again";
+    EXPECT_NE(VolumeTile(after["menu"], 1)["solved"], VolumeTile(before["menu"], 1)["solved"])
+        << "the volume's stars count the win";
+    ASSERT_EQ(run.Script("click Menu/volumesList/1\nwait 0.2\n"), 0);
+    const json opened = run.Dump();
+    EXPECT_EQ(Levels(opened)[0]["state"], "solved");
+    EXPECT_EQ(Levels(opened)[0]["stars"], 3);
+    EXPECT_EQ(Levels(opened)[1]["state"], "new") << "the next level is open";
+}
+
 TEST(LevelBrowser, TheCurrentGameTileShowsTheBoardBeforeItsFirstStroke) {
     // Nothing painted: the tile still draws the board's empty cells, so its picture follows
     // the tile cover instead of staying an empty square.

@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "game/board/Cell.h"
 #include "game/board/Number.h"
@@ -132,6 +133,23 @@ TEST_F(LevelConstruction, ABoardHoldsAtMostTenCoins) {
         coins += c.coin ? 1 : 0;
     EXPECT_LE(coins, 10);
     EXPECT_GT(coins, 0); // 625 draws at 9 % each cannot all miss in practice
+}
+
+TEST_F(LevelConstruction, AboutOneCellInElevenHidesACoin) {
+    // Small boards, far from the limit of ten: every cell draws, at 9 % each.
+    WritePicture("vol3/12", std::vector<std::string>(5, std::string(5, 'r')), kColors);
+    Pavlon& board = OpenBoard(3, 12);
+    constexpr int builds = 200;
+    int coins = 0;
+    for (int seed = 0; seed < builds; ++seed) {
+        engine::Random::Seed(static_cast<uint64_t>(seed));
+        Build(board, 3, 12);
+        for (const game::BoardCell& c : board.puzzle.pages[0].field)
+            coins += c.coin ? 1 : 0;
+    }
+    // 5,000 draws: 450 coins expected, 20 either way one standard deviation.
+    EXPECT_GT(coins, 360);
+    EXPECT_LT(coins, 540);
 }
 
 TEST_F(LevelConstruction, ANewLevelStartsAnEmptySavedBoard) {

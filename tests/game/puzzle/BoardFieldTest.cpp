@@ -25,6 +25,15 @@ TEST(BoardField, ALineIsCrossedRunByRunAndSettledWhenAllItsRunsArePainted) {
     EXPECT_TRUE(board.pages[0].At(1, 1).emptyMarkShown);
 }
 
+TEST(BoardField, AColumnFinishedByAMarkSettlesItsEmptyCellsAtOnce) {
+    // Column 1 holds one red cell, at the bottom, in a row that stays unfinished: only the
+    // column's own crossing can settle its empty cells.
+    Board board = PlayBoard({"r..", "r.r", "rrr"});
+    Mark(board, 0, 1, 0);
+    EXPECT_TRUE(board.pages[0].ColumnClues(1)[0].crossed);
+    EXPECT_EQ(Picture(board, 0), (std::vector<std::string>{"o=-", "o=o", "o#o"}));
+}
+
 TEST(BoardField, HardDifficultyHidesAutomaticMarksAndCrossesOnlyFinishedLinesOfSeveralRuns) {
     Board board = PlayBoard({"r.rr", "rrrr"});
     board.hard = 1;
