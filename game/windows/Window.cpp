@@ -34,6 +34,10 @@ void Window::Update() {
     if (HoldsPause() && Player::player) Player::player->pause = true;
 }
 
+void Window::OnDestroy() {
+    if (IsShown() && Player::player) Player::player->pause = false;
+}
+
 void Window::CloseAndResume() {
     AudioManager::Sfx("btn");
     HideWindow();

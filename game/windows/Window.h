@@ -14,6 +14,9 @@ public:
     virtual bool HoldsPause() const { return false; }
 
     void Update() override;
+    // A window that goes with its screen while shown takes its pause with it: the next screen
+    // opens with none of its windows shown.
+    void OnDestroy() override;
 
 protected:
     void ShowWindow();

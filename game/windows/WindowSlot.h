@@ -13,6 +13,7 @@ public:
 
     void OnDestroy() override {
         if (wnd == this) wnd = nullptr;
+        Base::OnDestroy();
     }
 
 protected:

@@ -16,6 +16,22 @@ bool PlayedClick(const nlohmann::json& dump) {
     return false;
 }
 
+TEST(WindowsScenario, AWindowOpenAsTheScreenChangesLeavesTheNextScreenUnpaused) {
+    // Escape in the second between Play and the game's screen asks the quit question on the
+    // main menu, which goes with its screen.
+    ScenarioOptions options;
+    options.variant = "desktop";
+    options.screen = "menu";
+    options.profile = FinishedTutorialProfile(1, 1);
+    const ScenarioResult run =
+        RunScenario("wait 2\nclick MainMenu/play\nframes 5\nkey escape\nwait 4\n", options);
+    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.dump["screen"], "game");
+    EXPECT_FALSE(run.dump["windows"]["MessageBox"]["shown"]);
+    EXPECT_FALSE(run.dump["player"]["pause"]);
+    EXPECT_GT(run.dump["board"]["time"], 0) << "the play clock runs";
+}
+
 TEST(WindowsScenario, EscapeAsksTheQuitQuestionInThePlayersLanguage) {
     struct Case {
         std::string lang;
