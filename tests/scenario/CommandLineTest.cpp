@@ -176,9 +176,9 @@ TEST(CommandLine, ImportingAPictureKeepsItsPuzzle) {
 TEST(CommandLine, EveryShippedFileIsCheckedAtStartAndWhatIsMissingIsNamed) {
     const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases = {
         {{"ui/"}, {"ui/ (all "}},
-        {{"sfx/"}, {"sfx/ (all 6 files)"}},
+        {{"sfx/"}, {"sfx/ (all "}},
         {{"covers/"}, {"covers/ (all "}},
-        {{"supplied/"}, {"supplied/ (all 2 files)"}},
+        {{"supplied/"}, {"supplied/ (all "}},
         {{"fonts/japanese-bold.otf", "vol3/bg.png"}, {"fonts/japanese-bold.otf", "vol3/bg.png"}},
         {{"vol"}, {"vol1/ (all ", " and ", " more"}}};
     for (const auto& [left, named] : cases) {

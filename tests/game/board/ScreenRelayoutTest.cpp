@@ -60,10 +60,11 @@ TEST_F(ScreenRelayout, EveryScreenHasTheSameObjectsTallAndWide) {
 }
 
 TEST_F(ScreenRelayout, AGameTurnedFromTallToWideIsPlacedAsIfItStartedWide) {
-    WritePicture("vol3/1", {"rg.", "rgg", ".gr"}, kColors);
+    // The level the screen opens with, so that no message of a missing one is shown.
+    WritePicture("vol1/1", {"rg.", "rgg", ".gr"}, kColors);
     engine::Scene::SetScreenSize(kTall);
-    game::Pavlon& board = OpenBoard(3, 1);
-    Frames(150); // in place
+    game::Pavlon& board = OpenScreen();
+    Frames(150); // built and in place
     const engine::Vector2 fieldSize = board.field->Rect().sizeDelta;
     ASSERT_GT(board.keepClear.y, 0) << "the bar above and below the board";
 
