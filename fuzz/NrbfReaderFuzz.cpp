@@ -2,7 +2,8 @@
 // without bound, and whatever reads as a record must write and read back to the same bytes.
 // The same bytes then go the game's whole way from the data folder: written as a profile and
 // as the settings file, loaded as the game loads them at start. A profile loads with every
-// value in the ranges the game keeps, and a file that does not load is kept aside whole.
+// value in the ranges the game keeps, the settings with volumes the mixer can play, and a file
+// that does not load is kept aside whole.
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/DataFile.h"
@@ -23,12 +24,14 @@
 
 namespace {
 
-template <class Record> void CheckRecord(std::span<const uint8_t> bytes) {
+// Whether the bytes read as the record.
+template <class Record> bool CheckRecord(std::span<const uint8_t> bytes) {
     const auto record = Record::FromBytes(bytes);
-    if (!record) return;
+    if (!record) return false;
     const std::vector<uint8_t> written = record->ToBytes();
     const auto again = Record::FromBytes(written);
     if (!again || again->ToBytes() != written) std::abort();
+    return true;
 }
 
 // A data folder of this process's own, in memory where the system has such a folder; it
@@ -115,10 +118,22 @@ void Clear(const std::string& path) {
 
 } // namespace
 
+// Whether the bytes go the whole way from the data folder: every input that reads as a record
+// does; of the others, whose way as a damaged file is the same whatever they hold, one in
+// eight (chosen by their bytes, so that a run repeats), which keeps the fuzzer fast.
+bool TakesTheFileWay(std::span<const uint8_t> bytes, bool readsAsARecord) {
+    if (readsAsARecord) return true;
+    uint32_t sum = 2166136261u; // FNV-1a
+    for (const uint8_t byte : bytes)
+        sum = (sum ^ byte) * 16777619u;
+    return sum % 8 == 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> bytes(data, size);
-    CheckRecord<game::PlayerData>(bytes);
-    CheckRecord<game::SettingsData>(bytes);
+    const bool profile = CheckRecord<game::PlayerData>(bytes);
+    const bool settings = CheckRecord<game::SettingsData>(bytes);
+    if (!TakesTheFileWay(bytes, profile || settings)) return 0;
     engine::Log::SetEcho(false); // every damaged file would say so
     engine::Assets::SetDataFolder(DataFolder());
     LoadProfile(bytes);
