@@ -16,6 +16,19 @@
 #include <vector>
 #include <zlib.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define WATCHES_ALLOCATIONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WATCHES_ALLOCATIONS 1
+#endif
+#endif
+#ifdef WATCHES_ALLOCATIONS
+// The sanitizers' runtime has it; GCC ships no header of it.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*));
+#endif
+
 namespace engine {
 namespace {
 
@@ -138,6 +151,40 @@ TEST(PngReaderTest, RefusesWhatIsNotAWholePng) {
                   length >= good.size() - endMarker)
             << length << " of " << good.size() << " by rows";
     }
+}
+
+#ifdef WATCHES_ALLOCATIONS
+// The largest allocation of the process while `watching`, seen through the sanitizer's hooks.
+bool watching = false;
+size_t largest = 0;
+void Allocated(const volatile void*, size_t size) {
+    if (watching) largest = std::max(largest, size);
+}
+void Freed(const volatile void*) {}
+#endif
+
+TEST(PngReaderTest, AChunkLongerThanItsFileAsksForNoRoom) {
+#ifndef WATCHES_ALLOCATIONS
+    GTEST_SKIP() << "allocations are watched through the sanitizer's hooks";
+#else
+    // After the header, a text chunk that declares 1.8 GB of data, in a file of some bytes.
+    const Bytes good = Written(3, 3, PNG_FORMAT_RGBA, Opaque(3, 3));
+    constexpr size_t afterHeader = 8 + 25;
+    Bytes file(good.begin(), good.begin() + afterHeader);
+    file.insert(file.end(), {0x70, 0, 0, 0, 'i', 'T', 'X', 't', 'k', 'e', 'y', 0});
+    file.insert(file.end(), good.begin() + afterHeader, good.end());
+    static const bool hooked = __sanitizer_install_malloc_and_free_hooks(Allocated, Freed) != 0;
+    ASSERT_TRUE(hooked);
+    std::string error;
+    largest = 0;
+    watching = true;
+    const bool whole = PngReader::Decode(file, 100, error).has_value();
+    const bool byRows = ByRows(file, 100, 3, error).has_value();
+    watching = false;
+    EXPECT_FALSE(whole);
+    EXPECT_FALSE(byRows);
+    EXPECT_LT(largest, size_t{1} << 20) << "bytes asked for at once";
+#endif
 }
 
 TEST(PngReaderTest, RefusesAPictureLargerThanTheLimitFromItsHeader) {
