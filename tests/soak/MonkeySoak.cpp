@@ -213,7 +213,9 @@ int main(int argc, char** argv) {
                 for (const bool newProfile : {true, false})
                     starts.push_back({screen, newProfile, variant, width, height});
     Figures figures;
-    const long perStart = std::max<long>(1, args.count / static_cast<long>(starts.size()));
+    // Rounded up: the run sends at least the events asked for.
+    const long startCount = static_cast<long>(starts.size());
+    const long perStart = std::max<long>(1, (args.count + startCount - 1) / startCount);
     for (const Start& start : starts) {
         const std::string where = start.screen + " (" + start.variant + ", " +
                                   std::to_string(start.width) + "x" + std::to_string(start.height) +
