@@ -37,6 +37,7 @@ void KeepDamaged(const std::string& path) {
 }
 
 std::optional<std::vector<uint8_t>> Contents(const std::string& path) {
+    if (Kept().count(path)) return std::nullopt; // found and told once this run
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;

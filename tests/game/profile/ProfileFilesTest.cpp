@@ -14,6 +14,7 @@
 #include "game/profile/SettingsData.h"
 #include "game/profile/StoredFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -576,8 +577,15 @@ TEST_F(ProfileFiles, AFolderInTheProfilesPlaceIsToldAndNeverWrittenOver) {
 
     player.tutorial = -1;
     player.Save();
+    EXPECT_FALSE(player.Load());
     EXPECT_TRUE(std::filesystem::is_directory(Slot(0) + "/inside"));
     EXPECT_FALSE(SaveProblems::Untold()) << "no second message for the same problem";
+    EXPECT_EQ(std::count_if(engine::Log::Recent().begin(), engine::Log::Recent().end(),
+                            [](const std::string& line) {
+                                return line.find("is not a file") != std::string::npos;
+                            }),
+              1)
+        << "nor a second line in the log";
 }
 
 TEST_F(ProfileFiles, AVolumeThatIsNoNumberPlaysAtTheDefaultOne) {
