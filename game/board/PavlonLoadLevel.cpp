@@ -95,11 +95,14 @@ void Pavlon::ShowBackground(int v, int l) {
     background2->sprite = picture;
     background2->sourceRect.reset();
     background2->gameObject->Rect().pivot = {0, 0};
-    if (!background1->sprite) {
+    // The first background is shown at once: fading it in over itself would change nothing
+    // but cost a blend of the whole screen each frame.
+    const bool first = !background1->sprite;
+    if (first) {
         background1->sprite = picture;
         background1->gameObject->localPosition = background2->gameObject->localPosition;
     }
-    background2->color = {1, 1, 1, 0};
+    background2->color = {1, 1, 1, first ? 1.0f : 0.0f};
 }
 
 void Pavlon::TearDownBoard() {
