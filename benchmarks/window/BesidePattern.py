@@ -325,19 +325,21 @@ def table(session):
         theirs = session.pattern.values.get(key)
         goal, kind = GOALS.get(key, (None, ""))
         median = statistics.median(values)
-        if kind:
-            ratios = [h / p for h, p in zip(values, theirs) if p > 0]
-            met = statistics.median(ratios) <= goal
+        if kind:  # unknown without Pattern's runs
+            ratios = [h / p for h, p in zip(values, theirs or []) if p > 0]
+            met = statistics.median(ratios) <= goal if ratios else None
             goal_text = f"{goal} {kind}"
         else:
-            met = goal is None or median <= goal
+            met = None if goal is None else median <= goal
             goal_text = "" if goal is None else f"<= {goal}"
         print(f"{key:34}{spread(values):>22}{spread(theirs) if theirs else '-':>22}"
-              f"{goal_text:>16}  {'' if goal is None else 'yes' if met else 'NO'}")
+              f"{goal_text:>16}  {'' if met is None else 'yes' if met else 'NO'}")
     # The machine's speed drifts between runs: the ratio is taken run by run, each Huegrid run
     # against the Pattern run that followed it.
     for key in ("first frame, cold (ms)", "first frame, warm (ms)"):
-        ours, theirs = session.huegrid.values[key], session.pattern.values[key]
+        ours, theirs = session.huegrid.values.get(key), session.pattern.values.get(key)
+        if not ours or not theirs:
+            continue
         ratios = [h / p for h, p in zip(ours, theirs) if p > 0]
         print(f"{key.replace('(ms)', 'Huegrid/Pattern'):34}{spread(ratios):>22}")
 
@@ -352,6 +354,9 @@ def main():
     parser.add_argument("--sizes", default="1366x768,720x1280")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--seed", type=int, default=7, help="the game's random numbers")
+    parser.add_argument("--only", default="",
+                        help="measure only these, by name: level,pattern,splash,start,win,"
+                             "scrolling,panning")
     parser.add_argument("--pattern", default=shutil.which("sgt-pattern", path="/usr/games")
                         or "/usr/games/pattern")
     args = parser.parse_args()
@@ -372,11 +377,15 @@ def main():
             servers.append(subprocess.Popen([f"{tools}/holder"],
                                             env=dict(os.environ, DISPLAY=display)))
             sessions.append(Session(args, tools, scratch, size, display))
+        chosen = set(filter(None, args.only.split(",")))
         for run in range(args.runs):
             for s in sessions:
-                for measure in (s.level, s.pattern_run, s.splash_and_main_menu, s.start_screen,
-                                s.win, s.scrolling, s.panning):
-                    measure(run)
+                measures = {"level": s.level, "pattern": s.pattern_run,
+                            "splash": s.splash_and_main_menu, "start": s.start_screen,
+                            "win": s.win, "scrolling": s.scrolling, "panning": s.panning}
+                for name, measure in measures.items():
+                    if not chosen or name in chosen:
+                        measure(run)
     finally:
         for server in reversed(servers):
             server.terminate()
