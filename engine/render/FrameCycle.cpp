@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 
@@ -129,6 +131,23 @@ uint32_t WithChange(uint32_t pixel, uint32_t amount) {
     return even | odd;
 }
 
+// Four pixels at a time, byte by byte modulo 256, in vector registers where there are some.
+void AddAmounts(uint32_t* pixel, const uint8_t* number, const uint32_t* amounts, size_t count) {
+    using Words = uint32_t __attribute__((vector_size(16)));
+    using Bytes = uint8_t __attribute__((vector_size(16)));
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const Words amount = {amounts[number[i]], amounts[number[i + 1]], amounts[number[i + 2]],
+                              amounts[number[i + 3]]};
+        Bytes bytes;
+        std::memcpy(&bytes, pixel + i, sizeof bytes);
+        bytes += reinterpret_cast<const Bytes&>(amount);
+        std::memcpy(pixel + i, &bytes, sizeof bytes);
+    }
+    for (; i < count; ++i)
+        pixel[i] = WithChange(pixel[i], amounts[number[i]]);
+}
+
 void PutNumber(std::vector<uint8_t>& bytes, size_t value) {
     for (; value >= 128; value >>= 7)
         bytes.push_back(static_cast<uint8_t>(value | 128));
@@ -143,48 +162,89 @@ size_t TakeNumber(const uint8_t*& bytes) {
         if (b < 128) return value;
     }
 }
+
+// The changed stretches of a row, those few unchanged pixels apart joined, as [start, end).
+template <typename Visit>
+void ChangedStretches(const uint32_t* old, const uint32_t* now, int width, Visit visit) {
+    int x = 0;
+    while (x < width) {
+        while (x < width && old[x] == now[x])
+            ++x;
+        if (x == width) return;
+        int end = x + 1, same = 0;
+        for (int i = x + 1; i < width && same <= kJoinGap; ++i) {
+            same = old[i] == now[i] ? same + 1 : 0;
+            if (same == 0) end = i + 1;
+        }
+        visit(x, end);
+        x = end;
+    }
+}
 } // namespace
 
 FrameCycle::Change FrameCycle::Difference(const std::vector<uint32_t>& was, const PixelRect& area,
                                           ScreenPixels screen) {
+    const auto rowOf = [&](int y) {
+        return std::pair{was.data() + static_cast<size_t>(y) * area.w,
+                         Row(screen, area.y + y) + area.x};
+    };
+    // The amounts of the changed pixels in order; the commonest get the numbers, so that fewer
+    // pixels are held whole.
+    std::vector<uint32_t> changed;
+    std::unordered_map<uint32_t, size_t> counts;
+    for (int y = 0; y < area.h; ++y) {
+        const auto [old, now] = rowOf(y);
+        ChangedStretches(old, now, area.w, [&](int x, int end) {
+            for (int i = x; i < end; ++i)
+                ++counts[changed.emplace_back(Amount(old[i], now[i]))];
+        });
+    }
+    std::vector<std::pair<size_t, uint32_t>> byCount;
+    byCount.reserve(counts.size());
+    for (const auto& [amount, count] : counts)
+        byCount.emplace_back(count, amount);
+    const size_t numbered = std::min<size_t>(byCount.size(), 256);
+    std::partial_sort(byCount.begin(), byCount.begin() + static_cast<long>(numbered), byCount.end(),
+                      std::greater<>());
     Change change;
     std::unordered_map<uint32_t, uint8_t> numberOf;
-    size_t runEnd = 0; // where the run before ended, as y * width + x
+    for (size_t i = 0; i < numbered; ++i) {
+        numberOf.emplace(byCount[i].second, static_cast<uint8_t>(i));
+        change.amounts.push_back(byCount[i].second);
+    }
+
+    const uint32_t* amount = changed.data();
+    std::vector<int> numbers; // of a stretch's pixels, -1 for one held whole
+    size_t runEnd = 0;        // where the run before ended, as y * width + x
     for (int y = 0; y < area.h; ++y) {
-        const uint32_t* old = was.data() + static_cast<size_t>(y) * area.w;
-        const uint32_t* now = Row(screen, area.y + y) + area.x;
+        const auto [old, now] = rowOf(y);
         const size_t rowStart = static_cast<size_t>(area.y + y) * screen.width + area.x;
-        int x = 0;
-        while (x < area.w) {
-            while (x < area.w && old[x] == now[x])
-                ++x;
-            if (x == area.w) break;
-            int end = x + 1, same = 0;
-            for (int i = x + 1; i < area.w && same <= kJoinGap; ++i) {
-                same = old[i] == now[i] ? same + 1 : 0;
-                if (same == 0) end = i + 1;
+        ChangedStretches(old, now, area.w, [&](int x, int end) {
+            numbers.clear();
+            for (int i = x; i < end; ++i, ++amount) {
+                const auto known = numberOf.find(*amount);
+                numbers.push_back(known == numberOf.end() ? -1 : known->second);
             }
-            const size_t start = rowStart + static_cast<size_t>(x);
-            PutNumber(change.runs, start - runEnd);
-            PutNumber(change.runs, static_cast<size_t>(end - x));
-            for (int i = x; i < end; ++i) {
-                const uint32_t amount = Amount(old[i], now[i]);
-                auto known = numberOf.find(amount);
-                if (known == numberOf.end() && change.amounts.size() < Change::kWhole) {
-                    known = numberOf.emplace(amount, change.amounts.size()).first;
-                    change.amounts.push_back(amount);
-                }
-                if (known == numberOf.end()) {
-                    change.numbers.push_back(Change::kWhole);
-                    change.whole.push_back(now[i]);
-                } else {
-                    change.numbers.push_back(known->second);
-                }
+            // Cut into runs of numbered pixels and runs of whole ones.
+            for (int from = 0, count = end - x; from < count;) {
+                const bool whole = numbers[static_cast<size_t>(from)] < 0;
+                int to = from + 1;
+                while (to < count && (numbers[static_cast<size_t>(to)] < 0) == whole)
+                    ++to;
+                const size_t start = rowStart + static_cast<size_t>(x + from);
+                PutNumber(change.runs, start - runEnd);
+                PutNumber(change.runs, static_cast<size_t>(to - from) * 2 + (whole ? 1 : 0));
+                for (int i = from; i < to; ++i)
+                    if (whole)
+                        change.whole.push_back(now[x + i]);
+                    else
+                        change.numbers.push_back(
+                            static_cast<uint8_t>(numbers[static_cast<size_t>(i)]));
+                runEnd = start + static_cast<size_t>(to - from);
+                from = to;
             }
-            runEnd = start + static_cast<size_t>(end - x);
             change.bounds = change.bounds.Union({area.x + x, area.y + y, end - x, 1});
-            x = end;
-        }
+        });
     }
     change.runs.shrink_to_fit();
     change.numbers.shrink_to_fit();
@@ -199,15 +259,23 @@ void FrameCycle::Apply(const Change& change, ScreenPixels screen) {
     const uint32_t* whole = change.whole.data();
     const uint32_t* amounts = change.amounts.data();
     const auto width = static_cast<size_t>(screen.width);
-    size_t at = 0;
+    size_t x = 0, y = 0;
     while (runs < runsEnd) {
-        at += TakeNumber(runs);
-        const size_t count = TakeNumber(runs);
-        uint32_t* pixel = Row(screen, static_cast<int>(at / width)) + at % width;
-        for (size_t i = 0; i < count; ++i, ++number)
-            pixel[i] =
-                *number == Change::kWhole ? *whole++ : WithChange(pixel[i], amounts[*number]);
-        at += count;
+        x += TakeNumber(runs);
+        if (x >= width) { // divided only where a row ends, not for every run
+            y += x / width;
+            x %= width;
+        }
+        const size_t code = TakeNumber(runs), count = code / 2;
+        uint32_t* pixel = Row(screen, static_cast<int>(y)) + x;
+        if (code & 1) {
+            std::memcpy(pixel, whole, count * 4);
+            whole += count;
+        } else {
+            AddAmounts(pixel, number, amounts, count);
+            number += count;
+        }
+        x += count;
     }
 }
 

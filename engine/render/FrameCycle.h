@@ -44,10 +44,11 @@ public:
 private:
     // The pixels that turn the frame before into this one, in runs along the rows. A light
     // turned a little changes its pixels by a few hundred amounts at most (channel by channel,
-    // modulo 256): a pixel holds the number of its amount, or kWhole and its new value whole.
+    // modulo 256): the 256 commonest are numbered, and a run's pixels are either the numbers of
+    // their amounts, a byte each, or their new values whole.
     struct Change {
-        static constexpr uint8_t kWhole = 255;
-        // Each run's skip from the end of the run before and its length, 7 bits a byte.
+        // Each run's skip from the end of the run before, then its length times two, plus one
+        // for a run of whole values; 7 bits a byte.
         std::vector<uint8_t> runs;
         std::vector<uint32_t> amounts;
         std::vector<uint8_t> numbers; // a pixel each
