@@ -26,20 +26,34 @@ float fixedAccumulator = 0;
 bool lastFrameChanged = true;
 bool screenAwaitsFirstDraw = false;
 double requestedFrameTime = std::numeric_limits<double>::infinity();
+bool stepRequested = false; // this frame, by a picture turned in steps
 
 void Collect(GameObject& object, std::vector<Component*>& out) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
     for (auto& c : object.Components())
-        if (c->enabled) out.push_back(c.get());
+        out.push_back(c.get());
     for (auto& child : object.Children())
         Collect(*child, out);
 }
 
-// Active, enabled components of the screen and of the kept-alive objects, in tree order.
+// Active, enabled components of the screen and of the kept-alive objects, in tree order. The
+// walk is asked for several times a frame (and at each fixed step) and kept while the tree
+// stays as it was.
 std::vector<Component*> ActiveComponents() {
+    static std::vector<Component*> walked;
+    static uint64_t walkedAt = 0;
+    static bool everWalked = false;
+    if (!everWalked || walkedAt != GameObject::TreeVersion()) {
+        walked.clear();
+        Collect(Scene::Root(), walked);
+        Collect(Scene::PersistentRoot(), walked);
+        walkedAt = GameObject::TreeVersion();
+        everWalked = true;
+    }
     std::vector<Component*> out;
-    Collect(Scene::Root(), out);
-    Collect(Scene::PersistentRoot(), out);
+    out.reserve(walked.size());
+    for (Component* c : walked)
+        if (c->enabled) out.push_back(c);
     return out;
 }
 } // namespace
@@ -50,6 +64,7 @@ void Engine::ResetClocks() {
     lastFrameChanged = true;
     screenAwaitsFirstDraw = false;
     requestedFrameTime = std::numeric_limits<double>::infinity();
+    stepRequested = false;
 }
 
 void Engine::Reset() {
@@ -141,7 +156,13 @@ void Engine::RequestFrameIn(float seconds) {
         std::min(requestedFrameTime, static_cast<double>(Time::time) + std::max(0.0f, seconds));
 }
 
+void Engine::RequestStepIn(float seconds) {
+    RequestFrameIn(seconds);
+    stepRequested = true;
+}
+
 void Engine::RunFrame(float deltaTime, Renderer* renderer, bool draw) {
+    stepRequested = false;
     Time::deltaTime = deltaTime;
     Time::time += deltaTime;
     ++Time::frameCount;
@@ -165,7 +186,9 @@ void Engine::RunFrame(float deltaTime, Renderer* renderer, bool draw) {
     if (screenAwaitsFirstDraw) EventSystem::Reset();
 
     // A frame that is not drawn says nothing about what moves: it counts as a change.
-    lastFrameChanged = screenAwaitsFirstDraw || !(renderer && draw) || DrawFrame(*renderer, false);
+    lastFrameChanged =
+        screenAwaitsFirstDraw || !(renderer && draw) ||
+        (DrawFrame(*renderer, false) && !(stepRequested && renderer->LastFrameTurnedOnePicture()));
 }
 
 void Engine::ApplicationPause(bool paused) {

@@ -40,8 +40,9 @@ public:
     // and no pictures cached. Registered screens and the folders set stay: they are setup.
     static void Reset();
 
-    // The last frame drew a change (an animation may go on), or a sequence waits for the next
-    // frame or fixed step: the next frame is wanted at the frame rate.
+    // The last frame drew a change (an animation may go on) other than a turn's step, or a
+    // sequence waits for the next frame or fixed step: the next frame is wanted at the frame
+    // rate.
     static bool Busy();
     // The last frame built a new screen and drew nothing: its first picture is wanted now,
     // without waiting for the frame rate.
@@ -51,6 +52,10 @@ public:
     // For a component whose picture changes at a time of its own without anything else
     // moving (a clock's next second): a frame is run then, even when nothing else happens.
     static void RequestFrameIn(float seconds);
+    // For a picture turned in steps: the frame of its next step is asked for, and a frame that
+    // turned it a step and changed nothing else shows nothing new before then, so the loop
+    // waits for it as after a frame that changed nothing.
+    static void RequestStepIn(float seconds);
 
 private:
     static void RunFixedSteps(float deltaTime);

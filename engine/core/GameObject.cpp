@@ -15,6 +15,7 @@ GameObject::~GameObject() {
     // Children first, then components, so that a component's destructor still finds its object.
     children.clear();
     components.clear();
+    TreeChanged();
 }
 
 RectTransform& GameObject::Rect() {
@@ -51,6 +52,7 @@ GameObject* GameObject::AddChild(std::string childName) {
     auto child = std::make_unique<GameObject>(std::move(childName));
     child->parent = this;
     children.push_back(std::move(child));
+    TreeChanged();
     return children.back().get();
 }
 
@@ -64,11 +66,13 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     parent = nullptr;
+    TreeChanged();
     return self;
 }
 
 void GameObject::FreeDestroyedChildren() {
-    std::erase_if(children, [](const std::unique_ptr<GameObject>& c) { return c->destroyed; });
+    if (std::erase_if(children, [](const std::unique_ptr<GameObject>& c) { return c->destroyed; }))
+        TreeChanged();
 }
 
 void GameObject::SetParent(GameObject* newParent, int index) {
@@ -81,6 +85,7 @@ void GameObject::SetParent(GameObject* newParent, int index) {
         siblings.push_back(std::move(self));
     else
         siblings.insert(siblings.begin() + index, std::move(self));
+    TreeChanged();
 }
 
 int GameObject::SiblingIndex() const {
@@ -147,6 +152,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject = this;
     Component* raw = component.get();
     components.push_back(std::move(component));
+    TreeChanged();
     AwakeQueue::Instance().Add(raw);
 }
 
@@ -192,6 +198,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* newP
     copy->parent = newParent;
     GameObject* raw = copy.get();
     newParent->children.push_back(std::move(copy));
+    TreeChanged();
     raw->RemapTree(map);
     return raw;
 }
@@ -199,6 +206,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* newP
 void GameObject::MarkDestroyed() {
     if (destroyed) return;
     destroyed = true;
+    TreeChanged();
     for (auto& c : components) {
         c->StopAllSequences();
         c->OnDestroy();

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/RectTransform.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +36,11 @@ public:
 
     bool ActiveSelf() const { return active; }
     bool ActiveInHierarchy() const;
-    void SetActive(bool value) { active = value; }
+    void SetActive(bool value) {
+        if (active == value) return;
+        active = value;
+        TreeChanged();
+    }
     bool IsDestroyed() const { return destroyed; }
 
     GameObject* Parent() const { return parent; }
@@ -101,7 +106,14 @@ public:
 
     bool keepAlive = false;
 
+    // Changes whenever an object comes, goes, moves, is switched on or off or gains a
+    // component, so that a walk of the tree every frame can be kept while nothing changed.
+    static uint64_t TreeVersion() { return treeVersion; }
+
 private:
+    static void TreeChanged() { ++treeVersion; }
+    static inline uint64_t treeVersion = 0;
+
     void Attach(std::unique_ptr<Component> component);
     std::unique_ptr<GameObject> CopyTree(ObjectMap& map) const;
     void RemapTree(const ObjectMap& map);

@@ -15,7 +15,7 @@ float SteppedTurn(float seconds, float degreesPerSecond, float period, float ste
     const long steps = std::max(1L, std::lround(period * stepsPerSecond / speed));
     const double step = period / (speed * static_cast<double>(steps)); // seconds
     const auto done = static_cast<long>(std::floor(seconds / step));
-    Engine::RequestFrameIn(static_cast<float>((static_cast<double>(done) + 1) * step - seconds));
+    Engine::RequestStepIn(static_cast<float>((static_cast<double>(done) + 1) * step - seconds));
     // From the whole steps alone, so that a turn met again is the same number.
     return static_cast<float>(sign * static_cast<double>(done % steps) * (period / steps));
 }

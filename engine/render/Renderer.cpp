@@ -148,6 +148,7 @@ bool Renderer::EndFrame(bool force) {
         }
         SDL_RenderPresent(renderer);
     }
+    turnedOnePicture = !force && !invalidated && TurnsOnePicture(onScreen, recorded);
     std::swap(recorded, onScreen);
     invalidated = false;
     ++framesDrawn;

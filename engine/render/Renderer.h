@@ -67,6 +67,9 @@ public:
     long FramesDrawn() const { return framesDrawn; }
     // Of those, the frames of a turning light put back from what they changed (FrameCycle).
     long FramesRepeated() const { return framesRepeated; }
+    // The last frame drawn differed from the one before only in one picture turned about its
+    // centre.
+    bool LastFrameTurnedOnePicture() const { return turnedOnePicture; }
 
     // Clears the off-screen target.
     void Clear(Color color);
@@ -121,6 +124,7 @@ private:
     bool invalidated = true;
     long framesDrawn = 0;
     long framesRepeated = 0;
+    bool turnedOnePicture = false;
     DrawList recorded;
     DrawList onScreen;
     FrameCycle cycle; // a light turning on a screen drawn by the CPU

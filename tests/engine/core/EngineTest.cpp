@@ -4,14 +4,18 @@
 #include "engine/HookRecorder.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/SteppedTurn.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 
 #include <SDL.h>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -109,6 +113,80 @@ TEST_F(EngineTest, ANewScreenIsFirstDrawnOnceItsComponentsHaveStarted) {
     const SDL_Rect centre{32, 32, 1, 1};
     SDL_RenderReadPixels(renderer.Handle(), &centre, SDL_PIXELFORMAT_RGBA32, rgba, 4);
     EXPECT_GT(rgba[1], 200) << "the background, not the cover its Start hid";
+}
+
+// What a frame changes, seen by the next frame's Update: the walk of the tree each frame is kept
+// only while nothing of it changed.
+TEST_F(EngineTest, EveryChangeToTheTreeIsSeenByTheNextFrame) {
+    GameObject* a = Root().AddChild("a");
+    auto* recorder = a->AddComponent<HookRecorder>(calls, "a");
+    GameObject* shelf = Root().AddChild("shelf");
+    shelf->SetActive(false);
+    RunFrames(1);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool updates;
+    };
+    const Case cases[] = {
+        {"switched off", [&] { a->SetActive(false); }, false},
+        {"switched on", [&] { a->SetActive(true); }, true},
+        {"disabled", [&] { recorder->enabled = false; }, false},
+        {"enabled", [&] { recorder->enabled = true; }, true},
+        {"moved under an inactive parent", [&] { a->SetParent(shelf); }, false},
+        {"the parent switched on", [&] { shelf->SetActive(true); }, true},
+        {"a component added", [&] { a->AddComponent<HookRecorder>(calls, "b"); }, true},
+        {"destroyed", [&] { GameObject::Destroy(shelf); }, false},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        calls.clear();
+        RunFrames(1, 0);
+        EXPECT_EQ(Count("a.Update"), c.updates ? 1 : 0) << c.what;
+    }
+    EXPECT_EQ(Count("b.Update"), 0) << "destroyed with its object";
+}
+
+// A picture turned in steps asks for the frame of its next step; a frame that only turned it
+// shows nothing new before then, so the loop need not run the next frame at the frame rate.
+TEST_F(EngineTest, AFrameThatOnlyTurnedAPictureAStepLeavesTheLoopIdle) {
+    class SteppedLight : public Cloneable<SteppedLight> {
+    public:
+        void Update() override {
+            gameObject->localRotation = SteppedTurn(Time::time, 30, 45, stepsPerSecond);
+            if (alsoMoves) gameObject->Parent()->localPosition.x += 1;
+        }
+        float stepsPerSecond = 15;
+        bool alsoMoves = false;
+    };
+    Renderer renderer(nullptr, 64, 64);
+    ASSERT_TRUE(renderer.Ok());
+    GameObject* holder = Root().AddChild("holder");
+    GameObject* light = AddBox(*holder, "light", {0, 0}, {40, 40});
+    light->GetComponent<Image>()->sprite =
+        std::make_shared<Picture>(2, 2, std::vector<uint8_t>(16, 200));
+    auto* turn = light->AddComponent<SteppedLight>();
+    struct Case {
+        const char* what;
+        float stepsPerSecond;
+        bool alsoMoves;
+        bool busy;
+    };
+    const Case cases[] = {
+        {"a step alone", 15, false, false},
+        {"a step while something else moves", 15, true, true},
+        {"a turn that is not stepped", 0, false, true},
+    };
+    for (const Case& c : cases) {
+        turn->stepsPerSecond = c.stepsPerSecond;
+        turn->alsoMoves = c.alsoMoves;
+        Engine::RunFrame(0.2f, &renderer, true); // at least a step on
+        ASSERT_GT(renderer.FramesDrawn(), 0) << c.what;
+        const long drawn = renderer.FramesDrawn();
+        Engine::RunFrame(0.2f, &renderer, true);
+        EXPECT_GT(renderer.FramesDrawn(), drawn) << c.what << ": the turn went on";
+        EXPECT_EQ(Engine::Busy(), c.busy) << c.what;
+    }
 }
 
 struct StepCase {
