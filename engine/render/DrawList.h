@@ -20,7 +20,8 @@ struct DrawCommand {
     Vector2 corners[4];
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     Color tint;
-    PixelRect clip; // PushClip: the limit asked for
+    bool turns = false; // a picture that turns, drawn alike at every angle, upright too
+    PixelRect clip;     // PushClip: the limit asked for
 
     bool operator==(const DrawCommand& other) const;
     // Every pixel a quad may touch, with a pixel to spare for smoothing and rounding.

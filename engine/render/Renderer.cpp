@@ -258,7 +258,7 @@ void Renderer::Execute(const DrawCommand& command) {
     switch (command.kind) {
     case DrawCommand::Kind::Quad:
         ExecuteQuad(command.texture, command.corners, command.u0, command.v0, command.u1,
-                    command.v1, command.tint);
+                    command.v1, command.tint, command.turns);
         break;
     case DrawCommand::Kind::PushClip: {
         DrawCommand limit = command;
@@ -304,14 +304,14 @@ void Renderer::PopClip() {
 }
 
 void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], float u0, float v0,
-                        float u1, float v1, Color tint) {
+                        float u1, float v1, Color tint, bool turns) {
     if (!renderer || ToSdl(tint).a == 0) return; // blends to nothing
     const Affine view = ViewTransform();
     Vector2 p[4];
     for (int i = 0; i < 4; ++i)
         p[i] = view.Apply(corners[i]);
     if (!Recording()) {
-        ExecuteQuad(texture, p, u0, v0, u1, v1, tint);
+        ExecuteQuad(texture, p, u0, v0, u1, v1, tint, turns);
         return;
     }
     DrawCommand command;
@@ -323,12 +323,13 @@ void Renderer::DrawQuad(const Texture* texture, const Vector2 corners[4], float 
     command.u1 = u1;
     command.v1 = v1;
     command.tint = tint;
+    command.turns = turns;
     recorded.commands.push_back(command);
 }
 
 // Corners in pixels of the current target.
 void Renderer::ExecuteQuad(const Texture* texture, const Vector2 p[4], float u0, float v0, float u1,
-                           float v1, Color tint) {
+                           float v1, Color tint, bool turns) {
     const SDL_Color c = ToSdl(tint);
     const Vector2 across = p[1] - p[0], up = p[3] - p[0];
     const float width = std::sqrt(across.x * across.x + across.y * across.y);
@@ -378,7 +379,10 @@ void Renderer::ExecuteQuad(const Texture* texture, const Vector2 p[4], float u0,
                                static_cast<int>(std::lround((u1 - u0) * tw)),
                                static_cast<int>(std::lround((v1 - v0) * th))};
             if (src.w <= 0 || src.h <= 0) return;
-            if (!quarterTurned && BlendTurnedOnCpu(*texture, p, u0, v0, u1, v1, c)) return;
+            // Upright, SDL would blend a picture drawn larger through a scaled copy of it made
+            // for each drawing (6.8 MB for the menus' light) and smooth it otherwise.
+            if ((!quarterTurned || turns) && BlendTurnedOnCpu(*texture, p, u0, v0, u1, v1, c))
+                return;
             if (std::fabs(angle) < 1e-3f && !flipped && src.w == dst.w && src.h == dst.h &&
                 texture->Opaque() && c.a == 255 && (c.r & c.g & c.b) != 255 &&
                 CopyTintedOnCpu(*texture, src, dst, c))

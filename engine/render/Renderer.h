@@ -74,9 +74,10 @@ public:
     // Clears the off-screen target.
     void Clear(Color color);
     // Draws a textured quad (texture null: flat colour). Corners in root units, counter-clockwise
-    // from the lower left; uv rectangle in texture fractions (u0, v0 top-left, u1, v1).
+    // from the lower left; uv rectangle in texture fractions (u0, v0 top-left, u1, v1). A
+    // picture that `turns` is drawn the same way at every angle, upright as well.
     void DrawQuad(const Texture* texture, const Vector2 corners[4], float u0, float v0, float u1,
-                  float v1, Color tint);
+                  float v1, Color tint, bool turns = false);
     // Limits drawing to a rectangle in pixels (within the limit before it) until PopClip.
     void PushClip(int x, int y, int width, int height);
     void PopClip();
@@ -95,7 +96,7 @@ private:
     void DrawPart(const DrawList& list, const PixelRect& area);
     void Execute(const DrawCommand& command);
     void ExecuteQuad(const Texture* texture, const Vector2 pixels[4], float u0, float v0, float u1,
-                     float v1, Color tint);
+                     float v1, Color tint, bool turns);
     void ApplyClip();
     // The pixels of the screen where the CPU draws it; none on a GPU.
     ScreenPixels CpuScreen() const;

@@ -80,7 +80,7 @@ void Image::DrawPart(const DrawContext& context, Vector2 ll, Vector2 size, float
                      std::fabs(v1 - v0) * sprite->Height() / std::max(drawnH, 1e-3f));
         texture = sprite->GetTexture(reduction);
     }
-    context.renderer.DrawQuad(texture, corners, u0, v0, u1, v1, tint);
+    context.renderer.DrawQuad(texture, corners, u0, v0, u1, v1, tint, turns);
 }
 
 void Image::Draw(const DrawContext& context) {
