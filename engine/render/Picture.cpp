@@ -65,7 +65,11 @@ Texture* Picture::GetTexture() const {
     if (!texture && Arrived()) {
         Renderer* renderer = Renderer::Current();
         if (!renderer) return nullptr;
-        texture = Texture::FromRgbaBottomRowFirst(*renderer, width, height, Rgba());
+        // Pixels let go of are read again row by row into the texture, never whole beside it.
+        const size_t size = static_cast<size_t>(width) * height * 4;
+        if (rgba.size() != size && rereadRows)
+            texture = Texture::FromRows(*renderer, width, height, rereadRows);
+        if (!texture) texture = Texture::FromRgbaBottomRowFirst(*renderer, width, height, Rgba());
         if (texture) DoneWithPixels();
     }
     return texture.get();

@@ -61,6 +61,28 @@ std::unique_ptr<Texture> Texture::FromRgbaBottomRowFirst(Renderer& renderer, int
     return std::make_unique<Texture>(t, w, h, AllOpaque(rgba.data(), w, h, static_cast<int>(row)));
 }
 
+std::unique_ptr<Texture> Texture::FromRows(Renderer& renderer, int w, int h,
+                                           const RowSource& rows) {
+    SDL_Texture* t = SDL_CreateTexture(renderer.Handle(), SDL_PIXELFORMAT_RGBA32,
+                                       ReadableAccess(renderer), w, h);
+    if (!t) return nullptr;
+    bool opaque = true;
+    int received = 0;
+    const bool read = rows([&](int y, const uint8_t* rgba) {
+        if (y < 0 || y >= h) return;
+        const SDL_Rect row{0, y, w, 1};
+        SDL_UpdateTexture(t, &row, rgba, w * 4);
+        opaque = opaque && AllOpaque(rgba, w, 1, w * 4);
+        ++received;
+    });
+    if (!read || received != h) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return std::make_unique<Texture>(t, w, h, opaque);
+}
+
 std::unique_ptr<Texture> Texture::ScaledRegion(Renderer& renderer, int width, int height,
                                                const RowSource& rows, float u0, float v0, float u1,
                                                float v1, int w, int h) {

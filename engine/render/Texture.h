@@ -27,6 +27,10 @@ public:
     // Gives a picture's RGBA rows to `row`, top row first; false when it cannot give them all.
     using RowSink = std::function<void(int y, const uint8_t* rgba)>;
     using RowSource = std::function<bool(const RowSink& row)>;
+    // A width x height RGBA picture as its rows come from `rows`, never held whole beside it;
+    // null when they do not all come.
+    static std::unique_ptr<Texture> FromRows(Renderer& renderer, int width, int height,
+                                             const RowSource& rows);
     // The part (u0, v0)-(u1, v1) of a width x height RGBA picture, smoothly scaled to w x h as
     // its rows come from `rows`; null when they do not all come.
     static std::unique_ptr<Texture> ScaledRegion(Renderer& renderer, int width, int height,
