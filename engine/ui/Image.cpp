@@ -22,6 +22,10 @@ Image::Image(const Image& o)
       turns(o.turns) {}
 Image::~Image() = default;
 
+void Image::ForgetCopies() {
+    scaledCopy.reset();
+}
+
 bool Image::DrawScaledCopy(const DrawContext& context, Vector2 ll, Vector2 size, float u0, float v0,
                            float u1, float v1, Color tint) {
     const Affine& m = context.toRoot;
@@ -36,9 +40,11 @@ bool Image::DrawScaledCopy(const DrawContext& context, Vector2 ll, Vector2 size,
     if (std::fabs(sourceW - w) < 0.02f * w && std::fabs(sourceH - h) < 0.02f * h) return false;
     const PictureRegion region{u0, v0, u1, v1, w, h};
     auto& c = scaledCopy;
-    if (!c || c->source != sprite || c->region != region)
+    if (!c || c->source != sprite || c->region != region) {
+        c.reset(); // the copy before goes first: two screens' worth of pixels are never held
         c = std::make_unique<ScaledCopy>(
             ScaledCopy{sprite, region, sprite->ScaledCopy(context.renderer, region)});
+    }
     if (!c->texture) return false;
     const Vector2 local[4] = {
         ll, {ll.x + size.x, ll.y}, {ll.x + size.x, ll.y + size.y}, {ll.x, ll.y + size.y}};

@@ -35,6 +35,9 @@ public:
     bool turns = false;
 
     void Draw(const DrawContext& context) override;
+    // Lets go of what was made to draw the picture (a scaled copy): for an image whose picture
+    // is taken away and that is not drawn again (the last splash picture).
+    void ForgetCopies();
     void SetSliced(float left, float bottom, float right, float top, float unitsPerPixel = 0.5f);
 
 private:

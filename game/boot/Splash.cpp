@@ -79,6 +79,7 @@ void Splash::Update() {
     float b = next > 2 ? kPictureSeconds - next : std::min(next, kFadeSeconds);
     if (t < kPictureSeconds && next >= kPictureSeconds) {
         splash->sprite = nullptr;
+        splash->ForgetCopies();
         next = 0;
         skip = false;
         ++splashid;
