@@ -112,5 +112,55 @@ TEST(Picture, AScaledCopyReadsRowsNotTheWholePicture) {
     }
 }
 
+// A picture not held goes into its texture row by row as it is read, not read whole; rows that
+// cannot all be read (or that stop short) leave it to the whole read. The texture is the same.
+TEST(Picture, ItsTextureIsFilledFromRowsNotTheWholePicture) {
+    Renderer renderer(nullptr, 64, 64);
+    ASSERT_TRUE(renderer.Ok());
+    constexpr int kW = 300, kH = 200;
+    const std::vector<uint8_t> pixels = Pattern(kW, kH); // bottom row first
+    struct Case {
+        const char* what;
+        int rowsGiven;
+        bool rowsRead;
+    };
+    const Case cases[] = {{"rows read", kH, true},
+                          {"rows not readable", 0, false},
+                          {"rows stopping short", kH / 2, true}};
+    std::vector<uint8_t> first;
+    for (const Case& c : cases) {
+        Picture picture(kW, kH, {});
+        int wholeReads = 0;
+        picture.SetReader([&] {
+            ++wholeReads;
+            return pixels;
+        });
+        picture.SetRowReader([&](const std::function<void(int, const uint8_t*)>& row) {
+            for (int y = 0; y < c.rowsGiven; ++y)
+                row(y, &pixels[static_cast<size_t>((kH - 1 - y) * kW * 4)]);
+            return c.rowsRead;
+        });
+        const Texture* texture = picture.GetTexture();
+        ASSERT_TRUE(texture) << c.what;
+        EXPECT_EQ(wholeReads, c.rowsGiven == kH && c.rowsRead ? 0 : 1) << c.what;
+        std::vector<uint8_t> texels(static_cast<size_t>(kW) * kH * 4);
+        void* locked = nullptr;
+        int pitch = 0;
+        ASSERT_EQ(SDL_LockTexture(texture->Handle(), nullptr, &locked, &pitch), 0);
+        for (int y = 0; y < kH; ++y)
+            std::memcpy(&texels[static_cast<size_t>(y * kW * 4)],
+                        static_cast<uint8_t*>(locked) + y * pitch, kW * 4);
+        SDL_UnlockTexture(texture->Handle());
+        EXPECT_FALSE(texture->Opaque()) << c.what;
+        if (first.empty())
+            first = texels;
+        else
+            EXPECT_EQ(texels, first) << c.what;
+    }
+    EXPECT_EQ(std::vector<uint8_t>(first.begin(), first.begin() + kW * 4),
+              std::vector<uint8_t>(pixels.end() - kW * 4, pixels.end()))
+        << "the top row first";
+}
+
 } // namespace
 } // namespace engine
