@@ -13,4 +13,16 @@ inline uint32_t MixPixels(uint32_t a, uint32_t b, uint32_t w) {
     return rb | ag;
 }
 
+// MixPixels for four pixels at once, byte by byte in 16-bit lanes: the same values, in vector
+// registers where there are some.
+// `w` holds each pixel's weight four times, once for each of its bytes.
+using PixelBytes = uint8_t __attribute__((vector_size(16)));
+using PixelLanes = uint16_t __attribute__((vector_size(32)));
+inline PixelBytes MixFourPixels(PixelBytes a, PixelBytes b, PixelLanes w) {
+    const PixelLanes mixed = (__builtin_convertvector(a, PixelLanes) * (256 - w) +
+                              __builtin_convertvector(b, PixelLanes) * w) >>
+                             8;
+    return __builtin_convertvector(mixed, PixelBytes);
+}
+
 } // namespace engine

@@ -29,9 +29,11 @@ private:
     uint8_t* out;
     int outPitch;
     bool opaque = true;
-    std::vector<int> left;         // per output column: the source column left of it
-    std::vector<uint32_t> across;  // and the weight of the one right of it, 0..256
-    std::vector<uint32_t> rows[2]; // source rows scaled across, by their parity
+    std::vector<int> left;             // per output column: the source column left of it,
+    std::vector<int> right;            // the one right of it
+    std::vector<uint32_t> across;      // and the weight of the right one, 0..256
+    std::vector<uint16_t> acrossLanes; // that weight four times, once for each byte
+    std::vector<uint32_t> rows[2];     // source rows scaled across, by their parity
     int nextOut = 0;
 };
 
