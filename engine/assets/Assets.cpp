@@ -2,6 +2,9 @@
 
 #include "engine/assets/JpegReader.h"
 #include "engine/assets/PngReader.h"
+#if defined(HUEGRID_JPEG_ROWS)
+#include "engine/assets/JpegRowReader.h"
+#endif
 #include "engine/core/Log.h"
 #include "engine/render/Picture.h"
 
@@ -265,6 +268,21 @@ std::shared_ptr<Picture> Assets::RequestPicture(const std::string& url) {
     if (url.compare(0, kFileScheme.size(), kFileScheme) != 0) return nullptr;
     const std::string file = url.substr(kFileScheme.size());
     if (!file.ends_with(".jpg")) return ReadPicture(file, maxPictureSide);
+#if defined(HUEGRID_JPEG_ROWS)
+    // Decoded a row at a time into the copy scaled to the screen, when it is first drawn.
+    std::string rowsError;
+    if (const auto size = JpegRowReader::ReadSize(file, rowsError)) {
+        auto picture = std::make_shared<Picture>(size->width, size->height, std::vector<uint8_t>{});
+        picture->SetReader(ReaderOf(file, maxPictureSide));
+        picture->SetRowReader([file](const PngReader::RowSink& row) {
+            std::string error;
+            if (JpegRowReader::Read(file, error, row)) return true;
+            Log::Warning("picture " + file + " not read by rows: " + error);
+            return false;
+        });
+        return picture;
+    }
+#endif
     // A splash picture is drawn as a copy scaled to the screen, made from its rows as they are
     // converted: its pixels are never held whole beside the decoded picture.
     std::string error;
