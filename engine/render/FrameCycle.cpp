@@ -184,16 +184,17 @@ void ChangedStretches(const uint32_t* old, const uint32_t* now, int width, Visit
 
 FrameCycle::Change FrameCycle::Difference(const std::vector<uint32_t>& was, const PixelRect& area,
                                           ScreenPixels screen) {
-    const auto rowOf = [&](int y) {
-        return std::pair{was.data() + static_cast<size_t>(y) * area.w,
-                         Row(screen, area.y + y) + area.x};
-    };
+    // Plain pointers rather than a structured binding: the lambdas below capture them, which
+    // the browser build's compiler does not allow for a binding.
+    const auto oldRow = [&](int y) { return was.data() + static_cast<size_t>(y) * area.w; };
+    const auto nowRow = [&](int y) { return Row(screen, area.y + y) + area.x; };
     // The amounts of the changed pixels in order; the commonest get the numbers, so that fewer
     // pixels are held whole.
     std::vector<uint32_t> changed;
     std::unordered_map<uint32_t, size_t> counts;
     for (int y = 0; y < area.h; ++y) {
-        const auto [old, now] = rowOf(y);
+        const auto* const old = oldRow(y);
+        const auto* const now = nowRow(y);
         ChangedStretches(old, now, area.w, [&](int x, int end) {
             for (int i = x; i < end; ++i)
                 ++counts[changed.emplace_back(Amount(old[i], now[i]))];
@@ -217,7 +218,8 @@ FrameCycle::Change FrameCycle::Difference(const std::vector<uint32_t>& was, cons
     std::vector<int> numbers; // of a stretch's pixels, -1 for one held whole
     size_t runEnd = 0;        // where the run before ended, as y * width + x
     for (int y = 0; y < area.h; ++y) {
-        const auto [old, now] = rowOf(y);
+        const auto* const old = oldRow(y);
+        const auto* const now = nowRow(y);
         const size_t rowStart = static_cast<size_t>(area.y + y) * screen.width + area.x;
         ChangedStretches(old, now, area.w, [&](int x, int end) {
             numbers.clear();
