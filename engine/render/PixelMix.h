@@ -18,7 +18,7 @@ inline uint32_t MixPixels(uint32_t a, uint32_t b, uint32_t w) {
 // `w` holds each pixel's weight four times, once for each of its bytes.
 using PixelBytes = uint8_t __attribute__((vector_size(16)));
 using PixelLanes = uint16_t __attribute__((vector_size(32)));
-inline PixelBytes MixFourPixels(PixelBytes a, PixelBytes b, PixelLanes w) {
+inline PixelBytes MixFourPixels(PixelBytes a, PixelBytes b, const PixelLanes& w) {
     const PixelLanes mixed = (__builtin_convertvector(a, PixelLanes) * (256 - w) +
                               __builtin_convertvector(b, PixelLanes) * w) >>
                              8;
