@@ -421,24 +421,31 @@ bool Renderer::FillBlendedOnCpu(const SDL_FRect& dst, SDL_Color tint) {
 }
 
 // SDL tints a copy channel by channel through calls; a fading splash picture covers the screen.
-bool Renderer::CopyTintedOnCpu(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst,
-                               SDL_Color tint) {
+Renderer::CpuCopy Renderer::BeginCpuCopy(const Texture& texture) {
     SDL_Surface* target = CpuTarget();
     Uint32 format = 0;
     int access = 0;
     if (!target || SDL_QueryTexture(texture.Handle(), &format, &access, nullptr, nullptr) != 0 ||
         access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_RGBA32)
-        return false;
+        return {};
+    // The software renderer's lock hands out the texture's own pixels.
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture.Handle(), nullptr, &pixels, &pitch) != 0) return false;
-    SDL_RenderFlush(renderer);
+    if (SDL_LockTexture(texture.Handle(), nullptr, &pixels, &pitch) != 0) return {};
+    SDL_RenderFlush(renderer); // what was asked for before lies under this
     PixelRect clip{0, 0, target->w, target->h};
     if (!clips.empty()) clip = clip.Intersect(clips.back().clip);
-    const uint8_t* from = static_cast<const uint8_t*>(pixels) + static_cast<size_t>(src.y) * pitch +
-                          static_cast<size_t>(src.x) * 4;
+    return {target, static_cast<const uint8_t*>(pixels), pitch, clip};
+}
+
+bool Renderer::CopyTintedOnCpu(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst,
+                               SDL_Color tint) {
+    const CpuCopy copy = BeginCpuCopy(texture);
+    if (!copy.target) return false;
+    const uint8_t* from =
+        copy.pixels + static_cast<size_t>(src.y) * copy.pitch + static_cast<size_t>(src.x) * 4;
     const uint8_t rgb[3] = {tint.r, tint.g, tint.b};
-    CopyTinted(target, clip, {from, src.w, src.h, pitch}, static_cast<int>(dst.x),
+    CopyTinted(copy.target, copy.clip, {from, src.w, src.h, copy.pitch}, static_cast<int>(dst.x),
                static_cast<int>(dst.y), rgb);
     SDL_UnlockTexture(texture.Handle());
     return true;
@@ -446,23 +453,12 @@ bool Renderer::CopyTintedOnCpu(const Texture& texture, const SDL_Rect& src, cons
 
 bool Renderer::BlendTurnedOnCpu(const Texture& texture, const Vector2 p[4], float u0, float v0,
                                 float u1, float v1, SDL_Color tint) {
-    SDL_Surface* target = CpuTarget();
-    Uint32 format = 0;
-    int access = 0;
-    if (!target || SDL_QueryTexture(texture.Handle(), &format, &access, nullptr, nullptr) != 0 ||
-        access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_RGBA32)
-        return false;
-    // The software renderer's lock hands out the texture's own pixels.
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture.Handle(), nullptr, &pixels, &pitch) != 0) return false;
-    SDL_RenderFlush(renderer); // what was asked for before lies under this
-    PixelRect clip{0, 0, target->w, target->h};
-    if (!clips.empty()) clip = clip.Intersect(clips.back().clip);
+    const CpuCopy copy = BeginCpuCopy(texture);
+    if (!copy.target) return false;
     const uint8_t rgba[4] = {tint.r, tint.g, tint.b, tint.a};
-    BlendTurned(target, clip,
-                {static_cast<const uint8_t*>(pixels), texture.Width(), texture.Height(), pitch}, p,
-                u0, v0, u1, v1, rgba);
+    BlendTurned(copy.target, copy.clip,
+                {copy.pixels, texture.Width(), texture.Height(), copy.pitch}, p, u0, v0, u1, v1,
+                rgba);
     SDL_UnlockTexture(texture.Handle());
     return true;
 }

@@ -107,6 +107,15 @@ private:
     bool FillBlendedOnCpu(const SDL_FRect& dst, SDL_Color tint);
     bool CopyTintedOnCpu(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst,
                          SDL_Color tint);
+    // Where the CPU draws and the picture's own pixels can be read: the target, the picture's
+    // pixels locked (unlock them when done) and the clip; a null target otherwise.
+    struct CpuCopy {
+        SDL_Surface* target = nullptr;
+        const uint8_t* pixels = nullptr;
+        int pitch = 0;
+        PixelRect clip;
+    };
+    CpuCopy BeginCpuCopy(const Texture& texture);
     // A turned picture drawn by the CPU; false where SDL must draw it.
     bool BlendTurnedOnCpu(const Texture& texture, const Vector2 p[4], float u0, float v0, float u1,
                           float v1, SDL_Color tint);
